@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/routine/Routine.hpp"
+
+#include <cstdint>
+
+namespace engine {
+
+class Container;
+class Scene;
+class SceneObject;
+class Transform;
+
+// Base of everything that lives on a scene object. The engine drives the lifecycle through
+// non-virtual entry points that call the protected hooks below; the hooks have empty defaults,
+// so an override never needs to call its base.
+//
+// Order for objects made from a template or loaded with the scene: onCreate, inject, onEnable
+// (when active and enabled), onStart before the first onUpdate. Disabling and destroying call
+// onDisable and onDestroy. onPause and onQuit reach every component.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    [[nodiscard]] SceneObject& object() const { return *m_object; }
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] Scene& scene() const;
+    [[nodiscard]] std::uint64_t id() const { return m_id; }
+
+    [[nodiscard]] bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    // Enabled, on an object that is active in the hierarchy, and not being destroyed.
+    [[nodiscard]] bool isActiveAndEnabled() const;
+
+    template <class T> [[nodiscard]] T* getComponent() const;
+
+    // Starts a routine that belongs to this component; its first step runs inside this call.
+    // On an inactive object nothing runs and the returned handle is empty.
+    RoutineHandle startRoutine(Routine routine);
+    void stopAllRoutines();
+
+protected:
+    virtual void onCreate() {}
+    // Collaborators come from the container here; see DESIGN.md "Injection is explicit".
+    virtual void inject(const Container&) {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onPause(bool) {}
+    virtual void onQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Container;
+
+    enum class Stage : std::uint8_t { Built, Created, Live, Destroyed };
+
+    void runCreate();
+    void runInject(const Container& container);
+    // Calls onEnable/onDisable when the effective state changes.
+    void refreshEnabled();
+    void runStart();
+    void runUpdate() { onUpdate(); }
+    void runDestroy();
+
+    SceneObject* m_object = nullptr;
+    std::uint64_t m_id = 0;
+    bool m_enabled = true;
+    bool m_effectiveEnabled = false;
+    bool m_started = false;
+    bool m_pendingDestroy = false;
+    Stage m_stage = Stage::Built;
+};
+
+} // namespace engine
+
+#include "engine/core/SceneObject.hpp"
+
+namespace engine {
+
+template <class T> T* Component::getComponent() const { return m_object->getComponent<T>(); }
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/core/Transform.hpp"
+
+#include "engine/core/Rotation.hpp"
+#include "engine/core/SceneObject.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    SceneObject* p = m_owner->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+std::vector<Transform*> Transform::children() const {
+    std::vector<Transform*> out;
+    out.reserve(m_owner->childCount());
+    for (std::size_t i = 0; i < m_owner->childCount(); ++i)
+        out.push_back(&m_owner->child(i).transform());
+    return out;
+}
+
+std::size_t Transform::childCount() const { return m_owner->childCount(); }
+
+Transform* Transform::child(std::size_t index) const { return &m_owner->child(index).transform(); }
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+    const glm::vec3 worldPos = position();
+    const glm::quat worldRot = rotation();
+    const glm::vec3 worldScale = lossyScale();
+    m_owner->reparent(parent ? &parent->object() : nullptr);
+    if (!keepWorld)
+        return;
+    setPositionAndRotation(worldPos, worldRot);
+    const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
+    m_localScale = worldScale / parentScale;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+    for (const Transform* t = parent(); t; t = t->parent())
+        if (t == &ancestor)
+            return true;
+    return false;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return quatToEuler(m_localRotation); }
+
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    m_localRotation = eulerToQuat(degrees);
+}
+
+glm::vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transformPoint(m_localPosition) : m_localPosition;
+}
+
+glm::quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? glm::normalize(p->rotation() * m_localRotation) : m_localRotation;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * m_localScale : m_localScale;
+}
+
+glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
+
+void Transform::setPosition(const glm::vec3& world) {
+    const Transform* p = parent();
+    m_localPosition = p ? p->inverseTransformPoint(world) : world;
+}
+
+void Transform::setRotation(const glm::quat& world) {
+    const Transform* p = parent();
+    m_localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
+}
+
+void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
+
+void Transform::setPositionAndRotation(const glm::vec3& world, const glm::quat& rotation) {
+    setPosition(world);
+    setRotation(rotation);
+}
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
+    m *= glm::mat4_cast(m_localRotation);
+    return glm::scale(m, m_localScale);
+}
+
+glm::mat4 Transform::localToWorld() const {
+    const Transform* p = parent();
+    return p ? p->localToWorld() * localMatrix() : localMatrix();
+}
+
+glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
+}
+
+} // namespace engine

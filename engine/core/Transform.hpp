@@ -1,0 +1,62 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// Placement of a scene object: local position, rotation and scale relative to its parent.
+// World values are derived on demand through the parent chain. The hierarchy itself (who owns
+// whom) lives in SceneObject; Transform only exposes it in placement terms.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : m_owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] SceneObject& object() const { return *m_owner; }
+    [[nodiscard]] Transform* parent() const;
+    [[nodiscard]] std::vector<Transform*> children() const;
+    [[nodiscard]] std::size_t childCount() const;
+    [[nodiscard]] Transform* child(std::size_t index) const;
+    // Reparents the object; keepWorld keeps its world placement, otherwise its local one.
+    void setParent(Transform* parent, bool keepWorld = true);
+    [[nodiscard]] bool isChildOf(const Transform& ancestor) const;
+
+    [[nodiscard]] const glm::vec3& localPosition() const { return m_localPosition; }
+    [[nodiscard]] const glm::quat& localRotation() const { return m_localRotation; }
+    [[nodiscard]] const glm::vec3& localScale() const { return m_localScale; }
+    void setLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    void setLocalRotation(const glm::quat& r) { m_localRotation = r; }
+    void setLocalScale(const glm::vec3& s) { m_localScale = s; }
+    [[nodiscard]] glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    [[nodiscard]] glm::vec3 position() const;
+    [[nodiscard]] glm::quat rotation() const;
+    [[nodiscard]] glm::vec3 lossyScale() const;
+    [[nodiscard]] glm::vec3 eulerAngles() const;
+    void setPosition(const glm::vec3& world);
+    void setRotation(const glm::quat& world);
+    void setEulerAngles(const glm::vec3& degrees);
+    void setPositionAndRotation(const glm::vec3& world, const glm::quat& rotation);
+    void translate(const glm::vec3& worldOffset) { setPosition(position() + worldOffset); }
+
+    [[nodiscard]] glm::mat4 localMatrix() const;
+    [[nodiscard]] glm::mat4 localToWorld() const;
+    [[nodiscard]] glm::mat4 worldToLocal() const;
+    [[nodiscard]] glm::vec3 transformPoint(const glm::vec3& local) const;
+    [[nodiscard]] glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+
+private:
+    SceneObject* m_owner;
+    glm::vec3 m_localPosition{0.0f};
+    glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_localScale{1.0f};
+};
+
+} // namespace engine

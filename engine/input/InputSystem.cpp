@@ -1,0 +1,7 @@
+#include "engine/input/InputSystem.hpp"
+
+namespace engine {
+
+void InputSystem::update() {}
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up (if needed), builds and runs every test: the headless suite, and the display tests in
+# a virtual X display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+if [ -n "${DISPLAY:-}" ]; then
+    ctest --preset default -j"$(nproc)"
+else
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset default -j"$(nproc)"
+fi

@@ -1,0 +1,128 @@
+#include "engine/core/Component.hpp"
+#include "engine/core/Rotation.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/inject/Container.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void note(const char* what) { g_log->push_back(tag + "." + what); }
+    void onCreate() override { note("create"); }
+    void inject(const Container&) override { note("inject"); }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void onUpdate() override { note("update"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    void onPause(bool p) override { note(p ? "pause" : "resume"); }
+    void onQuit() override { note("quit"); }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log = &log; }
+    std::vector<std::string> log;
+    Scene scene;
+    Container container;
+};
+
+TEST_F(SceneTest, InstantiatedTemplateRunsLifecycleInOrder) {
+    scene.setContainer(&container);
+    Template t = [](SceneObject& root) {
+        root.addComponent<Recorder>("a");
+        root.createChild("child").addComponent<Recorder>("b");
+    };
+    SceneObject& o = scene.instantiate(t, nullptr, [&](SceneObject&) { log.push_back("configure"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"a.create", "b.create", "a.inject", "b.inject",
+                                             "configure", "a.enable", "b.enable"}));
+    log.clear();
+    scene.frame(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update"}));
+    log.clear();
+    scene.pause(true);
+    scene.pause(false);
+    scene.quit();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.pause", "b.pause", "a.resume", "b.resume",
+                                             "a.quit", "b.quit"}));
+    log.clear();
+    scene.destroy(o);
+    EXPECT_TRUE(scene.isAlive(o.id()));
+    scene.frame(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.update", "b.update", "b.disable", "b.destroy",
+                                             "a.disable", "a.destroy"}));
+}
+
+TEST_F(SceneTest, ActiveFlagIsInheritedAndDrivesEnableDisable) {
+    SceneObject& parent = scene.createObject("parent");
+    SceneObject& child = parent.createChild("child");
+    child.addComponent<Recorder>("c");
+    log.clear();
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    child.setActive(false);
+    parent.setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.disable"}));
+    child.setActive(true);
+    EXPECT_EQ(log.back(), "c.enable");
+    EXPECT_EQ(scene.findComponent<Recorder>(), child.getComponent<Recorder>());
+    parent.setActive(false);
+    EXPECT_EQ(scene.findComponent<Recorder>(), nullptr);
+    EXPECT_NE(scene.findComponent<Recorder>(true), nullptr);
+}
+
+TEST_F(SceneTest, WorldPlacementFollowsParentAndSurvivesReparenting) {
+    SceneObject& parent = scene.createObject("parent");
+    parent.transform().setPosition({1, 2, 3});
+    parent.transform().setEulerAngles({0, 0, 90});
+    parent.transform().setLocalScale(glm::vec3(2.0f));
+    SceneObject& child = parent.createChild("child");
+    child.transform().setLocalPosition({1, 0, 0});
+    const glm::vec3 world = child.transform().position();
+    EXPECT_NEAR(world.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(world.y, 4.0f, 1e-5f);
+    EXPECT_NEAR(world.z, 3.0f, 1e-5f);
+    child.transform().setParent(nullptr, true);
+    EXPECT_NEAR(glm::length(child.transform().position() - world), 0.0f, 1e-5f);
+    EXPECT_NEAR(child.transform().lossyScale().x, 2.0f, 1e-5f);
+    EXPECT_EQ(parent.childCount(), 0u);
+    EXPECT_EQ(scene.rootCount(), 2u);
+}
+
+TEST_F(SceneTest, EulerAnglesRoundTrip) {
+    const glm::vec3 cases[] = {{10, 0, 0}, {0, 0, 325}, {0, 0, 306.5f}, {30, 45, 60}};
+    for (const auto& e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
+        const glm::vec3 back = quatToEuler(eulerToQuat(e));
+        EXPECT_NEAR(back.x, e.x, 1e-3f);
+        EXPECT_NEAR(back.y, e.y, 1e-3f);
+        EXPECT_NEAR(back.z, e.z, 1e-3f);
+    }
+    // A positive turn about z takes +x toward +y.
+    const glm::vec3 v = eulerToQuat({0, 0, 90}) * glm::vec3(1, 0, 0);
+    EXPECT_NEAR(v.y, 1.0f, 1e-5f);
+}
+
+TEST_F(SceneTest, ImmediateDestructionFreesAtOnceAndDropsBusListeners) {
+    SceneObject& o = scene.createObject("o");
+    auto& r = o.addComponent<Recorder>("r");
+    scene.bus().addListener("Ping", &r, &Recorder::onStart);
+    const auto id = o.id();
+    scene.destroyImmediate(o);
+    EXPECT_FALSE(scene.isAlive(id));
+    EXPECT_EQ(scene.bus().listenerCount("Ping"), 0u);
+    scene.frame(1.0f / 60);
+}
+
+} // namespace
