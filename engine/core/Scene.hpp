@@ -16,6 +16,7 @@ namespace engine {
 
 class Container;
 class InputSystem;
+class Platform;
 class PhysicsWorld;
 class TweenManager;
 
@@ -38,6 +39,10 @@ public:
     [[nodiscard]] TweenManager& tweens() { return *m_tweens; }
     [[nodiscard]] PhysicsWorld& physics() { return *m_physics; }
     [[nodiscard]] InputSystem& input() { return *m_input; }
+
+    // The device the game runs on (screen, safe area, data folder, haptics); set by the app.
+    void setPlatform(Platform* platform) { m_platform = platform; }
+    [[nodiscard]] Platform* platform() const { return m_platform; }
 
     // The container that injects objects created at run time (see Scene::instantiate).
     void setContainer(const Container* container) { m_container = container; }
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<InputSystem> m_input;
     const Container* m_container = nullptr;
+    Platform* m_platform = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::unordered_map<std::uint64_t, SceneObject*> m_live;
