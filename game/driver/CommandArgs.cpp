@@ -1,0 +1,135 @@
+#include "game/driver/CommandArgs.hpp"
+
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+std::optional<int> wholeNumber(const nlohmann::json& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    const double d = value.get<double>();
+    if (std::floor(d) != d || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+std::optional<glm::ivec2> wholePair(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != 2)
+        return std::nullopt;
+    const auto x = wholeNumber(value[0]);
+    const auto y = wholeNumber(value[1]);
+    if (!x || !y)
+        return std::nullopt;
+    return glm::ivec2(*x, *y);
+}
+
+constexpr std::string_view kCell = "a cell [x, y] of whole numbers";
+
+} // namespace
+
+CommandArgs::CommandArgs(std::string command, const nlohmann::json& request)
+    : m_command(std::move(command)), m_request(request) {
+    assert(request.is_object() && "CommandArgs::CommandArgs: the request must be an object");
+}
+
+bool CommandArgs::has(std::string_view key) const {
+    return m_request.contains(key);
+}
+
+double CommandArgs::nonNegativeNumber(std::string_view key) const {
+    constexpr std::string_view what = "a non-negative number";
+    const nlohmann::json& value = require(key, what);
+    if (!value.is_number() || !(value.get<double>() >= 0.0) || !std::isfinite(value.get<double>()))
+        failArgument(key, what);
+    return value.get<double>();
+}
+
+double CommandArgs::nonNegativeNumber(std::string_view key, double fallback) const {
+    return has(key) ? nonNegativeNumber(key) : fallback;
+}
+
+int CommandArgs::count(std::string_view key) const {
+    constexpr std::string_view what = "a whole number >= 0";
+    const auto n = wholeNumber(require(key, what));
+    if (!n || *n < 0)
+        failArgument(key, what);
+    return *n;
+}
+
+std::string CommandArgs::text(std::string_view key) const {
+    constexpr std::string_view what = "a string";
+    const nlohmann::json& value = require(key, what);
+    if (!value.is_string())
+        failArgument(key, what);
+    return value.get<std::string>();
+}
+
+glm::ivec2 CommandArgs::cell(std::string_view key) const {
+    const auto c = wholePair(require(key, kCell));
+    if (!c)
+        failArgument(key, kCell);
+    return *c;
+}
+
+glm::vec2 CommandArgs::point(std::string_view key) const {
+    constexpr std::string_view what = "a point [px, py] of numbers";
+    const nlohmann::json& value = require(key, what);
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
+        !value[1].is_number())
+        failArgument(key, what);
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+std::vector<glm::ivec2> CommandArgs::cells(std::string_view key) const {
+    constexpr std::string_view what = "a non-empty array of cells [x, y] of whole numbers";
+    const nlohmann::json& value = require(key, what);
+    if (!value.is_array() || value.empty())
+        failArgument(key, what);
+    std::vector<glm::ivec2> out;
+    for (const nlohmann::json& element : value) {
+        const auto c = wholePair(element);
+        if (!c)
+            failArgument(key, what);
+        out.push_back(*c);
+    }
+    return out;
+}
+
+std::vector<std::vector<int>> CommandArgs::board(std::string_view key) const {
+    constexpr std::string_view what = "an array of columns, each an array of whole numbers";
+    const nlohmann::json& value = require(key, what);
+    if (!value.is_array())
+        failArgument(key, what);
+    std::vector<std::vector<int>> columns;
+    for (const nlohmann::json& column : value) {
+        if (!column.is_array())
+            failArgument(key, what);
+        std::vector<int>& rows = columns.emplace_back();
+        for (const nlohmann::json& cellValue : column) {
+            const auto n = wholeNumber(cellValue);
+            if (!n)
+                failArgument(key, what);
+            rows.push_back(*n);
+        }
+    }
+    return columns;
+}
+
+void CommandArgs::fail(std::string_view message) const {
+    throw CommandError(m_command + ": " + std::string(message));
+}
+
+const nlohmann::json& CommandArgs::require(std::string_view key, std::string_view what) const {
+    const auto it = m_request.find(key);
+    if (it == m_request.end())
+        fail(std::string(key) + " is missing (" + std::string(what) + ")");
+    return *it;
+}
+
+void CommandArgs::failArgument(std::string_view key, std::string_view what) const {
+    fail(std::string(key) + " must be " + std::string(what));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A request the driver cannot carry out as written. Its text is the reply's "error"; the
+// session answers it and goes on.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments of one driver command (the request object's members besides "cmd"), read
+// through checked accessors. A missing or ill-typed argument throws a CommandError whose text
+// names the command and the argument, such as "advance: seconds must be a non-negative
+// number", so that a script author sees at once what to fix.
+class CommandArgs {
+public:
+    // request must be a JSON object; it is kept by reference.
+    CommandArgs(std::string command, const nlohmann::json& request);
+
+    [[nodiscard]] const std::string& command() const { return m_command; }
+    [[nodiscard]] bool has(std::string_view key) const;
+
+    [[nodiscard]] double nonNegativeNumber(std::string_view key) const;
+    [[nodiscard]] double nonNegativeNumber(std::string_view key, double fallback) const;
+    // A whole number >= 0 (2 and 2.0 alike).
+    [[nodiscard]] int count(std::string_view key) const;
+    [[nodiscard]] std::string text(std::string_view key) const;
+    // [x, y] with whole numbers.
+    [[nodiscard]] glm::ivec2 cell(std::string_view key) const;
+    // [px, py] with any numbers.
+    [[nodiscard]] glm::vec2 point(std::string_view key) const;
+    // [[x, y], ...], at least one cell.
+    [[nodiscard]] std::vector<glm::ivec2> cells(std::string_view key) const;
+    // An array of columns, each an array of whole numbers; the lengths are not checked here.
+    [[nodiscard]] std::vector<std::vector<int>> board(std::string_view key) const;
+
+    [[noreturn]] void fail(std::string_view message) const;
+
+private:
+    [[nodiscard]] const nlohmann::json& require(std::string_view key, std::string_view what) const;
+    [[noreturn]] void failArgument(std::string_view key, std::string_view what) const;
+
+    std::string m_command;
+    const nlohmann::json& m_request;
+};

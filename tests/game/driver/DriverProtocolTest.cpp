@@ -1,0 +1,62 @@
+#include "game/driver/DriverProtocol.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DriverProtocol makeProtocol() {
+    DriverProtocol p;
+    p.add("wait", {"seconds"}, [](const CommandArgs& a) {
+        DriverProtocol::Reply r;
+        r["waited"] = a.nonNegativeNumber("seconds", 0.5);
+        r["after"] = "x";
+        return r;
+    });
+    p.add("nothing", {}, [](const CommandArgs&) { return DriverProtocol::Reply{}; });
+    return p;
+}
+
+TEST(DriverProtocolTest, AnswersEveryLineWithOneObjectAndGoesOnAfterErrors) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string reply;
+    } cases[] = {
+        {"results follow ok in order", R"({"cmd":"wait","seconds":2})",
+         R"({"ok":true,"waited":2.0,"after":"x"})"},
+        {"default argument, CRLF line", "{\"cmd\":\"wait\"}\r", R"({"ok":true,"waited":0.5,"after":"x"})"},
+        {"no results", R"({"cmd":"nothing"})", R"({"ok":true})"},
+        {"empty line", "  ", R"({"ok":false,"error":"malformed line: empty"})"},
+        {"not an object", "[1, 2]",
+         R"({"ok":false,"error":"malformed line: a request is a JSON object"})"},
+        {"no cmd", R"({"seconds":1})",
+         R"({"ok":false,"error":"malformed line: \"cmd\" must name a command"})"},
+        {"cmd not a string", R"({"cmd":3})",
+         R"({"ok":false,"error":"malformed line: \"cmd\" must name a command"})"},
+        {"unknown command", R"({"cmd":"jump"})", R"({"ok":false,"error":"unknown command: jump"})"},
+        {"misspelt argument", R"({"cmd":"wait","second":1})",
+         R"({"ok":false,"error":"wait: unknown argument second"})"},
+        {"bad argument", R"({"cmd":"wait","seconds":-1})",
+         R"({"ok":false,"error":"wait: seconds must be a non-negative number"})"},
+    };
+    const DriverProtocol p = makeProtocol();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(p.handle(c.line), c.reply);
+    }
+}
+
+TEST(DriverProtocolTest, ReportsParseErrorsAsOneValidLine) {
+    const DriverProtocol p = makeProtocol();
+    for (const std::string line : {R"({"cmd": "wait",)", "{\"cmd\":\"\xff\"}", "hello\nworld"}) {
+        SCOPED_TRACE(line);
+        const std::string reply = p.handle(line);
+        EXPECT_EQ(reply.find('\n'), std::string::npos);
+        const nlohmann::json parsed = nlohmann::json::parse(reply);
+        EXPECT_EQ(parsed["ok"], false);
+        EXPECT_EQ(parsed["error"].get<std::string>().rfind("malformed line: parse error", 0), 0u)
+            << parsed["error"];
+    }
+}
+
+} // namespace
