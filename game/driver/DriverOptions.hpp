@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the two headless modes of the game:
+//
+//     numchain --driver [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]
+//     numchain --autoplay GAMES [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]
+struct DriverOptions {
+    enum class Mode { Driver, Autoplay };
+
+    Mode mode = Mode::Driver;
+    int games = 0; // autoplay only
+    std::uint32_t seed = 1;
+    std::string dataFolder;   // empty: the mode's default
+    std::string assetsFolder; // empty: the shipped assets
+    int fps = 60;
+
+    // True when the arguments (program name excluded) ask for one of the headless modes.
+    [[nodiscard]] static bool requested(const std::vector<std::string>& args);
+    // The options, or none with the reason in error.
+    [[nodiscard]] static std::optional<DriverOptions> parse(const std::vector<std::string>& args,
+                                                            std::string& error);
+};

@@ -1,0 +1,54 @@
+#include "game/driver/DriverOptions.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DriverOptionsTest, ReadsEveryOptionOfBothModes) {
+    std::string error;
+    const auto driver = DriverOptions::parse(
+        {"--seed", "42", "--driver", "--data-dir", "/tmp/d", "--assets", "a", "--fps", "120"},
+        error);
+    ASSERT_TRUE(driver) << error;
+    EXPECT_EQ(driver->mode, DriverOptions::Mode::Driver);
+    EXPECT_EQ(driver->seed, 42u);
+    EXPECT_EQ(driver->dataFolder, "/tmp/d");
+    EXPECT_EQ(driver->assetsFolder, "a");
+    EXPECT_EQ(driver->fps, 120);
+
+    const auto bot = DriverOptions::parse({"--autoplay", "25"}, error);
+    ASSERT_TRUE(bot) << error;
+    EXPECT_EQ(bot->mode, DriverOptions::Mode::Autoplay);
+    EXPECT_EQ(bot->games, 25);
+    EXPECT_EQ(bot->seed, 1u);
+    EXPECT_EQ(bot->fps, 60);
+    EXPECT_TRUE(bot->dataFolder.empty());
+}
+
+TEST(DriverOptionsTest, RejectsBadCommandLinesWithAReason) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {"no mode", {"--seed", "1"}, "--driver or --autoplay GAMES is needed"},
+        {"two modes", {"--driver", "--autoplay", "3"}, "--driver and --autoplay exclude each other"},
+        {"unknown", {"--driver", "--fast"}, "unknown option --fast"},
+        {"missing value", {"--driver", "--seed"}, "--seed needs a value"},
+        {"no games", {"--autoplay", "0"}, "--autoplay needs a whole number from 1 to 2147483647, not \"0\""},
+        {"negative seed", {"--driver", "--seed", "-1"},
+         "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
+        {"trailing text", {"--driver", "--fps", "60x"},
+         "--fps needs a whole number from 1 to 10000, not \"60x\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(DriverOptions::parse(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_TRUE(DriverOptions::requested({"--window", "--driver"}));
+    EXPECT_FALSE(DriverOptions::requested({"--screenshot", "x.png"}));
+}
+
+} // namespace
