@@ -48,12 +48,12 @@ void Number::Constructor(const glm::vec3& position, engine::Transform* parent, i
 void Number::SetNumber(int number) {
     m_value = number;
     numberText->setText(std::to_string(number));
-    meshRenderer->setMaterial(AssetsConfiguration::Instance()->GetApropirateColor(number));
-    trailRenderer->setColor(TileColor());
+    meshRenderer->setSharedMaterial(&game::AssetsConfiguration::Instance()->GetApropirateColor(number));
+    trailRenderer->material().color = TileColor();
 }
 
 glm::vec4 Number::TileColor() const {
-    return meshRenderer->material()->color;
+    return meshRenderer->materialColor();
 }
 
 void Number::IncreaseNumber() {
@@ -85,7 +85,7 @@ engine::Routine Number::Select() {
     animator->setInteger("State", kStateSelected);
     outline->setColor(TileColor());
     outline->setEnabled(true);
-    selectedParticle->setMaterial(meshRenderer->material());
+    selectedParticle->setSharedMaterial(meshRenderer->sharedMaterial());
     selectedParticle->play();
     MoveTowardsRest(kSelectedLift, kSelectedScale);
     co_await engine::nextFrame();

@@ -86,7 +86,7 @@ void InputManager::TouchRelease(const Controls::CallbackContext&) {
 engine::RaycastHit InputManager::PerformRaycast(const glm::vec3& point, std::uint32_t mask) {
     if (!mainCamera)
         mainCamera = engine::Camera::main(scene());
-    ray = mainCamera->screenPointToRay(point);
+    ray = mainCamera->screenPointToRay(glm::vec2(point));
     return scene().physics().raycast(ray, kRayLength, mask).value_or(engine::RaycastHit{});
 }
 

@@ -44,9 +44,10 @@ void LevelController::inject(const engine::Container& c) {
 
 void LevelController::OnNumberSelected(Number* number, engine::LineRenderer* lineRenderer) {
     haptic(scene(), engine::HapticImpulse::Light);
-    const engine::Material* material = AssetsConfiguration::Instance()->GetApropirateColor(number->Value());
-    lineRenderer->setMaterial(material);
-    lineRenderer->setColor(glm::vec4(glm::vec3(material->color), 1.0f));
+    const engine::Material& material =
+        game::AssetsConfiguration::Instance()->GetApropirateColor(number->Value());
+    lineRenderer->setSharedMaterial(&material);
+    lineRenderer->material().color = glm::vec4(glm::vec3(material.color), 1.0f);
     number->SelectNumber();
 
     const auto it = std::find(SelectedNumberTiles.begin(), SelectedNumberTiles.end(), number);
@@ -66,7 +67,7 @@ std::vector<glm::vec3> LevelController::GetSelectedNumbersTilesPositions() const
     std::vector<glm::vec3> points;
     if (SelectedNumberTiles.size() < 2)
         return points;
-    const glm::vec3 offset = GameplayConfiguration::Instance()->lineOffset;
+    const glm::vec3 offset = game::GameplayConfiguration::Instance()->lineOffset;
     for (const Number* tile : SelectedNumberTiles)
         points.push_back(gridController->Positions()(tile->Position.x, tile->Position.y) + offset);
     return points;
@@ -96,7 +97,7 @@ void LevelController::Reject() {
 }
 
 engine::Routine LevelController::MergeStep(std::size_t i) {
-    const float mergeTime = GameplayConfiguration::Instance()->MergeTime;
+    const float mergeTime = game::GameplayConfiguration::Instance()->MergeTime;
     Number* merged = SelectedNumberTiles[i];
     Number* next = SelectedNumberTiles[i + 1];
 

@@ -17,6 +17,11 @@
 #include <chrono>
 #include <ctime>
 
+using game::GridSave;
+using game::LevelsConfiguration;
+using game::PlayerProgress;
+using game::PlayerProgressHelper;
+
 namespace {
 
 // Displays that report no refresh rate still get a steady frame rate.
@@ -130,7 +135,7 @@ void GameManager::LoadNormalLevel() {
     scene().bus().broadcast(Message::BuildNewLevel, Progress.SaveExists);
 }
 
-void GameManager::LoadTutorialLevel(const TutorialLevelSO* tutorialLevel) {
+void GameManager::LoadTutorialLevel(const game::TutorialLevelSO* tutorialLevel) {
     scene().bus().broadcast(Message::BuildNewTutorialLevel, tutorialLevel);
 }
 
