@@ -64,6 +64,14 @@ TEST_F(AssetDatabaseTest, ListsATypeInFileNameOrderAndReadsEachFileOnce) {
     EXPECT_EQ(database.loadAll("F", "Sample"), first);
     EXPECT_EQ(database.load("F/a"), first[0]);
     EXPECT_EQ(countOf(database.load("F/a")), 1);
+
+    // A file added later is found.
+    folder.write("F/0.json", R"({"type": "Sample", "Count": 0})");
+    const auto later = database.loadAll("F", "Sample");
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_EQ(countOf(later[0]), 0);
+    EXPECT_EQ(later[1], first[0]);
+    EXPECT_EQ(later[2], first[1]);
     EXPECT_TRUE(database.errors().empty());
 }
 
