@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// A look shared by many renderers: they point at one material, so its main colour is the colour
-// of everything drawn with it.
+// Surface description shared by renderers. Assets own their materials for the whole run and
+// renderers point at them; a renderer that needs its own colour takes a copy
+// (Renderer::material()), so changing it never recolours the others.
 struct Material {
     glm::vec4 color{1.0f};
     std::string name;
