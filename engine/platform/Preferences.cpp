@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -21,7 +21,6 @@ bool fitsInt(const nlohmann::json& v) {
 }
 
 } // namespace
-
 
 Preferences::Preferences(std::string dataFolder)
     : m_filePath((std::filesystem::path(dataFolder) / kFileName).string()) {
@@ -113,13 +112,17 @@ std::string Preferences::getString(std::string_view key, std::string fallback) c
     return v ? *v : std::move(fallback);
 }
 
-bool Preferences::hasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool Preferences::hasKey(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
 
 void Preferences::deleteKey(std::string_view key) {
     if (const auto it = m_values.find(key); it != m_values.end())
         m_values.erase(it);
 }
 
-void Preferences::deleteAll() { m_values.clear(); }
+void Preferences::deleteAll() {
+    m_values.clear();
+}
 
 } // namespace engine
