@@ -59,13 +59,14 @@ void Preferences::load() {
 
 bool Preferences::save() const {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : m_values)
-        std::visit([&, &k = key](const auto& v) { doc[k] = v; }, value);
+    for (const auto& entry : m_values)
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     // Write beside the file and rename over it, so a crash mid-write leaves the old settings.
     const std::string temp = m_filePath + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump();
+        // Bytes that are not UTF-8 are written as replacement characters rather than failing.
+        out << doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         if (!out) {
             Log::error("Preferences: cannot write " + temp);
             return false;

@@ -28,6 +28,7 @@ TEST_F(PreferencesTest, ValuesSurviveSaveAndReload) {
         prefs.setFloat("volume", 0.1f);
         prefs.setFloat("whole", 3.0f);
         prefs.setString("name", "Zoë \"the\" player\n");
+        prefs.setString("not utf-8", "a\xff");
         prefs.setInt("replaced", 1);
         prefs.setString("replaced", "now text");
         ASSERT_TRUE(prefs.save());
@@ -39,6 +40,7 @@ TEST_F(PreferencesTest, ValuesSurviveSaveAndReload) {
     EXPECT_EQ(prefs.getFloat("whole"), 3.0f);
     EXPECT_EQ(prefs.getString("name"), "Zoë \"the\" player\n");
     EXPECT_EQ(prefs.getString("replaced"), "now text");
+    EXPECT_EQ(prefs.getString("not utf-8"), "a\xef\xbf\xbd");
     // A key read as another type than it holds gives the fallback.
     EXPECT_EQ(prefs.getInt("whole", -1), -1);
     EXPECT_EQ(prefs.getFloat("best", -1.0f), -1.0f);
