@@ -41,10 +41,11 @@ public:
     template <class T, class... Args>
     void addListener(std::string_view name, T* object, void (T::*method)(Args...)) {
         Channel& ch = channel<std::decay_t<Args>...>(name, "addListener");
-        ch.listeners.push_back(Listener{identity(object), keyOf(method), [object, method](const void* args) {
-            std::apply([&](const auto&... a) { (object->*method)(a...); },
-                       *static_cast<const std::tuple<std::decay_t<Args>...>*>(args));
-        }});
+        ch.listeners.push_back(
+            Listener{identity(object), keyOf(method), [object, method](const void* args) {
+                         std::apply([&](const auto&... a) { (object->*method)(a...); },
+                                    *static_cast<const std::tuple<std::decay_t<Args>...>*>(args));
+                     }});
     }
 
     template <class T, class... Args>
@@ -101,7 +102,9 @@ private:
     };
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
 
     // The most-derived address, so that an object is the same listener whichever base class

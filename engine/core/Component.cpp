@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return m_object->transform(); }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
 
-Scene& Component::scene() const { return m_object->scene(); }
+Scene& Component::scene() const {
+    return m_object->scene();
+}
 
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled)
@@ -15,7 +19,9 @@ void Component::setEnabled(bool enabled) {
     refreshEnabled();
 }
 
-bool Component::isActiveAndEnabled() const { return m_effectiveEnabled; }
+bool Component::isActiveAndEnabled() const {
+    return m_effectiveEnabled;
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (m_stage == Stage::Destroyed || !m_object->activeInHierarchy())
@@ -23,7 +29,9 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return scene().routines().start(*this, std::move(routine));
 }
 
-void Component::stopAllRoutines() { scene().routines().stopAll(*this); }
+void Component::stopAllRoutines() {
+    scene().routines().stopAll(*this);
+}
 
 void Component::runCreate() {
     if (m_stage != Stage::Built)

@@ -84,6 +84,8 @@ private:
 
 namespace engine {
 
-template <class T> T* Component::getComponent() const { return m_object->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return m_object->getComponent<T>();
+}
 
 } // namespace engine

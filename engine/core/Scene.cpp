@@ -1,8 +1,8 @@
 #include "engine/core/Scene.hpp"
 
 #include "engine/core/Component.hpp"
-#include "engine/input/InputSystem.hpp"
 #include "engine/inject/Container.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/tween/TweenManager.hpp"
 
@@ -18,8 +18,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 Scene::Scene()
     : m_routines(m_time), m_tweens(std::make_unique<TweenManager>(*this)),
-      m_physics(std::make_unique<PhysicsWorld>(*this)),
-      m_input(std::make_unique<InputSystem>()) {}
+      m_physics(std::make_unique<PhysicsWorld>(*this)), m_input(std::make_unique<InputSystem>()) {}
 
 Scene::~Scene() {
     // Tear down while the services still exist, roots last-created first.
@@ -32,7 +31,12 @@ void Scene::load(const std::function<void(Scene&)>& build,
     beginBatch();
     build(*this);
     std::vector<Component*> batch = endBatch();
-    flush(batch, [&] { if (install) install(*this); }, {});
+    flush(batch,
+          [&] {
+              if (install)
+                  install(*this);
+          },
+          {});
 }
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
@@ -54,7 +58,10 @@ SceneObject& Scene::instantiate(const Template& t, SceneObject* parent,
     SceneObject& root = createObject("Object", parent);
     t(root);
     std::vector<Component*> batch = endBatch();
-    flush(batch, {}, [&] { if (configure) configure(root); });
+    flush(batch, {}, [&] {
+        if (configure)
+            configure(root);
+    });
     return root;
 }
 
@@ -99,7 +106,9 @@ void Scene::flush(std::vector<Component*>& batch, const std::function<void()>& a
         c->refreshEnabled();
 }
 
-bool Scene::isAlive(std::uint64_t objectId) const { return m_live.count(objectId) != 0; }
+bool Scene::isAlive(std::uint64_t objectId) const {
+    return m_live.count(objectId) != 0;
+}
 
 SceneObject* Scene::findObject(std::uint64_t objectId) const {
     const auto it = m_live.find(objectId);
@@ -142,8 +151,8 @@ bool Scene::executingIn(const SceneObject& object) const {
 
 std::unique_ptr<SceneObject> Scene::detach(SceneObject& object) {
     auto& list = object.m_parent ? object.m_parent->m_children : m_roots;
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const auto& p) { return p.get() == &object; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     list.erase(it);
     object.m_parent = nullptr;

@@ -20,9 +20,13 @@ std::vector<Transform*> Transform::children() const {
     return out;
 }
 
-std::size_t Transform::childCount() const { return m_owner->childCount(); }
+std::size_t Transform::childCount() const {
+    return m_owner->childCount();
+}
 
-Transform* Transform::child(std::size_t index) const { return &m_owner->child(index).transform(); }
+Transform* Transform::child(std::size_t index) const {
+    return &m_owner->child(index).transform();
+}
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     const glm::vec3 worldPos = position();
@@ -43,7 +47,9 @@ bool Transform::isChildOf(const Transform& ancestor) const {
     return false;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return quatToEuler(m_localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return quatToEuler(m_localRotation);
+}
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     m_localRotation = eulerToQuat(degrees);
@@ -64,7 +70,9 @@ glm::vec3 Transform::lossyScale() const {
     return p ? p->lossyScale() * m_localScale : m_localScale;
 }
 
-glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return quatToEuler(rotation());
+}
 
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parent();
@@ -76,7 +84,9 @@ void Transform::setRotation(const glm::quat& world) {
     m_localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
 }
 
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(eulerToQuat(degrees));
+}
 
 void Transform::setPositionAndRotation(const glm::vec3& world, const glm::quat& rotation) {
     setPosition(world);
@@ -94,7 +104,9 @@ glm::mat4 Transform::localToWorld() const {
     return p ? p->localToWorld() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));

@@ -3,10 +3,10 @@
 #include "engine/core/TypeName.hpp"
 
 #include <memory>
-#include <vector>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 

@@ -19,9 +19,13 @@ void write(Log::Level level, std::string_view line) {
 }
 } // namespace
 
-void Log::debug(std::string_view line) { write(Level::Debug, line); }
+void Log::debug(std::string_view line) {
+    write(Level::Debug, line);
+}
 
-void Log::error(std::string_view line) { write(Level::Error, line); }
+void Log::error(std::string_view line) {
+    write(Level::Error, line);
+}
 
 Log::Sink Log::setSink(Sink s) {
     Sink previous = std::move(sink());
@@ -35,6 +39,8 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::setSink(std::move(m_previous)); }
+LogCapture::~LogCapture() {
+    Log::setSink(std::move(m_previous));
+}
 
 } // namespace engine

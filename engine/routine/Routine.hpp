@@ -68,9 +68,11 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    RoutineHandle(RoutineScheduler* scheduler, std::uint64_t id) : m_scheduler(scheduler), m_id(id) {}
+    RoutineHandle(RoutineScheduler* scheduler, std::uint64_t id)
+        : m_scheduler(scheduler), m_id(id) {}
     RoutineHandle(RoutineHandle&& other) noexcept
-        : m_scheduler(std::exchange(other.m_scheduler, nullptr)), m_id(std::exchange(other.m_id, 0)) {}
+        : m_scheduler(std::exchange(other.m_scheduler, nullptr)),
+          m_id(std::exchange(other.m_id, 0)) {}
     RoutineHandle& operator=(RoutineHandle&& other) noexcept {
         m_scheduler = std::exchange(other.m_scheduler, nullptr);
         m_id = std::exchange(other.m_id, 0);
@@ -92,7 +94,14 @@ private:
 };
 
 // What a routine can wait for. Each wait finishes in a later frame than the one it began in.
-enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, UnscaledSeconds, FixedStep, Routine };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    UnscaledSeconds,
+    FixedStep,
+    Routine
+};
 
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
@@ -147,15 +156,27 @@ struct NestedRoutineAwaiter {
     void await_resume() const noexcept {}
 };
 
-[[nodiscard]] inline WaitAwaiter nextFrame() { return {{WaitKind::NextFrame}}; }
-[[nodiscard]] inline WaitAwaiter seconds(double s) { return {{WaitKind::Seconds, s}}; }
+[[nodiscard]] inline WaitAwaiter nextFrame() {
+    return {{WaitKind::NextFrame}};
+}
+[[nodiscard]] inline WaitAwaiter seconds(double s) {
+    return {{WaitKind::Seconds, s}};
+}
 [[nodiscard]] inline WaitAwaiter unscaledSeconds(double s) {
     return {{WaitKind::UnscaledSeconds, s}};
 }
-[[nodiscard]] inline WaitAwaiter nextFixedStep() { return {{WaitKind::FixedStep}}; }
-[[nodiscard]] inline RoutineAwaiter until(const RoutineHandle& h) { return {h.id()}; }
+[[nodiscard]] inline WaitAwaiter nextFixedStep() {
+    return {{WaitKind::FixedStep}};
+}
+[[nodiscard]] inline RoutineAwaiter until(const RoutineHandle& h) {
+    return {h.id()};
+}
 
-inline RoutineAwaiter operator co_await(const RoutineHandle& h) { return {h.id()}; }
-inline NestedRoutineAwaiter operator co_await(Routine&& r) { return {std::move(r)}; }
+inline RoutineAwaiter operator co_await(const RoutineHandle& h) {
+    return {h.id()};
+}
+inline NestedRoutineAwaiter operator co_await(Routine&& r) {
+    return {std::move(r)};
+}
 
 } // namespace engine

@@ -28,7 +28,9 @@ std::uint64_t startChild(RoutineRecord* record, Routine routine) {
 
 } // namespace detail
 
-bool RoutineHandle::isRunning() const { return m_scheduler && m_scheduler->isRunning(m_id); }
+bool RoutineHandle::isRunning() const {
+    return m_scheduler && m_scheduler->isRunning(m_id);
+}
 
 void RoutineHandle::stop() {
     if (m_scheduler)

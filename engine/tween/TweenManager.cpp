@@ -1,9 +1,265 @@
 #include "engine/tween/TweenManager.hpp"
 
+#include "engine/core/Rotation.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/tween/AnimationCurve.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace engine {
 
-void TweenManager::update(const Time&) {}
+namespace {
+constexpr double kTimeSlack = 1e-6;
+} // namespace
 
-void TweenManager::onObjectDestroyed(SceneObject&) {}
+struct TweenManager::Impl {
+    struct Entry {
+        std::uint64_t id = 0; // 0 marks a free slot
+        std::uint64_t target = 0;
+        std::int64_t createdFrame = 0;
+        float duration = 0.0f;
+        double elapsed = 0.0;
+        bool unscaled = false;
+        bool isCall = false;
+        bool killed = false;
+        EaseFunction ease = easeOutQuad;
+        std::optional<AnimationCurve> curve;
+        std::function<void(float)> apply;
+        std::function<void()> onComplete;
+    };
+
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<Entry*> free;
+    std::uint64_t nextId = 1;
+    int updating = 0;
+
+    Entry& allocate() {
+        Entry* e = nullptr;
+        if (!free.empty()) {
+            e = free.back();
+            free.pop_back();
+        } else {
+            entries.push_back(std::make_unique<Entry>());
+            e = entries.back().get();
+        }
+        *e = Entry{};
+        e->id = nextId++;
+        return *e;
+    }
+
+    Entry* find(std::uint64_t id) {
+        if (id == 0)
+            return nullptr;
+        for (auto& e : entries)
+            if (e->id == id)
+                return e.get();
+        return nullptr;
+    }
+
+    void release(Entry& e) {
+        e = Entry{};
+        free.push_back(&e);
+    }
+
+    // While an update walks the entries, killed ones are only marked; they are released once
+    // the walk is over.
+    void kill(Entry& e) {
+        e.killed = true;
+        if (updating == 0)
+            release(e);
+    }
+
+    void sweep() {
+        for (auto& e : entries)
+            if (e->id != 0 && e->killed)
+                release(*e);
+    }
+};
+
+TweenRef& TweenRef::setEase(EaseFunction ease) {
+    if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr)
+        e->ease = ease;
+    return *this;
+}
+
+TweenRef& TweenRef::setCurve(const AnimationCurve& curve) {
+    if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr)
+        e->curve = curve;
+    return *this;
+}
+
+TweenRef& TweenRef::onComplete(std::function<void()> callback) {
+    if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr)
+        e->onComplete = std::move(callback);
+    return *this;
+}
+
+TweenRef& TweenRef::setUnscaled(bool unscaled) {
+    if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr)
+        e->unscaled = unscaled;
+    return *this;
+}
+
+bool TweenRef::isActive() const {
+    const auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr;
+    return e && !e->killed;
+}
+
+void TweenRef::kill() {
+    if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr)
+        m_manager->m_impl->kill(*e);
+}
+
+TweenManager::TweenManager(Scene& scene) : m_scene(&scene), m_impl(new Impl) {}
+
+TweenManager::~TweenManager() {
+    delete m_impl;
+}
+
+TweenRef TweenManager::tween(SceneObject& target, float duration,
+                             std::function<void(float)> apply) {
+    Impl::Entry& e = m_impl->allocate();
+    e.target = target.id();
+    e.createdFrame = m_scene->time().frameCount;
+    e.duration = duration;
+    e.apply = std::move(apply);
+    return {this, e.id};
+}
+
+TweenRef TweenManager::moveTo(SceneObject& target, const glm::vec3& world, float duration) {
+    Transform& t = target.transform();
+    const glm::vec3 from = t.position();
+    return tween(target, duration,
+                 [&t, from, world](float e) { t.setPosition(glm::mix(from, world, e)); });
+}
+
+namespace {
+
+// One world axis only, so that tweens of other axes on the same transform run beside it.
+TweenRef moveAxis(TweenManager& m, SceneObject& target, int axis, float to, float duration) {
+    Transform& t = target.transform();
+    const float from = t.position()[axis];
+    return m.tween(target, duration, [&t, axis, from, to](float e) {
+        glm::vec3 p = t.position();
+        p[axis] = from + (to - from) * e;
+        t.setPosition(p);
+    });
+}
+
+glm::quat shortestSlerp(glm::quat from, const glm::quat& to, float e) {
+    if (glm::dot(from, to) < 0.0f)
+        from = -from;
+    return glm::normalize(glm::slerp(from, to, e));
+}
+
+} // namespace
+
+TweenRef TweenManager::moveXTo(SceneObject& target, float worldX, float duration) {
+    return moveAxis(*this, target, 0, worldX, duration);
+}
+
+TweenRef TweenManager::moveYTo(SceneObject& target, float worldY, float duration) {
+    return moveAxis(*this, target, 1, worldY, duration);
+}
+
+TweenRef TweenManager::moveZTo(SceneObject& target, float worldZ, float duration) {
+    return moveAxis(*this, target, 2, worldZ, duration);
+}
+
+TweenRef TweenManager::scaleTo(SceneObject& target, const glm::vec3& localScale, float duration) {
+    Transform& t = target.transform();
+    const glm::vec3 from = t.localScale();
+    return tween(target, duration, [&t, from, localScale](float e) {
+        t.setLocalScale(glm::mix(from, localScale, e));
+    });
+}
+
+TweenRef TweenManager::rotateTo(SceneObject& target, const glm::vec3& worldEuler, float duration) {
+    Transform& t = target.transform();
+    const glm::quat from = t.rotation();
+    const glm::quat to = eulerToQuat(worldEuler);
+    return tween(target, duration,
+                 [&t, from, to](float e) { t.setRotation(shortestSlerp(from, to, e)); });
+}
+
+TweenRef TweenManager::localRotateTo(SceneObject& target, const glm::vec3& localEuler,
+                                     float duration) {
+    Transform& t = target.transform();
+    const glm::quat from = t.localRotation();
+    const glm::quat to = eulerToQuat(localEuler);
+    return tween(target, duration,
+                 [&t, from, to](float e) { t.setLocalRotation(shortestSlerp(from, to, e)); });
+}
+
+TweenRef TweenManager::floatTo(SceneObject& target, float from, float to, float duration,
+                               std::function<void(float)> set) {
+    return tween(target, duration,
+                 [from, to, set = std::move(set)](float e) { set(from + (to - from) * e); });
+}
+
+TweenRef TweenManager::delayedCall(SceneObject* target, float delay, std::function<void()> fn,
+                                   bool unscaled) {
+    Impl::Entry& e = m_impl->allocate();
+    e.target = target ? target->id() : 0;
+    e.createdFrame = m_scene->time().frameCount;
+    e.duration = delay;
+    e.unscaled = unscaled;
+    e.isCall = true;
+    e.onComplete = std::move(fn);
+    return {this, e.id};
+}
+
+void TweenManager::killAll(SceneObject& target) {
+    for (auto& e : m_impl->entries)
+        if (e->id != 0 && e->target == target.id())
+            m_impl->kill(*e);
+}
+
+std::size_t TweenManager::activeCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_impl->entries.begin(), m_impl->entries.end(),
+                      [](const auto& e) { return e->id != 0 && !e->killed; }));
+}
+
+std::size_t TweenManager::activeCount(const SceneObject& target) const {
+    return static_cast<std::size_t>(
+        std::count_if(m_impl->entries.begin(), m_impl->entries.end(), [&](const auto& e) {
+            return e->id != 0 && !e->killed && e->target == target.id();
+        }));
+}
+
+void TweenManager::update(const Time& time) {
+    ++m_impl->updating;
+    // Index loop: callbacks may start new tweens, which wait for the next frame.
+    for (std::size_t i = 0; i < m_impl->entries.size(); ++i) {
+        Impl::Entry& e = *m_impl->entries[i];
+        if (e.id == 0 || e.killed || e.createdFrame == time.frameCount)
+            continue;
+        e.elapsed += e.unscaled ? time.unscaledDeltaTime : time.deltaTime;
+        const bool done = e.elapsed + kTimeSlack >= e.duration;
+        if (!e.isCall) {
+            const float t = done ? 1.0f : static_cast<float>(e.elapsed / e.duration);
+            e.apply(e.curve ? e.curve->evaluate(t) : (done ? 1.0f : e.ease(t)));
+        }
+        if (!done || e.killed)
+            continue;
+        e.killed = true;
+        if (e.onComplete) {
+            // Moved out first: the callback may start tweens that reuse this slot later.
+            auto callback = std::move(e.onComplete);
+            callback();
+        }
+    }
+    --m_impl->updating;
+    if (m_impl->updating == 0)
+        m_impl->sweep();
+}
+
+void TweenManager::onObjectDestroyed(SceneObject& object) {
+    killAll(object);
+}
 
 } // namespace engine

@@ -1,6 +1,6 @@
+#include "engine/core/Scene.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Rotation.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,8 @@ TEST_F(SceneTest, InstantiatedTemplateRunsLifecycleInOrder) {
         root.addComponent<Recorder>("a");
         root.createChild("child").addComponent<Recorder>("b");
     };
-    SceneObject& o = scene.instantiate(t, nullptr, [&](SceneObject&) { log.push_back("configure"); });
+    SceneObject& o =
+        scene.instantiate(t, nullptr, [&](SceneObject&) { log.push_back("configure"); });
     EXPECT_EQ(log, (std::vector<std::string>{"a.create", "b.create", "a.inject", "b.inject",
                                              "configure", "a.enable", "b.enable"}));
     log.clear();
@@ -53,8 +54,8 @@ TEST_F(SceneTest, InstantiatedTemplateRunsLifecycleInOrder) {
     scene.pause(true);
     scene.pause(false);
     scene.quit();
-    EXPECT_EQ(log, (std::vector<std::string>{"a.pause", "b.pause", "a.resume", "b.resume",
-                                             "a.quit", "b.quit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.pause", "b.pause", "a.resume", "b.resume", "a.quit",
+                                             "b.quit"}));
     log.clear();
     scene.destroy(o);
     EXPECT_TRUE(scene.isAlive(o.id()));

@@ -1,0 +1,115 @@
+#include "engine/tween/TweenManager.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/tween/AnimationCurve.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 0.1f;
+
+class TweenManagerTest : public ::testing::Test {
+protected:
+    Scene scene;
+    SceneObject& object = scene.createObject("o");
+    TweenManager& tweens = scene.tweens();
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            scene.frame(kDt);
+    }
+};
+
+TEST_F(TweenManagerTest, MovesWithDefaultOutQuadAndLandsExactlyOnTheEnd) {
+    bool completed = false;
+    tweens.moveTo(object, {10, 0, 0}, 1.0f).onComplete([&] { completed = true; });
+    frames(1); // the frame it was made in does not count
+    EXPECT_FLOAT_EQ(object.transform().position().x, 10.0f * easeOutQuad(0.1f));
+    frames(4);
+    EXPECT_NEAR(object.transform().position().x, 10.0f * easeOutQuad(0.5f), 1e-4f);
+    EXPECT_FALSE(completed);
+    frames(5);
+    EXPECT_FLOAT_EQ(object.transform().position().x, 10.0f);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenManagerTest, TweensOfOneTransformRunSideBySide) {
+    object.transform().setPosition({1, 2, 3});
+    tweens.moveYTo(object, 5.0f, 0.2f).setEase(easeLinear);
+    tweens.moveZTo(object, -1.0f, 0.4f).setEase(easeLinear);
+    tweens.scaleTo(object, glm::vec3(0.5f), 0.2f);
+    frames(2);
+    EXPECT_FLOAT_EQ(object.transform().position().y, 5.0f);
+    EXPECT_NEAR(object.transform().position().z, 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(object.transform().position().x, 1.0f);
+    EXPECT_FLOAT_EQ(object.transform().localScale().x, 0.5f);
+    frames(2);
+    EXPECT_FLOAT_EQ(object.transform().position().z, -1.0f);
+}
+
+TEST_F(TweenManagerTest, RotatesTheShortestWay) {
+    object.transform().setEulerAngles({0, 0, 350});
+    tweens.rotateTo(object, {0, 0, 10}, 0.2f).setEase(easeLinear);
+    frames(1);
+    // Half-way from 350 to 10 across 0, not back through 180.
+    const float z = object.transform().eulerAngles().z;
+    EXPECT_NEAR(z < 180.0f ? z : z - 360.0f, 0.0f, 1e-3f);
+}
+
+TEST_F(TweenManagerTest, CurveReplacesTheEasing) {
+    const AnimationCurve stepUp({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}});
+    float value = -1.0f;
+    tweens.floatTo(object, 0.0f, 2.0f, 1.0f, [&](float v) { value = v; }).setCurve(stepUp);
+    frames(6);
+    EXPECT_FLOAT_EQ(value, 2.0f);
+}
+
+TEST_F(TweenManagerTest, KillAllStopsWithoutCompleting) {
+    bool completed = false;
+    tweens.moveTo(object, {10, 0, 0}, 1.0f).onComplete([&] { completed = true; });
+    tweens.delayedCall(&object, 0.5f, [&] { completed = true; });
+    frames(2);
+    tweens.killAll(object);
+    const float x = object.transform().position().x;
+    frames(20);
+    EXPECT_FALSE(completed);
+    EXPECT_FLOAT_EQ(object.transform().position().x, x);
+}
+
+TEST_F(TweenManagerTest, DestroyedTargetDropsItsTweensAndCalls) {
+    bool called = false;
+    SceneObject& doomed = scene.createObject("doomed");
+    tweens.moveTo(doomed, {1, 1, 1}, 1.0f);
+    tweens.delayedCall(&doomed, 0.3f, [&] { called = true; });
+    scene.destroy(doomed);
+    frames(10);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenManagerTest, UnscaledDelayedCallRunsWhileTimeIsFrozen) {
+    int scaled = 0, unscaled = 0;
+    tweens.delayedCall(nullptr, 0.3f, [&] { ++scaled; });
+    tweens.delayedCall(
+        nullptr, 0.3f, [&] { ++unscaled; }, true);
+    scene.time().timeScale = 0.0f;
+    frames(2);
+    EXPECT_EQ(unscaled, 0);
+    frames(1);
+    EXPECT_EQ(unscaled, 1) << "0.3 s of unscaled time after three frames of 0.1 s";
+    EXPECT_EQ(scaled, 0);
+}
+
+TEST_F(TweenManagerTest, CompletionCallbackMayStartTheNextTween) {
+    tweens.moveXTo(object, 1.0f, 0.1f).setEase(easeLinear).onComplete([&] {
+        tweens.moveXTo(object, 3.0f, 0.1f).setEase(easeLinear);
+    });
+    frames(1);
+    EXPECT_FLOAT_EQ(object.transform().position().x, 1.0f);
+    frames(2);
+    EXPECT_FLOAT_EQ(object.transform().position().x, 3.0f);
+}
+
+} // namespace
