@@ -18,7 +18,7 @@ public:
         TutorialLevelSO* level = nullptr;
     };
 
-    PlayerProgress Progress;
+    game::PlayerProgress Progress;
 
     void Constructor(::GridController* gridController, ::GUIManager* guiManager);
 
