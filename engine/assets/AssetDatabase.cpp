@@ -14,6 +14,7 @@ namespace engine {
 struct AssetDatabase::Entry {
     enum class State { Parsed, Building, Built, Failed };
 
+    std::string path;
     std::filesystem::path file;
     State state = State::Failed;
     std::string type;
@@ -44,6 +45,7 @@ AssetDatabase::Entry* AssetDatabase::entry(const std::string& path) {
     if (!std::filesystem::is_regular_file(file))
         return nullptr;
     Entry& e = *m_entries.emplace(path, std::make_unique<Entry>()).first->second;
+    e.path = path;
     e.file = std::move(file);
     std::ifstream in(e.file, std::ios::binary);
     std::stringstream text;
@@ -85,6 +87,7 @@ const Asset* AssetDatabase::build(Entry& e) {
         report(e, fields.ok() ? "could not be made" : fields.error());
         return nullptr;
     }
+    asset->m_assetPath = e.path;
     e.asset = std::move(asset);
     e.json = nullptr;
     e.state = Entry::State::Built;

@@ -57,6 +57,7 @@ TEST_F(AssetDatabaseTest, ListsATypeInFileNameOrderAndReadsEachFileOnce) {
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(countOf(first[0]), 1);
     EXPECT_EQ(countOf(first[1]), 2);
+    EXPECT_EQ(first[0]->assetPath(), "F/a");
 
     // Changing or removing the files does not change what was loaded.
     folder.write("F/a.json", R"({"type": "Sample", "Count": 10})");
