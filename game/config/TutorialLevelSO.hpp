@@ -5,6 +5,7 @@
 #include "game/config/HandPathPositionAndTime.hpp"
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -42,5 +43,11 @@ public:
     // Reads a level and validates it.
     static std::unique_ptr<engine::Asset> Read(engine::AssetReader& in);
 };
+
+// Bus payloads are recorded by name (the automation driver's event log): a level by its asset
+// path, none as null.
+inline nlohmann::json toBusJson(const TutorialLevelSO* level) {
+    return level ? nlohmann::json(level->assetPath()) : nlohmann::json();
+}
 
 } // namespace game

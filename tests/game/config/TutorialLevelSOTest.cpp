@@ -2,6 +2,8 @@
 
 #include "tests/support/ConfigurationFixture.hpp"
 
+#include "engine/bus/MessageBus.hpp"
+
 using namespace game;
 
 namespace {
@@ -56,6 +58,9 @@ TEST_F(TutorialLevelSOTest, ALoadedLevelIsValidatedAndKeepsTheDesignersRowOrder)
     EXPECT_FLOAT_EQ(level->HandPathPoints[1].Time, 0.25f);
     EXPECT_EQ(level->ButtonText, "NEXT");
     EXPECT_FALSE(level->ContinueButton);
+    // The bus's recorders name a level by its asset path.
+    EXPECT_EQ(engine::busArgToJson(level), "TutorialLevels/Level");
+    EXPECT_EQ(engine::busArgToJson(static_cast<const TutorialLevelSO*>(nullptr)), nullptr);
 }
 
 TEST_F(TutorialLevelSOTest, AChainShorterThanTwoCannotBeTheMinimum) {
