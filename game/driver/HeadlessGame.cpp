@@ -1,11 +1,35 @@
 #include "game/driver/HeadlessGame.hpp"
 
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/chain/InputManager.hpp"
+#include "game/chain/LevelController.hpp"
+#include "game/config/Configuration.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/scene/MainScene.hpp"
+#include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreen.hpp"
+
 #include "engine/core/Random.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <cassert>
 #include <cmath>
 #include <iostream>
+
+namespace {
+
+// Frames that make up an amount of game time. The tolerance keeps 0.5 s at 60 fps at 30
+// frames despite the rounding of the product.
+std::int64_t framesFor(double seconds, int fps) {
+    return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-6));
+}
+
+} // namespace
 
 HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
     : m_settings(settings), m_platform(settings.dataFolder),
@@ -18,10 +42,14 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
         m_scene.bus().setRecorder([this](std::string_view name, nlohmann::json args) {
             m_events.push_back({std::string(name), std::move(args)});
         });
+    if (!settings.assetsFolder.empty())
+        game::Configuration::SetAssetsFolder(settings.assetsFolder);
     engine::Random::global().seed(settings.seed);
     m_scene.setPlatform(&m_platform);
     m_scene.setContainer(&m_container);
-    load(m_scene, m_container);
+    m_loaded = load ? load(m_scene, m_container) : loadMainScene(m_scene, m_container);
+    if (m_loaded)
+        m_inputManager = m_scene.findComponent<InputManager>(true);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -30,22 +58,42 @@ HeadlessGame::~HeadlessGame() {
         engine::Log::setSink(std::move(m_previousSink));
 }
 
+GameManager& HeadlessGame::gameManager() const {
+    return m_container.get<GameManager>();
+}
+
+GridController& HeadlessGame::grid() const {
+    return m_container.get<GridController>();
+}
+
+LevelController& HeadlessGame::levelController() const {
+    return m_container.get<LevelController>();
+}
+
+GUIManager& HeadlessGame::guiManager() const {
+    return m_container.get<GUIManager>();
+}
+
+InputManager& HeadlessGame::inputManager() const {
+    assert(m_inputManager && "HeadlessGame::inputManager: the scene holds no InputManager");
+    return *m_inputManager;
+}
+
 void HeadlessGame::frame() {
     m_scene.frame(m_clock.tick());
 }
 
-void HeadlessGame::frames(int count) {
-    for (int i = 0; i < count; ++i)
+void HeadlessGame::frames(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i)
         frame();
 }
 
 void HeadlessGame::advance(double seconds) {
-    // The tolerance keeps 0.5 s at 60 fps at 30 frames despite the rounding of the product.
-    frames(static_cast<int>(std::ceil(seconds * m_settings.fps - 1e-6)));
+    frames(framesFor(seconds, m_settings.fps));
 }
 
 bool HeadlessGame::runUntil(const std::function<bool()>& done, double timeout) {
-    const auto limit = static_cast<std::int64_t>(std::ceil(timeout * m_settings.fps - 1e-6));
+    const std::int64_t limit = framesFor(timeout, m_settings.fps);
     for (std::int64_t i = 0; i < limit; ++i) {
         if (done())
             return true;
@@ -58,7 +106,6 @@ void HeadlessGame::pointerDown(glm::vec2 screen) {
     auto& touch = m_scene.input().touchscreen();
     touch.setPrimaryTouchPosition(screen);
     touch.setPrimaryTouch(true);
-    m_pointerDown = true;
 }
 
 void HeadlessGame::pointerMove(glm::vec2 screen) {
@@ -67,7 +114,49 @@ void HeadlessGame::pointerMove(glm::vec2 screen) {
 
 void HeadlessGame::pointerUp() {
     m_scene.input().touchscreen().setPrimaryTouch(false);
-    m_pointerDown = false;
+}
+
+std::optional<glm::vec2> HeadlessGame::cellToScreen(glm::ivec2 cell) const {
+    const auto& positions = grid().Positions();
+    const engine::Camera* camera = engine::Camera::main(m_scene);
+    if (!positions.contains(cell.x, cell.y) || !camera)
+        return std::nullopt;
+    return glm::vec2(camera->worldToScreenPoint(positions(cell.x, cell.y)));
+}
+
+GUIScreen* HeadlessGame::openScreen(GUIScreenType type) const {
+    for (GUIScreen* screen : guiManager().AllOpenedUIScreens)
+        if (screen->GUIScreenType == type)
+            return screen;
+    return nullptr;
+}
+
+std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type) const {
+    const GUIScreen* screen = openScreen(type);
+    const engine::Button* button =
+        screen ? screen->object().getComponentInChildren<engine::Button>(true) : nullptr;
+    const auto* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
+    if (!rect)
+        return std::nullopt;
+    return rect->screenRect().center();
+}
+
+bool HeadlessGame::settled() {
+    const engine::RoutineScheduler& routines = m_scene.routines();
+    if (!inputManager().InputEnabled() || routines.runningCount(grid()) != 0 ||
+        routines.runningCount(inputManager()) != 0 ||
+        routines.runningCount(levelController()) != 0)
+        return false;
+    const auto& numbers = grid().Numbers();
+    for (int x = 0; x < numbers.width(); ++x)
+        for (int y = 0; y < numbers.height(); ++y)
+            if (const Number* tile = numbers(x, y);
+                tile && m_scene.tweens().activeCount(tile->object()) != 0)
+                return false;
+    for (const GUIScreen* screen : guiManager().AllOpenedUIScreens)
+        if (screen->isFading())
+            return false;
+    return true;
 }
 
 void HeadlessGame::quit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/screens/GUIScreenType.hpp"
+
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/HeadlessPlatform.hpp"
@@ -10,21 +12,32 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The whole game without a window: one scene with its container, the headless platform, a
+class GameManager;
+class GridController;
+class GUIManager;
+class GUIScreen;
+class InputManager;
+class LevelController;
+
+// The whole game without a window: the main scene with its container, the headless platform, a
 // virtual clock with a fixed frame step, and scripted pointer input through the device layer,
-// so that every press goes the same way a finger's would. The automation driver, the autoplay
-// bot and the game tests all run the game through this class.
+// so that every press goes the way a finger's would (UI event system and board input alike).
+// The automation driver, the autoplay bot and the game tests all run the game through it.
 class HeadlessGame {
 public:
-    using SceneLoader = std::function<void(engine::Scene&, engine::Container&)>;
+    using SceneLoader = std::function<bool(engine::Scene&, engine::Container&)>;
 
     struct Settings {
         std::uint32_t seed = 1;
         std::string dataFolder;
+        // The folder holding "_Configuration"; empty keeps the one the configuration has.
+        std::filesystem::path assetsFolder;
         int fps = 60;
         // Keep every bus broadcast for takeEvents (costs a JSON value per broadcast).
         bool recordEvents = true;
@@ -43,19 +56,29 @@ public:
         std::vector<std::string> error;
     };
 
-    // Seeds the engine's generator and loads the scene; no frame runs before the first
-    // request.
-    HeadlessGame(const Settings& settings, const SceneLoader& load);
+    // Seeds the engine's generator and loads the scene (the main scene unless told otherwise);
+    // no frame runs before the first request. See loaded() for the outcome.
+    explicit HeadlessGame(const Settings& settings, const SceneLoader& load = {});
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // False when the scene could not be loaded (the reason is in the error log).
+    [[nodiscard]] bool loaded() const { return m_loaded; }
 
     [[nodiscard]] engine::Scene& scene() { return m_scene; }
     [[nodiscard]] engine::Container& container() { return m_container; }
     [[nodiscard]] engine::HeadlessPlatform& platform() { return m_platform; }
 
+    // The main scene's single instances.
+    [[nodiscard]] GameManager& gameManager() const;
+    [[nodiscard]] GridController& grid() const;
+    [[nodiscard]] LevelController& levelController() const;
+    [[nodiscard]] GUIManager& guiManager() const;
+    [[nodiscard]] InputManager& inputManager() const;
+
     void frame();
-    void frames(int count);
+    void frames(std::int64_t count);
     // seconds * fps frames, rounded up: the frames in which that much game time passes.
     void advance(double seconds);
     // Frames until done() holds (tested before each frame) or timeout seconds of frames have
@@ -64,14 +87,24 @@ public:
 
     [[nodiscard]] double time() const { return m_scene.time().time; }
     [[nodiscard]] std::int64_t frameCount() const { return m_scene.time().frameCount; }
-    [[nodiscard]] float frameStep() const { return m_clock.step(); }
+    [[nodiscard]] int fps() const { return m_settings.fps; }
 
     // The pointer is the primary touch; these change the device state only, the next frame
     // reads it.
     void pointerDown(glm::vec2 screen);
     void pointerMove(glm::vec2 screen);
     void pointerUp();
-    [[nodiscard]] bool pointerDown() const { return m_pointerDown; }
+
+    // The screen point of a cell's resting position through the main camera; none when the
+    // board has no such cell (or no board yet).
+    [[nodiscard]] std::optional<glm::vec2> cellToScreen(glm::ivec2 cell) const;
+    // The centre of the button of the open screen of that type; none when no such screen is
+    // open or it has no button.
+    [[nodiscard]] std::optional<glm::vec2> buttonCentre(GUIScreenType type) const;
+    [[nodiscard]] GUIScreen* openScreen(GUIScreenType type) const;
+    // Board input enabled, no routine of the board, the chain input or the merge running, no
+    // tween of a tile on the board running and no open screen fading.
+    [[nodiscard]] bool settled();
 
     void pause(bool paused) { m_scene.pause(paused); }
     // Runs every quit callback once; later calls do nothing.
@@ -93,6 +126,7 @@ private:
     engine::Log::Sink m_previousSink;
     std::vector<Event> m_events;
     LogLines m_log;
-    bool m_pointerDown = false;
+    InputManager* m_inputManager = nullptr;
+    bool m_loaded = false;
     bool m_quitted = false;
 };

@@ -44,6 +44,7 @@ protected:
                           scene.load([this](engine::Scene& s) {
                               probe = &s.createObject("probe").addComponent<Probe>();
                           });
+                          return true;
                       }};
 };
 

@@ -1,0 +1,236 @@
+#include "game/driver/DriverCommands.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/driver/GameReport.hpp"
+#include "game/driver/HeadlessGame.hpp"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array kScreenTypes = {
+    GUIScreenType::Gameplay,        GUIScreenType::GameoverWin, GUIScreenType::GameoverLose,
+    GUIScreenType::CoinsCollection, GUIScreenType::Reshuffle,   GUIScreenType::Tutorial,
+    GUIScreenType::Example};
+
+std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {
+    for (const GUIScreenType type : kScreenTypes)
+        if (guiScreenTypeName(type) == name)
+            return type;
+    return std::nullopt;
+}
+
+std::string screenTypeNames() {
+    std::string names;
+    for (const GUIScreenType type : kScreenTypes)
+        names += (names.empty() ? "" : ", ") + guiScreenTypeName(type);
+    return names;
+}
+
+std::string cellText(glm::ivec2 cell) {
+    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+}
+
+std::string sizeText(int columns, int rows) {
+    return std::to_string(columns) + " x " + std::to_string(rows);
+}
+
+} // namespace
+
+void DriverCommands::install(DriverProtocol& protocol) {
+    const auto add = [&](std::string name, std::vector<std::string> arguments,
+                         Reply (DriverCommands::*handler)(const CommandArgs&)) {
+        protocol.add(std::move(name), std::move(arguments),
+                     [this, handler](const CommandArgs& args) { return (this->*handler)(args); });
+    };
+    add("advance", {"seconds"}, &DriverCommands::advance);
+    add("frames", {"count"}, &DriverCommands::frames);
+    add("settle", {"timeout"}, &DriverCommands::settle);
+    add("press", {"cell", "screen"}, &DriverCommands::press);
+    add("move", {"cell", "screen"}, &DriverCommands::move);
+    add("release", {}, &DriverCommands::release);
+    add("drag", {"cells"}, &DriverCommands::drag);
+    add("tap", {"screen"}, &DriverCommands::tap);
+    add("tap_button", {"screen"}, &DriverCommands::tapButton);
+    add("pause", {}, &DriverCommands::pause);
+    add("resume", {}, &DriverCommands::resume);
+    add("quit", {}, &DriverCommands::quit);
+    add("state", {}, &DriverCommands::state);
+    add("events", {}, &DriverCommands::events);
+    add("log", {}, &DriverCommands::log);
+    add("set_board", {"board"}, &DriverCommands::setBoard);
+    add("moves_exist", {}, &DriverCommands::movesExist);
+}
+
+DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
+    m_game.advance(args.nonNegativeNumber("seconds"));
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::frames(const CommandArgs& args) {
+    m_game.frames(args.count("count"));
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::settle(const CommandArgs& args) {
+    const double timeout = args.nonNegativeNumber("timeout", 30.0);
+    Json j;
+    j["settled"] = m_game.runUntil([this] { return m_game.settled(); }, timeout);
+    j.update(clock());
+    return j;
+}
+
+DriverCommands::Reply DriverCommands::press(const CommandArgs& args) {
+    m_game.pointerDown(pointerTarget(args));
+    m_game.frame();
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::move(const CommandArgs& args) {
+    m_game.pointerMove(pointerTarget(args));
+    m_game.frame();
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::release(const CommandArgs&) {
+    m_game.pointerUp();
+    m_game.frame();
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::drag(const CommandArgs& args) {
+    std::vector<glm::vec2> points;
+    for (const glm::ivec2 cell : args.cells("cells"))
+        points.push_back(cellPoint(args, cell));
+    m_game.pointerDown(points.front());
+    m_game.frame();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        m_game.pointerMove(points[i]);
+        m_game.frame();
+    }
+    m_game.pointerUp();
+    m_game.frame();
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::tap(const CommandArgs& args) {
+    tapAt(args.point("screen"));
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::tapButton(const CommandArgs& args) {
+    const std::string name = args.text("screen");
+    const auto type = screenTypeNamed(name);
+    if (!type)
+        args.fail("screen must name a screen type: " + screenTypeNames());
+    if (!m_game.openScreen(*type))
+        args.fail("no " + name + " screen is open");
+    const auto centre = m_game.buttonCentre(*type);
+    if (!centre)
+        args.fail("the " + name + " screen has no button");
+    tapAt(*centre);
+    Json j;
+    j["point"] = Json::array({centre->x, centre->y});
+    j.update(clock());
+    return j;
+}
+
+DriverCommands::Reply DriverCommands::pause(const CommandArgs&) {
+    m_game.pause(true);
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::resume(const CommandArgs&) {
+    m_game.pause(false);
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::quit(const CommandArgs&) {
+    m_game.quit();
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::state(const CommandArgs&) {
+    return GameReport::state(m_game);
+}
+
+DriverCommands::Reply DriverCommands::events(const CommandArgs&) {
+    Json list = Json::array();
+    for (HeadlessGame::Event& event : m_game.takeEvents()) {
+        Json& e = list.emplace_back();
+        e["name"] = std::move(event.name);
+        e["args"] = Json(event.args);
+    }
+    Json j;
+    j["events"] = std::move(list);
+    return j;
+}
+
+DriverCommands::Reply DriverCommands::log(const CommandArgs&) {
+    HeadlessGame::LogLines lines = m_game.takeLog();
+    Json j;
+    j["debug"] = std::move(lines.debug);
+    j["error"] = std::move(lines.error);
+    return j;
+}
+
+DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
+    const std::vector<std::vector<int>> values = args.board("board");
+    auto& numbers = m_game.grid().Numbers();
+    const bool sameShape =
+        static_cast<int>(values.size()) == numbers.width() &&
+        std::all_of(values.begin(), values.end(), [&](const std::vector<int>& column) {
+            return static_cast<int>(column.size()) == numbers.height();
+        });
+    if (!sameShape) {
+        const std::string given =
+            values.empty() ? "empty"
+                           : sizeText(static_cast<int>(values.size()),
+                                      static_cast<int>(values.front().size()));
+        args.fail("the board is " + sizeText(numbers.width(), numbers.height()) + ", not " +
+                  given);
+    }
+    for (int x = 0; x < numbers.width(); ++x)
+        for (int y = 0; y < numbers.height(); ++y)
+            if (Number* tile = numbers(x, y))
+                tile->SetNumber(values[x][y]);
+    return {};
+}
+
+DriverCommands::Reply DriverCommands::movesExist(const CommandArgs&) {
+    Json j;
+    j["value"] = m_game.grid().CheckMovesExists();
+    return j;
+}
+
+glm::vec2 DriverCommands::pointerTarget(const CommandArgs& args) const {
+    if (args.has("cell") == args.has("screen"))
+        args.fail("give either cell or screen");
+    return args.has("cell") ? cellPoint(args, args.cell("cell")) : args.point("screen");
+}
+
+glm::vec2 DriverCommands::cellPoint(const CommandArgs& args, glm::ivec2 cell) const {
+    const auto point = m_game.cellToScreen(cell);
+    if (!point) {
+        const auto& numbers = m_game.grid().Numbers();
+        args.fail(numbers.empty() ? "no board yet"
+                                  : "cell " + cellText(cell) + " is outside the " +
+                                        sizeText(numbers.width(), numbers.height()) + " board");
+    }
+    return *point;
+}
+
+void DriverCommands::tapAt(glm::vec2 point) {
+    m_game.pointerDown(point);
+    m_game.frame();
+    m_game.pointerUp();
+    m_game.frame();
+}
+
+DriverCommands::Reply DriverCommands::clock() const {
+    return GameReport::clock(m_game);
+}

@@ -1,0 +1,97 @@
+#include "game/driver/GameReport.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/chain/InputManager.hpp"
+#include "game/chain/LevelController.hpp"
+#include "game/config/TutorialLevelSO.hpp"
+#include "game/driver/HeadlessGame.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreen.hpp"
+
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <cmath>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json cellJson(glm::ivec2 cell) {
+    return Json::array({cell.x, cell.y});
+}
+
+Json screenJson(const GUIScreen& screen) {
+    const auto* group = screen.getComponent<engine::CanvasGroup>();
+    Json texts = Json::object();
+    // Screen templates name each text element's object after the behaviour's field.
+    for (const engine::Text* text : screen.object().getComponentsInChildren<engine::Text>(true))
+        texts[text->object().name()] = text->text();
+    Json j;
+    j["type"] = guiScreenTypeName(screen.GUIScreenType);
+    j["alpha"] = group ? group->alpha() : 1.0f;
+    j["interactable"] = group ? group->interactable() : true;
+    j["texts"] = std::move(texts);
+    return j;
+}
+
+} // namespace
+
+DriverProtocol::Reply GameReport::clock(const HeadlessGame& game) {
+    Json j;
+    j["time"] = std::round(game.time() * 1e6) / 1e6;
+    j["frame"] = game.frameCount();
+    return j;
+}
+
+Json GameReport::board(HeadlessGame& game) {
+    const auto& numbers = game.grid().Numbers();
+    Json columns = Json::array();
+    for (int x = 0; x < numbers.width(); ++x) {
+        Json& rows = columns.emplace_back(Json::array());
+        for (int y = 0; y < numbers.height(); ++y) {
+            const Number* tile = numbers(x, y);
+            rows.push_back(tile ? Json(tile->Value()) : Json());
+        }
+    }
+    return columns;
+}
+
+Json GameReport::screens(HeadlessGame& game) {
+    Json list = Json::array();
+    for (const GUIScreen* screen : game.guiManager().AllOpenedUIScreens)
+        list.push_back(screenJson(*screen));
+    return list;
+}
+
+DriverProtocol::Reply GameReport::state(HeadlessGame& game) {
+    const GameManager& manager = game.gameManager();
+    const game::PlayerProgress& progress = manager.Progress;
+    const auto tutorial = manager.TutorialLevel();
+    const auto best = game.grid().BestNumber();
+
+    Json chain = Json::array();
+    for (const Number* tile : game.levelController().SelectedNumberTiles)
+        chain.push_back(cellJson(tile->Position));
+
+    Json j;
+    j["gameState"] = gameStateName(manager.GetGameState());
+    j["previousGameState"] = gameStateName(manager.PreviousGameState());
+    j["inputEnabled"] = game.inputManager().InputEnabled();
+    j["tutorial"] = tutorial.isTutorial;
+    j["tutorialLevel"] = tutorial.isTutorial ? Json(game::toBusJson(tutorial.level)) : Json();
+    j["tutorialIndex"] = progress.tutorialLevel;
+    j["points"] = progress.Points;
+    j["bestPoints"] = progress.BestPoints;
+    j["level"] = progress.Level;
+    j["winned"] = progress.Winned;
+    j["saveExists"] = progress.SaveExists;
+    j["board"] = board(game);
+    j["bestNumber"] = Json::array({best.bestNumber, best.Count});
+    j["chain"] = std::move(chain);
+    j["screens"] = screens(game);
+    j.update(clock(game));
+    return j;
+}
