@@ -2,12 +2,13 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
 
 namespace {
-constexpr int kEdgeSteps = 5;   // grid lines across each rounded edge
+constexpr int kEdgeSteps = 5; // grid lines across each rounded edge
 constexpr int kSphereRings = 16;
 constexpr int kSphereSegments = 24;
 
