@@ -1,5 +1,6 @@
 #include "app/DemoScene.hpp"
 #include "app/DesktopApp.hpp"
+#include "app/HeadlessMain.hpp"
 
 #include "engine/core/Random.hpp"
 #include "engine/platform/Log.hpp"
@@ -70,6 +71,8 @@ bool parse(int argc, char** argv, app::DesktopOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = app::runHeadlessMode(argc, argv, NUMCHAIN_SOURCE_DIR "/assets"))
+        return *status;
     app::DesktopOptions options;
     options.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
     if (!parse(argc, argv, options)) {

@@ -143,7 +143,7 @@ std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type) const {
 
 bool HeadlessGame::settled() {
     const engine::RoutineScheduler& routines = m_scene.routines();
-    if (!inputManager().InputEnabled() || routines.runningCount(grid()) != 0 ||
+    if (grid().Numbers().empty() || !inputManager().InputEnabled() || routines.runningCount(grid()) != 0 ||
         routines.runningCount(inputManager()) != 0 ||
         routines.runningCount(levelController()) != 0)
         return false;

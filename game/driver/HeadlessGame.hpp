@@ -102,7 +102,7 @@ public:
     // open or it has no button.
     [[nodiscard]] std::optional<glm::vec2> buttonCentre(GUIScreenType type) const;
     [[nodiscard]] GUIScreen* openScreen(GUIScreenType type) const;
-    // Board input enabled, no routine of the board, the chain input or the merge running, no
+    // A board built, board input enabled, no routine of the board, the chain input or the merge running, no
     // tween of a tile on the board running and no open screen fading.
     [[nodiscard]] bool settled();
 

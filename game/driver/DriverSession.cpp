@@ -1,0 +1,34 @@
+#include "game/driver/DriverSession.hpp"
+
+#include "game/driver/DriverCommands.hpp"
+#include "game/driver/DriverOptions.hpp"
+#include "game/driver/DriverProtocol.hpp"
+#include "game/driver/HeadlessGame.hpp"
+
+#include "engine/platform/DataFolder.hpp"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostream& out) {
+    HeadlessGame::Settings settings;
+    settings.seed = options.seed;
+    settings.dataFolder =
+        options.dataFolder.empty() ? engine::defaultDataFolder() : options.dataFolder;
+    settings.assetsFolder = options.assetsFolder;
+    settings.fps = options.fps;
+    HeadlessGame game(settings);
+    if (!game.loaded())
+        return 1;
+
+    DriverProtocol protocol;
+    DriverCommands commands(game);
+    commands.install(protocol);
+    std::string line;
+    // Flushed per reply: the other end usually waits for it before writing the next request.
+    while (!game.quitted() && std::getline(in, line))
+        out << protocol.handle(line) << '\n' << std::flush;
+    game.quit();
+    return 0;
+}
