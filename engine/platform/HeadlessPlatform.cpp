@@ -18,7 +18,8 @@ HeadlessPlatform::HeadlessPlatform(std::string dataFolder)
     : m_dataFolder(prepared(std::move(dataFolder))), m_preferences(m_dataFolder) {}
 
 ScreenRect HeadlessPlatform::safeArea() const {
-    return m_safeArea.value_or(ScreenRect{0.0f, 0.0f, float(m_screenSize.x), float(m_screenSize.y)});
+    return m_safeArea.value_or(
+        ScreenRect{0.0f, 0.0f, float(m_screenSize.x), float(m_screenSize.y)});
 }
 
 } // namespace engine

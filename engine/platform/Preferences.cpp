@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -21,7 +21,6 @@ bool fitsInt(const nlohmann::json& v) {
 }
 
 } // namespace
-
 
 Preferences::Preferences(std::string dataFolder)
     : m_filePath((std::filesystem::path(dataFolder) / kFileName).string()) {
@@ -60,13 +59,14 @@ void Preferences::load() {
 
 bool Preferences::save() const {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : m_values)
-        std::visit([&, &k = key](const auto& v) { doc[k] = v; }, value);
+    for (const auto& entry : m_values)
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     // Write beside the file and rename over it, so a crash mid-write leaves the old settings.
     const std::string temp = m_filePath + ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump();
+        // Bytes that are not UTF-8 are written as replacement characters rather than failing.
+        out << doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         if (!out) {
             Log::error("Preferences: cannot write " + temp);
             return false;
@@ -113,13 +113,17 @@ std::string Preferences::getString(std::string_view key, std::string fallback) c
     return v ? *v : std::move(fallback);
 }
 
-bool Preferences::hasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool Preferences::hasKey(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
 
 void Preferences::deleteKey(std::string_view key) {
     if (const auto it = m_values.find(key); it != m_values.end())
         m_values.erase(it);
 }
 
-void Preferences::deleteAll() { m_values.clear(); }
+void Preferences::deleteAll() {
+    m_values.clear();
+}
 
 } // namespace engine
