@@ -16,7 +16,9 @@ GUIScreen* GUIManager::GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup
     if (listed < AllOpenedUIScreens.size())
         return AllOpenedUIScreens[listed];
 
-    const std::string* templateName = GUIConfiguration::Instance()->GetGUIScreen(_guiScreenType);
+    const game::GUIScreenTemplate* screenTemplate =
+        game::GUIConfiguration::Instance()->GetGUIScreen(_guiScreenType);
+    const std::string* templateName = screenTemplate ? &screenTemplate->Template : nullptr;
     if (!templateName) {
         engine::Log::error("No GUIScreen prefab with _panelType: " +
                            guiScreenTypeName(_guiScreenType));
