@@ -1,11 +1,11 @@
 #include "game/flow/GameManager.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/flow/GridSave.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
-#include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
@@ -150,10 +150,7 @@ void GameManager::OnLevelWin() {
 
 void GameManager::OnLevelLose() {
     scene().bus().broadcast(Message::LockInput, true);
-    // The score is handed over before ClearSaveData sets it back to 0.
-    if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true))
-        if (auto* fail = screen->getComponent<FailGUI>())
-            fail->PointsToShow = Progress.Points;
+    guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true);
     SetGameState(GameState::GameOverLose);
     ClearSaveData();
     engine::Log::debug("Fail");
