@@ -91,18 +91,21 @@ const Asset* AssetDatabase::build(Entry& e) {
     return e.asset.get();
 }
 
-const std::vector<std::string>& AssetDatabase::folderFiles(std::string_view folder) {
-    if (const auto it = m_folders.find(folder); it != m_folders.end())
-        return it->second;
-    std::vector<std::string> names;
+std::vector<std::string> AssetDatabase::folderFiles(std::string_view folder) const {
+    const std::string prefix = std::string(folder) + "/";
+    std::vector<std::string> paths;
     std::error_code ec;
     for (const auto& file : std::filesystem::directory_iterator(m_root / folder, ec))
         if (file.is_regular_file() && file.path().extension() == ".json")
-            names.push_back(file.path().stem().string());
-    std::sort(names.begin(), names.end());
-    for (auto& name : names)
-        name = std::string(folder) + "/" + name;
-    return m_folders.emplace(std::string(folder), std::move(names)).first->second;
+            paths.push_back(prefix + file.path().stem().string());
+    // What was read stays listed even when its file has gone since.
+    for (auto it = m_entries.lower_bound(prefix);
+         it != m_entries.end() && it->first.starts_with(prefix); ++it)
+        if (it->first.find('/', prefix.size()) == std::string::npos)
+            paths.push_back(it->first);
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
 }
 
 std::vector<const Asset*> AssetDatabase::loadAll(std::string_view folder,

@@ -21,7 +21,8 @@ class AssetReader;
 // without ".json" ("_Configuration/Gameplay").
 //
 // Every file is read at most once: the database keeps what it made (and what it could not make)
-// for as long as it lives. A file it cannot read, or whose members do not fit, is left out and
+// for as long as it lives; a folder is listed again on each request, so files added later are
+// found. A file it cannot read, or whose members do not fit, is left out and
 // reported once, as one line naming the file and the member (see errors()).
 class AssetDatabase {
 public:
@@ -52,13 +53,13 @@ private:
 
     [[nodiscard]] Entry* entry(const std::string& path);
     [[nodiscard]] const Asset* build(Entry& entry);
-    [[nodiscard]] const std::vector<std::string>& folderFiles(std::string_view folder);
+    // The asset paths directly in the folder, in name order: its files and what was read there.
+    [[nodiscard]] std::vector<std::string> folderFiles(std::string_view folder) const;
     void report(Entry& entry, const std::string& why);
 
     std::filesystem::path m_root;
     std::map<std::string, Reader, std::less<>> m_readers;
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> m_entries;
-    std::map<std::string, std::vector<std::string>, std::less<>> m_folders;
     std::vector<std::string> m_errors;
 };
 

@@ -7,7 +7,10 @@
 
 class GridController;
 class GUIManager;
+
+namespace game {
 class TutorialLevelSO;
+}
 
 // Owns the flow of play: the player's progress record, the game state, the choice between a
 // tutorial level and a normal level, level starts, and the answers to "Win" and "Fail".
@@ -15,7 +18,7 @@ class GameManager : public engine::Component {
 public:
     struct TutorialLevelInfo {
         bool isTutorial = false;
-        TutorialLevelSO* level = nullptr;
+        const game::TutorialLevelSO* level = nullptr;
     };
 
     game::PlayerProgress Progress;
@@ -36,7 +39,7 @@ public:
     // Starts the level-start routine; its first step runs inside this call.
     engine::RoutineHandle StartLevel();
     void LoadNormalLevel();
-    void LoadTutorialLevel(TutorialLevelSO* tutorialLevel);
+    void LoadTutorialLevel(const game::TutorialLevelSO* tutorialLevel);
     void OnLevelWin();
     void OnLevelLose();
     void UpdateProgress();
