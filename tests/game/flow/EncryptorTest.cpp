@@ -18,7 +18,7 @@ TEST(EncryptorTest, EncodesAndDecodesTheStandardVectors) {
         {"foob", "Zm9vYg=="},
         {"fooba", "Zm9vYmE="},
         {"foobar", "Zm9vYmFy"},
-        {"\xC3\xA9t\xC3\xA9", "w6l0w6k="},       // "été" in UTF-8
+        {"\xC3\xA9t\xC3\xA9", "w6l0w6k="},                // "été" in UTF-8
         {std::string("\xFF\xFE\x00\x3F", 4), "//4APw=="}, // both extra characters, a zero byte
     };
     for (const auto& c : cases) {
@@ -30,15 +30,15 @@ TEST(EncryptorTest, EncodesAndDecodesTheStandardVectors) {
 
 TEST(EncryptorTest, AnythingThatIsNotBase64DecodesToTheEmptyText) {
     const char* cases[] = {
-        "Z",          // a single character
-        "Zm9",        // a length the encoding does not allow
-        "Zg=",        // padding that does not complete the quantum
-        "Z===",       // three padding characters
-        "====",       // padding only
-        "Zm9v*g==",   // outside the alphabet
-        "Zm9v-_==",   // the URL-safe alphabet is not this one
-        "Zg==Zm8=",   // data after padding
-        "Z=g=",       // padding inside the quantum
+        "Z",        // a single character
+        "Zm9",      // a length the encoding does not allow
+        "Zg=",      // padding that does not complete the quantum
+        "Z===",     // three padding characters
+        "====",     // padding only
+        "Zm9v*g==", // outside the alphabet
+        "Zm9v-_==", // the URL-safe alphabet is not this one
+        "Zg==Zm8=", // data after padding
+        "Z=g=",     // padding inside the quantum
     };
     for (const char* c : cases) {
         SCOPED_TRACE(c);

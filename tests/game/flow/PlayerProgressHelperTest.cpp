@@ -10,8 +10,9 @@ using namespace game;
 
 namespace {
 
-const char* const kFreshJson = R"({"Winned":false,"Points":0,"BestPoints":0,"Level":0,)"
-                               R"("tutorialLevel":0,"SaveExists":false,"Grid":[],"appQuitTime":0.0})";
+const char* const kFreshJson =
+    R"({"Winned":false,"Points":0,"BestPoints":0,"Level":0,)"
+    R"("tutorialLevel":0,"SaveExists":false,"Grid":[],"appQuitTime":0.0})";
 
 class PlayerProgressHelperTest : public ::testing::Test {
 protected:
@@ -40,9 +41,9 @@ TEST_F(PlayerProgressHelperTest, TheFirstStartWritesAFreshRecordAsOneLineOfBase6
     engine::LogCapture log;
     expectFresh(PlayerProgressHelper::ReadPlayerProgress());
     const std::string text = folder.read("krelpp");
-    EXPECT_EQ(text.find_first_not_of(
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
-              std::string::npos)
+    EXPECT_EQ(
+        text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+        std::string::npos)
         << "plain Base64: no byte-order mark, no line break";
     EXPECT_EQ(savedJson(), kFreshJson);
     EXPECT_TRUE(log.errorLines().empty());
@@ -88,9 +89,10 @@ TEST_F(PlayerProgressHelperTest, AFileWrittenByAnotherProgramIsRead) {
         const char* json;
         double appQuitTime;
     } cases[] = {
-        {"exponent", R"({"Winned":true,"Points":5,"BestPoints":9,"Level":1,"tutorialLevel":2,)"
-                     R"("SaveExists":true,"Grid":[{"RowInt":[1,2]},{"RowInt":[0,3]}],)"
-                     R"("appQuitTime":1.0e6})",
+        {"exponent",
+         R"({"Winned":true,"Points":5,"BestPoints":9,"Level":1,"tutorialLevel":2,)"
+         R"("SaveExists":true,"Grid":[{"RowInt":[1,2]},{"RowInt":[0,3]}],)"
+         R"("appQuitTime":1.0e6})",
          1.0e6},
         {"integer, other order, spaces, extra member",
          "{ \"appQuitTime\": 42, \"Grid\": [ {\"RowInt\": [1, 2]}, {\"RowInt\": [0, 3]} ],\n"

@@ -20,7 +20,8 @@ TEST(PlayerProgressTest, FillDataTurnsMinutesSinceYearOneIntoTheDateTime) {
 
     // A moment of this era, to the microsecond the type can hold.
     const auto moment = sys_days{year{2024} / March / 9} + hours{13} + minutes{5};
-    progress.appQuitTime = duration<double, std::ratio<60>>(moment - PlayerProgress::ZeroDateTime()).count();
+    progress.appQuitTime =
+        duration<double, std::ratio<60>>(moment - PlayerProgress::ZeroDateTime()).count();
     progress.FillData();
     EXPECT_EQ(progress.appQuitDateTime, moment);
 }
