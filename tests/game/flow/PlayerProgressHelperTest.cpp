@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace game;
 
 namespace {
@@ -13,6 +15,15 @@ namespace {
 const char* const kFreshJson =
     R"({"Winned":false,"Points":0,"BestPoints":0,"Level":0,)"
     R"("tutorialLevel":0,"SaveExists":false,"Grid":[],"appQuitTime":0.0})";
+
+// The eight members the file holds, comparable in one check.
+auto storedFields(const PlayerProgress& p) {
+    std::vector<std::vector<int>> grid;
+    for (const GridSave& column : p.Grid)
+        grid.push_back(column.RowInt);
+    return std::make_tuple(p.Winned, p.Points, p.BestPoints, p.Level, p.tutorialLevel, p.SaveExists,
+                           grid, p.appQuitTime);
+}
 
 class PlayerProgressHelperTest : public ::testing::Test {
 protected:
@@ -23,14 +34,7 @@ protected:
         return Encryptor::DecryptBase64(folder.read("krelpp"));
     }
     static void expectFresh(const PlayerProgress& p) {
-        EXPECT_FALSE(p.Winned);
-        EXPECT_EQ(p.Points, 0);
-        EXPECT_EQ(p.BestPoints, 0);
-        EXPECT_EQ(p.Level, 0);
-        EXPECT_EQ(p.tutorialLevel, 0);
-        EXPECT_FALSE(p.SaveExists);
-        EXPECT_TRUE(p.Grid.empty());
-        EXPECT_EQ(p.appQuitTime, 0.0);
+        EXPECT_EQ(storedFields(p), storedFields(PlayerProgress()));
     }
 
     testsupport::TempFolder folder;
@@ -67,17 +71,9 @@ TEST_F(PlayerProgressHelperTest, ARecordWithABoardComesBackFieldForField) {
     ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(written));
 
     PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
-    EXPECT_TRUE(read.Winned);
-    EXPECT_EQ(read.Points, 1234);
-    EXPECT_EQ(read.BestPoints, 5678);
-    EXPECT_EQ(read.Level, 3);
-    EXPECT_EQ(read.tutorialLevel, 7);
-    EXPECT_TRUE(read.SaveExists);
-    EXPECT_EQ(read.appQuitTime, written.appQuitTime);
-    ASSERT_EQ(read.Grid.size(), 5u);
-    for (int x = 0; x < 5; ++x)
-        EXPECT_EQ(read.Grid[static_cast<std::size_t>(x)].RowInt,
-                  written.Grid[static_cast<std::size_t>(x)].RowInt);
+    EXPECT_EQ(storedFields(read), storedFields(written));
+    EXPECT_EQ(read.Grid[4].RowInt[5], 45);
+    EXPECT_EQ(read.Grid[1].RowInt[3], 0) << "an empty cell is stored as 0";
     read.FillData();
     written.FillData();
     EXPECT_EQ(read.appQuitDateTime, written.appQuitDateTime);
@@ -104,17 +100,20 @@ TEST_F(PlayerProgressHelperTest, AFileWrittenByAnotherProgramIsRead) {
         SCOPED_TRACE(c.name);
         writeSave(Encryptor::EncryptBase64(c.json) + "\n");
         engine::LogCapture log;
-        const PlayerProgress p = PlayerProgressHelper::ReadPlayerProgress();
+        const PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
         EXPECT_TRUE(log.errorLines().empty());
-        EXPECT_TRUE(p.Winned);
-        EXPECT_EQ(p.Points, 5);
-        EXPECT_EQ(p.BestPoints, 9);
-        EXPECT_EQ(p.Level, 1);
-        EXPECT_EQ(p.tutorialLevel, 2);
-        EXPECT_TRUE(p.SaveExists);
-        ASSERT_EQ(p.Grid.size(), 2u);
-        EXPECT_EQ(p.Grid[1].RowInt, (std::vector<int>{0, 3}));
-        EXPECT_EQ(p.appQuitTime, c.appQuitTime);
+        PlayerProgress expected;
+        expected.Winned = true;
+        expected.Points = 5;
+        expected.BestPoints = 9;
+        expected.Level = 1;
+        expected.tutorialLevel = 2;
+        expected.SaveExists = true;
+        expected.Grid = {GridSave(2), GridSave(2)};
+        expected.Grid[0].RowInt = {1, 2};
+        expected.Grid[1].RowInt = {0, 3};
+        expected.appQuitTime = c.appQuitTime;
+        EXPECT_EQ(storedFields(read), storedFields(expected));
     }
 }
 
