@@ -16,6 +16,12 @@ const char* const kFreshJson =
     R"({"Winned":false,"Points":0,"BestPoints":0,"Level":0,)"
     R"("tutorialLevel":0,"SaveExists":false,"Grid":[],"appQuitTime":0.0})";
 
+GridSave column(std::vector<int> rows) {
+    GridSave save;
+    save.RowInt = std::move(rows);
+    return save;
+}
+
 // The eight members the file holds, comparable in one check.
 auto storedFields(const PlayerProgress& p) {
     std::vector<std::vector<int>> grid;
@@ -55,14 +61,13 @@ TEST_F(PlayerProgressHelperTest, TheFirstStartWritesAFreshRecordAsOneLineOfBase6
 }
 
 TEST_F(PlayerProgressHelperTest, ARecordWithABoardComesBackFieldForField) {
-    PlayerProgress written;
-    written.Winned = true;
-    written.Points = 1234;
-    written.BestPoints = 5678;
-    written.Level = 3;
-    written.tutorialLevel = 7;
-    written.SaveExists = true;
-    written.appQuitTime = 1064393165.25;
+    PlayerProgress written{.Winned = true,
+                           .Points = 1234,
+                           .BestPoints = 5678,
+                           .Level = 3,
+                           .tutorialLevel = 7,
+                           .SaveExists = true,
+                           .appQuitTime = 1064393165.25};
     for (int x = 0; x < 5; ++x) {
         GridSave& column = written.Grid.emplace_back(6);
         for (int y = 0; y < 6; ++y)
@@ -102,17 +107,14 @@ TEST_F(PlayerProgressHelperTest, AFileWrittenByAnotherProgramIsRead) {
         engine::LogCapture log;
         const PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
         EXPECT_TRUE(log.errorLines().empty());
-        PlayerProgress expected;
-        expected.Winned = true;
-        expected.Points = 5;
-        expected.BestPoints = 9;
-        expected.Level = 1;
-        expected.tutorialLevel = 2;
-        expected.SaveExists = true;
-        expected.Grid = {GridSave(2), GridSave(2)};
-        expected.Grid[0].RowInt = {1, 2};
-        expected.Grid[1].RowInt = {0, 3};
-        expected.appQuitTime = c.appQuitTime;
+        const PlayerProgress expected{.Winned = true,
+                                      .Points = 5,
+                                      .BestPoints = 9,
+                                      .Level = 1,
+                                      .tutorialLevel = 2,
+                                      .SaveExists = true,
+                                      .Grid = {column({1, 2}), column({0, 3})},
+                                      .appQuitTime = c.appQuitTime};
         EXPECT_EQ(storedFields(read), storedFields(expected));
     }
 }
