@@ -11,8 +11,6 @@
 #include <optional>
 #include <sstream>
 
-namespace game {
-
 namespace {
 
 std::filesystem::path g_dataFolder;
@@ -218,5 +216,3 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
     }
     return true;
 }
-
-} // namespace game

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <string>
 
-namespace game {
-
 // Reads and writes the save file "krelpp" in the data folder: one line of Base64 holding the
 // record's JSON. A file it cannot read is kept beside it as "krelpp.corrupt" and replaced by a
 // fresh record; a write goes through a temporary file, so a failed write keeps the old one.
@@ -24,5 +22,3 @@ public:
     // stays as it was then.
     static bool SavePlayerProgress(const PlayerProgress& progress);
 };
-
-} // namespace game

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <string>
 
-namespace game {
-
-// Names a screen; screen templates and open screens are looked up by it.
-enum class GUIScreenType : std::int32_t {
+enum class GUIScreenType : int {
     Gameplay = 0,
     GameoverWin = 1,
     GameoverLose = 2,
@@ -15,4 +12,7 @@ enum class GUIScreenType : std::int32_t {
     Example = 9999,
 };
 
-} // namespace game
+enum class PanelType : int { Screen = 0, Popup = 1 };
+
+// The enum's name, or the number for a value without one.
+[[nodiscard]] std::string guiScreenTypeName(GUIScreenType type);

@@ -14,8 +14,8 @@ namespace testsupport {
 // every loaded asset afterwards, so no test sees another's assets.
 class ConfigurationFixture : public ::testing::Test {
 protected:
-    ConfigurationFixture() { game::Configuration::SetAssetsFolder(folder.path()); }
-    ~ConfigurationFixture() override { game::Configuration::SetAssetsFolder("assets"); }
+    ConfigurationFixture() { Configuration::SetAssetsFolder(folder.path()); }
+    ~ConfigurationFixture() override { Configuration::SetAssetsFolder("assets"); }
 
     // Writes _Configuration/<name>.json.
     void writeConfiguration(const std::string& name, const std::string& json) const {

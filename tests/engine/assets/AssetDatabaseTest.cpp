@@ -15,7 +15,7 @@ struct Sample : Asset {
 };
 
 struct Holder : Asset {
-    std::vector<const Sample*> Items;
+    std::vector<Sample*> Items;
 };
 
 std::unique_ptr<Asset> readSample(AssetReader& in) {
@@ -35,7 +35,7 @@ protected:
         });
     }
 
-    [[nodiscard]] static int countOf(const Asset* asset) {
+    [[nodiscard]] static int countOf(Asset* asset) {
         return dynamic_cast<const Sample&>(*asset).Count;
     }
     [[nodiscard]] std::string file(const std::string& relative) const {

@@ -4,8 +4,6 @@
 
 #include <climits>
 
-using namespace game;
-
 namespace {
 
 using AssetsConfigurationTest = testsupport::ConfigurationFixture;

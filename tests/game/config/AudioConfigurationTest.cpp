@@ -2,8 +2,6 @@
 
 #include "tests/support/ConfigurationFixture.hpp"
 
-using namespace game;
-
 namespace {
 
 using AudioConfigurationTest = testsupport::ConfigurationFixture;

@@ -12,8 +12,6 @@
 #include <set>
 #include <tuple>
 
-using namespace game;
-
 namespace {
 
 using ConfigurationTest = testsupport::ConfigurationFixture;

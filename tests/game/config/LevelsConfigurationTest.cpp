@@ -3,16 +3,14 @@
 
 #include "tests/support/ConfigurationFixture.hpp"
 
-using namespace game;
-
 namespace {
 
 using LevelsConfigurationTest = testsupport::ConfigurationFixture;
 
 TEST_F(LevelsConfigurationTest, LevelsBeforeTheStartArePlayedOnceTheRestRepeat) {
-    const TutorialLevelSO levels[5];
+    TutorialLevelSO levels[5];
     LevelsConfiguration config;
-    for (const auto& level : levels)
+    for (auto& level : levels)
         config.AllLevels.push_back(&level);
     config.LevelRepeatStartIndex = 2;
     const int expected[] = {0, 1, 2, 3, 4, 2, 3, 4, 2, 3, 4, 2};

@@ -2,8 +2,6 @@
 
 #include "tests/support/ConfigurationFixture.hpp"
 
-using namespace game;
-
 namespace {
 
 class TutorialLevelSOTest : public testsupport::ConfigurationFixture {

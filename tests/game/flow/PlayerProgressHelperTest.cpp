@@ -8,8 +8,6 @@
 
 #include <tuple>
 
-using namespace game;
-
 namespace {
 
 const char* const kFreshJson =
@@ -67,6 +65,7 @@ TEST_F(PlayerProgressHelperTest, ARecordWithABoardComesBackFieldForField) {
                            .Level = 3,
                            .tutorialLevel = 7,
                            .SaveExists = true,
+                           .Grid = {},
                            .appQuitTime = 1064393165.25};
     for (int x = 0; x < 5; ++x) {
         GridSave& column = written.Grid.emplace_back(6);

@@ -1,0 +1,25 @@
+#include "engine/platform/HeadlessPlatform.hpp"
+
+#include "engine/platform/DataFolder.hpp"
+
+namespace engine {
+
+namespace {
+
+// Makes the folder before the preferences look into it.
+std::string prepared(std::string folder) {
+    ensureFolder(folder);
+    return folder;
+}
+
+} // namespace
+
+HeadlessPlatform::HeadlessPlatform(std::string dataFolder)
+    : m_dataFolder(prepared(std::move(dataFolder))), m_preferences(m_dataFolder) {}
+
+ScreenRect HeadlessPlatform::safeArea() const {
+    return m_safeArea.value_or(
+        ScreenRect{0.0f, 0.0f, float(m_screenSize.x), float(m_screenSize.y)});
+}
+
+} // namespace engine

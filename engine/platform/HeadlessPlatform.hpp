@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/Preferences.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// The device for tests and the automation driver: a phone-shaped 540 x 960 screen at 60 Hz
+// that the caller can reshape, a given data folder, and haptics that are recorded instead of
+// felt.
+class HeadlessPlatform : public Platform {
+public:
+    // Creates the folder if it is missing and reads the preferences kept in it.
+    explicit HeadlessPlatform(std::string dataFolder);
+
+    [[nodiscard]] glm::ivec2 screenSize() const override { return m_screenSize; }
+    void setScreenSize(glm::ivec2 size) { m_screenSize = size; }
+    // The whole screen until a safe area is set.
+    [[nodiscard]] ScreenRect safeArea() const override;
+    void setSafeArea(const ScreenRect& area) { m_safeArea = area; }
+    [[nodiscard]] int refreshRate() const override { return m_refreshRate; }
+    void setRefreshRate(int hertz) { m_refreshRate = hertz; }
+
+    void setVSync(bool on) override { m_vsync = on; }
+    [[nodiscard]] bool vsync() const { return m_vsync; }
+    void setTargetFrameRate(int fps) override { m_targetFrameRate = fps; }
+    [[nodiscard]] int targetFrameRate() const override { return m_targetFrameRate; }
+
+    [[nodiscard]] const std::string& dataFolder() const override { return m_dataFolder; }
+    [[nodiscard]] Preferences& preferences() override { return m_preferences; }
+
+    void haptic(HapticImpulse impulse) override { m_haptics.push_back(impulse); }
+    // Every impulse asked for so far, oldest first.
+    [[nodiscard]] const std::vector<HapticImpulse>& haptics() const { return m_haptics; }
+    void clearHaptics() { m_haptics.clear(); }
+
+private:
+    std::string m_dataFolder;
+    Preferences m_preferences;
+    glm::ivec2 m_screenSize{540, 960};
+    std::optional<ScreenRect> m_safeArea;
+    int m_refreshRate = 60;
+    bool m_vsync = true;
+    int m_targetFrameRate = -1;
+    std::vector<HapticImpulse> m_haptics;
+};
+
+} // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/platform/Preferences.hpp"
+
+#include "engine/platform/Log.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+bool fitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+    const std::int64_t i = v.get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+} // namespace
+
+Preferences::Preferences(std::string dataFolder)
+    : m_filePath((std::filesystem::path(dataFolder) / kFileName).string()) {
+    load();
+}
+
+std::optional<Preferences::Values> Preferences::parse(std::istream& in) {
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object())
+        return std::nullopt;
+    Values values;
+    for (const auto& [key, v] : doc.items()) {
+        if (v.is_number_integer() && fitsInt(v))
+            values.emplace(key, v.get<int>());
+        else if (v.is_number_float())
+            values.emplace(key, v.get<float>());
+        else if (v.is_string())
+            values.emplace(key, v.get<std::string>());
+        else
+            return std::nullopt;
+    }
+    return values;
+}
+
+void Preferences::load() {
+    std::ifstream in(m_filePath);
+    if (!in)
+        return; // no file yet: a first run
+    if (auto values = parse(in)) {
+        m_values = std::move(*values);
+        return;
+    }
+    Log::error("Preferences: " + m_filePath +
+               " is not an object of ints, floats and strings; starting empty");
+}
+
+bool Preferences::save() const {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& entry : m_values)
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
+    // Write beside the file and rename over it, so a crash mid-write leaves the old settings.
+    const std::string temp = m_filePath + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        // Bytes that are not UTF-8 are written as replacement characters rather than failing.
+        out << doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (!out) {
+            Log::error("Preferences: cannot write " + temp);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temp, m_filePath, error);
+    if (error) {
+        Log::error("Preferences: cannot replace " + m_filePath + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+template <class T> const T* Preferences::find(std::string_view key) const {
+    const auto it = m_values.find(key);
+    return it == m_values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+    m_values.insert_or_assign(std::string(key), value);
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    m_values.insert_or_assign(std::string(key), value);
+}
+
+void Preferences::setString(std::string_view key, std::string value) {
+    m_values.insert_or_assign(std::string(key), std::move(value));
+}
+
+int Preferences::getInt(std::string_view key, int fallback) const {
+    const int* v = find<int>(key);
+    return v ? *v : fallback;
+}
+
+float Preferences::getFloat(std::string_view key, float fallback) const {
+    const float* v = find<float>(key);
+    return v ? *v : fallback;
+}
+
+std::string Preferences::getString(std::string_view key, std::string fallback) const {
+    const std::string* v = find<std::string>(key);
+    return v ? *v : std::move(fallback);
+}
+
+bool Preferences::hasKey(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
+
+void Preferences::deleteKey(std::string_view key) {
+    if (const auto it = m_values.find(key); it != m_values.end())
+        m_values.erase(it);
+}
+
+void Preferences::deleteAll() {
+    m_values.clear();
+}
+
+} // namespace engine

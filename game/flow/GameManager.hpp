@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/flow/GameState.hpp"
+#include "game/flow/PlayerProgress.hpp"
+
+#include "engine/core/Component.hpp"
+
+class GridController;
+class GUIManager;
+class TutorialLevelSO;
+
+// Owns the flow of play: the player's progress record, the game state, the choice between a
+// tutorial level and a normal level, level starts, and the answers to "Win" and "Fail".
+class GameManager : public engine::Component {
+public:
+    struct TutorialLevelInfo {
+        bool isTutorial = false;
+        TutorialLevelSO* level = nullptr;
+    };
+
+    PlayerProgress Progress;
+
+    void Constructor(::GridController* gridController, ::GUIManager* guiManager);
+
+    // Tutorial play with the level at Progress.tutorialLevel while that index is below the
+    // number of tutorial levels; normal play otherwise. Computed afresh on every read.
+    [[nodiscard]] TutorialLevelInfo TutorialLevel() const;
+    [[nodiscard]] int Points() const { return Progress.Points; }
+    // Also raises BestPoints when v exceeds it.
+    void SetPoints(int v);
+    [[nodiscard]] GameState PreviousGameState() const { return _previousGameState; }
+    [[nodiscard]] GameState GetGameState() const { return _gameState; }
+    // Broadcasts "PreGameStateChange" and "PostGameStateChange" around the change.
+    void SetGameState(GameState v);
+
+    // Starts the level-start routine; its first step runs inside this call.
+    engine::RoutineHandle StartLevel();
+    void LoadNormalLevel();
+    void LoadTutorialLevel(TutorialLevelSO* tutorialLevel);
+    void OnLevelWin();
+    void OnLevelLose();
+    void UpdateProgress();
+    void SaveGame();
+    void ClearSaveData();
+    void OnQuitTimeSave();
+
+protected:
+    void onCreate() override;
+    void inject(const engine::Container& c) override;
+    void onEnable() override;
+    void onDisable() override;
+    void onStart() override;
+    void onPause(bool paused) override;
+    void onQuit() override;
+
+private:
+    engine::Routine LevelStart();
+
+    GameState _previousGameState = GameState::Menu;
+    ::GridController* gridController = nullptr;
+    ::GUIManager* guiManager = nullptr;
+    GameState _gameState = GameState::Menu;
+};

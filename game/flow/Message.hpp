@@ -1,0 +1,17 @@
+#pragma once
+
+// Event names of the game's message bus, with their payloads.
+struct Message {
+    static constexpr const char* PreGameStateChange = "PreGameStateChange";   // GameState new, previous
+    static constexpr const char* PostGameStateChange = "PostGameStateChange"; // GameState new, previous
+    static constexpr const char* LockInput = "LockInput";                     // bool lock
+    static constexpr const char* BuildNewLevel = "BuildNewLevel";             // bool restore from save
+    static constexpr const char* BuildNewTutorialLevel = "BuildNewTutorialLevel"; // TutorialLevelSO*
+    static constexpr const char* SetNormalColors = "SetNormalColors";
+    static constexpr const char* IncreaseNumber = "IncreaseNumber";
+    static constexpr const char* UpdatePoints = "UpdatePoints";
+    static constexpr const char* SaveProgress = "SaveProgress";
+    static constexpr const char* Win = "Win";
+    static constexpr const char* Fail = "Fail";
+    static constexpr const char* GUIPanelChange = "GUIPanelChange";
+};

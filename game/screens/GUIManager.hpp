@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/flow/GameState.hpp"
+#include "game/screens/GUIScreenType.hpp"
+
+#include "engine/core/Component.hpp"
+
+#include <vector>
+
+class GUIScreen;
+
+// The one screen manager of the scene: creates screens from their templates on demand, keeps
+// the open ones, and closes them by type.
+class GUIManager : public engine::Component {
+public:
+    // Open screens in the order they were created; a screen leaves the list when its close
+    // starts.
+    std::vector<GUIScreen*> AllOpenedUIScreens;
+
+    // The listed screen of that type, or a new one from its template (set up and opened as
+    // asked); none, with an error line, when no template exists.
+    GUIScreen* GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup, bool autoOpen);
+    // Closes the first listed screen of the type and takes it off the list.
+    void RemoveGUIScreen(GUIScreenType _guiScreenType);
+    // Bound to buttons: shuts UI input off for a moment after a tap.
+    void ButtonOnClick();
+    void OnGameStatePreChange(GameState newGameState, GameState previousGameState);
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
