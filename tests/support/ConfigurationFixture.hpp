@@ -8,8 +8,6 @@
 
 #include <string>
 
-namespace testsupport {
-
 // Points the configuration loader at an empty temporary assets folder for one test and drops
 // every loaded asset afterwards, so no test sees another's assets.
 class ConfigurationFixture : public ::testing::Test {
@@ -34,5 +32,3 @@ protected:
 
     TempFolder folder;
 };
-
-} // namespace testsupport

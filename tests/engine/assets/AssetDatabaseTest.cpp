@@ -42,7 +42,7 @@ protected:
         return (folder.path() / relative).generic_string();
     }
 
-    testsupport::TempFolder folder;
+    TempFolder folder;
     AssetDatabase database;
 };
 
@@ -104,7 +104,7 @@ TEST_F(AssetDatabaseTest, ABrokenFileIsLeftOutAndReportedOnceWithFileAndMember) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::TempFolder root;
+        TempFolder root;
         root.write("F/Bad.json", c.text);
         root.write("F/Good.json", R"({"type": "Sample", "Count": 7})");
         AssetDatabase fresh(root.path());

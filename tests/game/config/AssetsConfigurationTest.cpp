@@ -6,7 +6,7 @@
 
 namespace {
 
-using AssetsConfigurationTest = testsupport::ConfigurationFixture;
+using AssetsConfigurationTest = ConfigurationFixture;
 
 TEST_F(AssetsConfigurationTest, ColourFollowsTheRemainderWithTheValuesSign) {
     // Asked on another object, the shared instance still answers.

@@ -4,7 +4,7 @@
 
 namespace {
 
-using AudioConfigurationTest = testsupport::ConfigurationFixture;
+using AudioConfigurationTest = ConfigurationFixture;
 
 TEST_F(AudioConfigurationTest, EachIndexAnswersWithItsOwnArrayAndOthersWithNothing) {
     std::string json = R"({"type": "AudioConfiguration")";

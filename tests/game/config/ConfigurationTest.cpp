@@ -14,7 +14,7 @@
 
 namespace {
 
-using ConfigurationTest = testsupport::ConfigurationFixture;
+using ConfigurationTest = ConfigurationFixture;
 
 TEST_F(ConfigurationTest, TheFirstListedAssetIsKeptUntilTheCachesAreCleared) {
     writeConfiguration("B", gameplayJson(7, 8));

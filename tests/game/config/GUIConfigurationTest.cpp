@@ -4,7 +4,7 @@
 
 namespace {
 
-using GUIConfigurationTest = testsupport::ConfigurationFixture;
+using GUIConfigurationTest = ConfigurationFixture;
 
 TEST_F(GUIConfigurationTest, TheFirstTemplateOfATypeIsUsedAndDefaultsStayForAbsentFields) {
     writeConfiguration("GUI", R"({"type": "GUIConfiguration", "AllGUIScreens": [

@@ -10,7 +10,7 @@
 
 namespace {
 
-using GameplayConfigurationTest = testsupport::ConfigurationFixture;
+using GameplayConfigurationTest = ConfigurationFixture;
 
 TEST_F(GameplayConfigurationTest, RandomDrawsFromTheHalfOpenRange) {
     engine::Random::global().seed(7);

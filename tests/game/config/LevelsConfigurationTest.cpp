@@ -5,7 +5,7 @@
 
 namespace {
 
-using LevelsConfigurationTest = testsupport::ConfigurationFixture;
+using LevelsConfigurationTest = ConfigurationFixture;
 
 TEST_F(LevelsConfigurationTest, LevelsBeforeTheStartArePlayedOnceTheRestRepeat) {
     TutorialLevelSO levels[5];

@@ -4,7 +4,7 @@
 
 namespace {
 
-class TutorialLevelSOTest : public testsupport::ConfigurationFixture {
+class TutorialLevelSOTest : public ConfigurationFixture {
 protected:
     const TutorialLevelSO* load(const std::string& json) {
         folder.write("TutorialLevels/Level.json", json);

@@ -41,7 +41,7 @@ protected:
         EXPECT_EQ(storedFields(p), storedFields(PlayerProgress()));
     }
 
-    testsupport::TempFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(PlayerProgressHelperTest, TheFirstStartWritesAFreshRecordAsOneLineOfBase64) {
