@@ -30,5 +30,12 @@ protected:
                randRange + "}";
     }
 
+    // The loader has reported exactly one unreadable asset, and its line contains part.
+    static void expectTheOneErrorContains(const std::string& part) {
+        const auto& errors = Configuration::Database().errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+    }
+
     TempFolder folder;
 };

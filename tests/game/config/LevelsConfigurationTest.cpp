@@ -37,10 +37,8 @@ TEST_F(LevelsConfigurationTest, ALevelThatCannotBeLoadedFailsTheList) {
     writeConfiguration("Levels", R"({"type": "LevelsConfiguration",
         "AllLevels": ["TutorialLevels/Gone"]})");
     EXPECT_EQ(LevelsConfiguration::Instance(), nullptr);
-    ASSERT_EQ(Configuration::Database().errors().size(), 1u);
-    EXPECT_NE(Configuration::Database().errors()[0].find(
-                  "member \"AllLevels[0]\": \"TutorialLevels/Gone\" could not be loaded"),
-              std::string::npos);
+    expectTheOneErrorContains(
+        "member \"AllLevels[0]\": \"TutorialLevels/Gone\" could not be loaded");
 }
 
 } // namespace
