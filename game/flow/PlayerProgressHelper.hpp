@@ -10,7 +10,7 @@
 // fresh record; a write goes through a temporary file, so a failed write keeps the old one.
 class PlayerProgressHelper {
 public:
-    // The persistent data folder (the platform's); set before the first read or write.
+    // The persistent data folder (the platform's); the working folder until it is set.
     static void SetDataFolder(std::filesystem::path folder);
     // The data folder followed by "/krelpp".
     [[nodiscard]] static std::string SaveFilePath();
