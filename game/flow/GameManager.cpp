@@ -6,6 +6,7 @@
 #include "game/flow/GridSave.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
+#include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
@@ -150,7 +151,8 @@ void GameManager::OnLevelWin() {
 
 void GameManager::OnLevelLose() {
     scene().bus().broadcast(Message::LockInput, true);
-    guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true);
+    GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true);
+    screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
     SetGameState(GameState::GameOverLose);
     ClearSaveData();
     engine::Log::debug("Fail");

@@ -13,6 +13,7 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 #include "game/templates/NumberTemplate.hpp"
+#include "game/templates/ScreenTemplates.hpp"
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
@@ -129,6 +130,7 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     if (!ConfigurationReadable())
         return false;
     NumberTemplate::Register();
+    ScreenTemplates::Register();
     scene.setContainer(&container);
     try {
         scene.load(&MainScene::Build, [&](engine::Scene& s) {
