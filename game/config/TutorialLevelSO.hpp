@@ -15,8 +15,6 @@ namespace engine {
 class AssetReader;
 }
 
-namespace game {
-
 // One tutorial level: a scripted board with the move the hand shows and the rules of the move,
 // or (without GenerateBoard) a page of text with a continue button.
 class TutorialLevelSO : public engine::Asset {
@@ -49,5 +47,3 @@ public:
 inline nlohmann::json toBusJson(const TutorialLevelSO* level) {
     return level ? nlohmann::json(level->assetPath()) : nlohmann::json();
 }
-
-} // namespace game

@@ -163,7 +163,7 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
 void AutoplayBot::skipTutorial(HeadlessGame& game) {
     game.gameManager().Progress.tutorialLevel = std::max(
         game.gameManager().Progress.tutorialLevel,
-        static_cast<int>(game::LevelsConfiguration::Instance()->AllLevels.size()));
+        static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size()));
 }
 
 AutoplayBot::Turn AutoplayBot::waitForTurn() {

@@ -68,7 +68,7 @@ Json GameReport::screens(HeadlessGame& game) {
 
 DriverProtocol::Reply GameReport::state(HeadlessGame& game) {
     const GameManager& manager = game.gameManager();
-    const game::PlayerProgress& progress = manager.Progress;
+    const PlayerProgress& progress = manager.Progress;
     const auto tutorial = manager.TutorialLevel();
     const auto best = game.grid().BestNumber();
 
@@ -81,7 +81,7 @@ DriverProtocol::Reply GameReport::state(HeadlessGame& game) {
     j["previousGameState"] = gameStateName(manager.PreviousGameState());
     j["inputEnabled"] = game.inputManager().InputEnabled();
     j["tutorial"] = tutorial.isTutorial;
-    j["tutorialLevel"] = tutorial.isTutorial ? Json(game::toBusJson(tutorial.level)) : Json();
+    j["tutorialLevel"] = tutorial.isTutorial ? Json(toBusJson(tutorial.level)) : Json();
     j["tutorialIndex"] = progress.tutorialLevel;
     j["points"] = progress.Points;
     j["bestPoints"] = progress.BestPoints;

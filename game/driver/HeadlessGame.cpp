@@ -43,7 +43,7 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
             m_events.push_back({std::string(name), std::move(args)});
         });
     if (!settings.assetsFolder.empty())
-        game::Configuration::SetAssetsFolder(settings.assetsFolder);
+        Configuration::SetAssetsFolder(settings.assetsFolder);
     engine::Random::global().seed(settings.seed);
     m_scene.setPlatform(&m_platform);
     m_scene.setContainer(&m_container);
