@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -23,12 +24,19 @@ Json cellJson(glm::ivec2 cell) {
     return Json::array({cell.x, cell.y});
 }
 
+// Screen templates name a text element's object after the behaviour's field, capitalised as an
+// inspector shows it: "Score" holds the field score.
+std::string fieldName(std::string objectName) {
+    if (!objectName.empty())
+        objectName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(objectName[0])));
+    return objectName;
+}
+
 Json screenJson(const GUIScreen& screen) {
     const auto* group = screen.getComponent<engine::CanvasGroup>();
     Json texts = Json::object();
-    // Screen templates name each text element's object after the behaviour's field.
     for (const engine::Text* text : screen.object().getComponentsInChildren<engine::Text>(true))
-        texts[text->object().name()] = text->text();
+        texts[fieldName(text->object().name())] = text->text();
     Json j;
     j["type"] = guiScreenTypeName(screen.GUIScreenType);
     j["alpha"] = group ? group->alpha() : 1.0f;
