@@ -40,7 +40,7 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
             [this](engine::Log::Level level, std::string_view line) { onLog(level, line); });
     if (m_settings.recordEvents)
         m_scene.bus().setRecorder([this](std::string_view name, nlohmann::json args) {
-            m_events.push_back({std::string(name), std::move(args)});
+            m_events.push_back({std::string(name), std::move(args), m_scene.time().time});
         });
     if (!settings.assetsFolder.empty())
         Configuration::SetAssetsFolder(settings.assetsFolder);
@@ -141,22 +141,26 @@ std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type) const {
     return rect->screenRect().center();
 }
 
-bool HeadlessGame::settled() {
+bool HeadlessGame::animating() {
     const engine::RoutineScheduler& routines = m_scene.routines();
-    if (grid().Numbers().empty() || !inputManager().InputEnabled() || routines.runningCount(grid()) != 0 ||
-        routines.runningCount(inputManager()) != 0 ||
+    if (routines.runningCount(grid()) != 0 || routines.runningCount(inputManager()) != 0 ||
         routines.runningCount(levelController()) != 0)
-        return false;
+        return true;
     const auto& numbers = grid().Numbers();
     for (int x = 0; x < numbers.width(); ++x)
         for (int y = 0; y < numbers.height(); ++y)
             if (const Number* tile = numbers(x, y);
                 tile && m_scene.tweens().activeCount(tile->object()) != 0)
-                return false;
-    for (const GUIScreen* screen : guiManager().AllOpenedUIScreens)
+                return true;
+    // Closing screens have left the manager's list but still fade.
+    for (const GUIScreen* screen : m_scene.findComponents<GUIScreen>())
         if (screen->isFading())
-            return false;
-    return true;
+            return true;
+    return false;
+}
+
+bool HeadlessGame::settled() {
+    return !grid().Numbers().empty() && inputManager().InputEnabled() && !animating();
 }
 
 void HeadlessGame::quit() {

@@ -49,6 +49,7 @@ public:
     struct Event {
         std::string name;
         nlohmann::json args;
+        double time = 0.0; // game time of the broadcast
     };
 
     struct LogLines {
@@ -102,8 +103,10 @@ public:
     // open or it has no button.
     [[nodiscard]] std::optional<glm::vec2> buttonCentre(GUIScreenType type) const;
     [[nodiscard]] GUIScreen* openScreen(GUIScreenType type) const;
-    // A board built, board input enabled, no routine of the board, the chain input or the merge running, no
-    // tween of a tile on the board running and no open screen fading.
+    // A routine of the board, the chain input or the merge running, a tween of a tile on the
+    // board running, or a screen fading (in or out).
+    [[nodiscard]] bool animating();
+    // A board built, board input enabled and nothing animating: the next press is a move.
     [[nodiscard]] bool settled();
 
     void pause(bool paused) { m_scene.pause(paused); }
@@ -111,6 +114,9 @@ public:
     void quit();
     [[nodiscard]] bool quitted() const { return m_quitted; }
 
+    // Broadcasts recorded since the start or the previous take or clear.
+    [[nodiscard]] const std::vector<Event>& events() const { return m_events; }
+    void clearEvents() { m_events.clear(); }
     // Broadcasts and log lines since the previous call.
     [[nodiscard]] std::vector<Event> takeEvents();
     [[nodiscard]] LogLines takeLog();

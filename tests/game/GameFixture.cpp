@@ -2,21 +2,13 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
-#include "game/chain/InputManager.hpp"
-#include "game/chain/LevelController.hpp"
-#include "game/config/Configuration.hpp"
 #include "game/config/GUIConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/scene/MainScene.hpp"
-#include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
-#include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Template.hpp"
-#include "engine/input/InputSystem.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
@@ -45,42 +37,37 @@ void registerMissingScreenTemplates() {
 
 GameFixture::GameFixture() = default;
 
-GameFixture::~GameFixture() {
-    stopGame();
-}
+GameFixture::~GameFixture() = default;
 
 void GameFixture::startGame() {
-    stopGame();
-    Configuration::SetAssetsFolder(assetsFolder);
-    engine::Random::global().seed(kSeed);
-    m_platform = std::make_unique<engine::HeadlessPlatform>(dataFolder.path().string());
-    m_container = std::make_unique<engine::Container>();
-    m_scene = std::make_unique<engine::Scene>();
-    m_scene->setPlatform(m_platform.get());
-    m_scene->bus().setRecorder([this](std::string_view name, nlohmann::json args) {
-        m_events.push_back({std::string(name), std::move(args), m_scene->time().time});
+    m_game.reset();
+    HeadlessGame::Settings settings;
+    settings.seed = kSeed;
+    settings.dataFolder = dataFolder.path().string();
+    settings.assetsFolder = assetsFolder;
+    // The tests read the log through their own capture.
+    settings.captureLog = false;
+    m_game = std::make_unique<HeadlessGame>(settings, [this](engine::Scene& scene,
+                                                             engine::Container& container) {
+        if (!GUIConfiguration::Instance()) {
+            ADD_FAILURE() << "no GUIConfiguration in " << assetsFolder;
+            return false;
+        }
+        registerMissingScreenTemplates();
+        return loadMainScene(scene, container);
     });
-    ASSERT_NE(GUIConfiguration::Instance(), nullptr) << "no GUIConfiguration in " << assetsFolder;
-    registerMissingScreenTemplates();
-    ASSERT_TRUE(loadMainScene(*m_scene, *m_container));
+    ASSERT_TRUE(m_game->loaded());
     beforeFirstFrame();
     frames(1);
 }
 
 void GameFixture::restartGame() {
-    m_scene->quit();
+    m_game->quit();
     startGame();
 }
 
-void GameFixture::stopGame() {
-    m_scene.reset();
-    m_container.reset();
-    m_platform.reset();
-}
-
 void GameFixture::frames(int n) {
-    for (int i = 0; i < n; ++i)
-        m_scene->frame(kFrameStep);
+    m_game->frames(n);
 }
 
 void GameFixture::advance(double seconds) {
@@ -88,50 +75,30 @@ void GameFixture::advance(double seconds) {
 }
 
 void GameFixture::settle() {
-    const auto quiet = [&] {
-        const auto& routines = m_scene->routines();
-        for (const GUIScreen* screen : m_scene->findComponents<GUIScreen>())
-            if (screen->isFading())
-                return false;
-        if (routines.runningCount(grid()) != 0 ||
-            routines.runningCount(level()) != 0 || routines.runningCount(input()) != 0 ||
-            routines.runningCount(game()) != 0)
-            return false;
-        const auto& numbers = grid().Numbers();
-        for (int x = 0; x < numbers.width(); ++x)
-            for (int y = 0; y < numbers.height(); ++y)
-                if (const Number* n = numbers(x, y); n && m_scene->tweens().activeCount(n->object()))
-                    return false;
-        return true;
-    };
-    for (double waited = 0.0; !quiet(); waited += kFrameStep) {
-        if (waited > kSettleLimit) {
-            ADD_FAILURE() << "the game did not settle within " << kSettleLimit << " s";
-            return;
-        }
-        frames(1);
-    }
+    // Also waits for the level start, and not for input: a win or lose screen keeps it locked.
+    const bool quiet = m_game->runUntil(
+        [&] { return !m_game->animating() && scene().routines().runningCount(game()) == 0; },
+        kSettleLimit);
+    if (!quiet)
+        ADD_FAILURE() << "the game did not settle within " << kSettleLimit << " s";
 }
 
 glm::vec2 GameFixture::screenPoint(glm::ivec2 cell) const {
-    const engine::Camera* camera = engine::Camera::main(*m_scene);
-    return glm::vec2(camera->worldToScreenPoint(grid().Positions()(cell.x, cell.y)));
+    return m_game->cellToScreen(cell).value();
 }
 
 void GameFixture::press(glm::ivec2 cell) {
-    engine::Mouse& mouse = m_scene->input().mouse();
-    mouse.setPosition(screenPoint(cell));
-    mouse.setButton(true);
+    m_game->pointerDown(screenPoint(cell));
     frames(1);
 }
 
 void GameFixture::moveTo(glm::ivec2 cell) {
-    m_scene->input().mouse().setPosition(screenPoint(cell));
+    m_game->pointerMove(screenPoint(cell));
     frames(1);
 }
 
 void GameFixture::release() {
-    m_scene->input().mouse().setButton(false);
+    m_game->pointerUp();
     frames(1);
 }
 
@@ -143,11 +110,9 @@ void GameFixture::drag(const std::vector<glm::ivec2>& cells) {
 }
 
 void GameFixture::tap(glm::vec2 screen) {
-    engine::Mouse& mouse = m_scene->input().mouse();
-    mouse.setPosition(screen);
-    mouse.setButton(true);
+    m_game->pointerDown(screen);
     frames(1);
-    mouse.setButton(false);
+    m_game->pointerUp();
     frames(1);
 }
 
@@ -193,39 +158,39 @@ Number* GameFixture::tile(glm::ivec2 cell) const {
 
 std::vector<std::string> GameFixture::eventNames() const {
     std::vector<std::string> names;
-    for (const BusEvent& e : m_events)
+    for (const BusEvent& e : events())
         names.push_back(e.name);
     return names;
 }
 
 int GameFixture::count(const std::string& name) const {
     int n = 0;
-    for (const BusEvent& e : m_events)
+    for (const BusEvent& e : events())
         n += e.name == name ? 1 : 0;
     return n;
 }
 
 int GameFixture::find(const std::string& name, int from) const {
-    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < m_events.size(); ++i)
-        if (m_events[i].name == name)
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < events().size(); ++i)
+        if (events()[i].name == name)
             return static_cast<int>(i);
     return -1;
 }
 
 GameManager& GameFixture::game() const {
-    return m_container->get<GameManager>();
+    return m_game->gameManager();
 }
 
 GridController& GameFixture::grid() const {
-    return m_container->get<GridController>();
+    return m_game->grid();
 }
 
 LevelController& GameFixture::level() const {
-    return m_container->get<LevelController>();
+    return m_game->levelController();
 }
 
 InputManager& GameFixture::input() const {
-    return *m_scene->findComponent<InputManager>(true);
+    return m_game->inputManager();
 }
 
 std::filesystem::path GameFixture::saveFile() const {

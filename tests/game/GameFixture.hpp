@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/inject/Container.hpp"
-#include "engine/platform/HeadlessPlatform.hpp"
+#include "game/driver/HeadlessGame.hpp"
+
 #include "engine/platform/Log.hpp"
 
 #include "tests/support/TempFolder.hpp"
@@ -24,9 +24,9 @@ class InputManager;
 class LevelController;
 class Number;
 
-// The whole game, headless: a HeadlessPlatform on a temporary data folder, a fixed seed, a
-// fixed frame step of 1/60 s, the configuration from the source tree's assets, and the real
-// pointer (the mouse device) aimed at the screen points of board cells.
+// The whole game, headless (a HeadlessGame): a HeadlessPlatform on a temporary data folder, a
+// fixed seed, a fixed frame step of 1/60 s, the configuration from the source tree's assets,
+// and the real pointer (the primary touch) aimed at the screen points of board cells.
 //
 //     TEST_F(GameFixture, ...) { drag({{0, 0}, {1, 1}}); settle(); EXPECT_...; }
 //
@@ -37,11 +37,7 @@ protected:
     static constexpr float kFrameStep = 1.0f / 60.0f;
     static constexpr std::uint32_t kSeed = 12345;
 
-    struct BusEvent {
-        std::string name;
-        nlohmann::json args;
-        double time; // game time of the broadcast
-    };
+    using BusEvent = HeadlessGame::Event;
 
     GameFixture();
     ~GameFixture() override;
@@ -90,15 +86,15 @@ protected:
     [[nodiscard]] Number* tile(glm::ivec2 cell) const;
 
     // Bus events recorded since the game started (or clearEvents).
-    [[nodiscard]] const std::vector<BusEvent>& events() const { return m_events; }
+    [[nodiscard]] const std::vector<BusEvent>& events() const { return m_game->events(); }
     [[nodiscard]] std::vector<std::string> eventNames() const;
     [[nodiscard]] int count(const std::string& name) const;
     // Index of the first event of that name at or after from; -1 when there is none.
     [[nodiscard]] int find(const std::string& name, int from = 0) const;
-    void clearEvents() { m_events.clear(); }
+    void clearEvents() { m_game->clearEvents(); }
 
-    [[nodiscard]] engine::Scene& scene() const { return *m_scene; }
-    [[nodiscard]] engine::HeadlessPlatform& platform() const { return *m_platform; }
+    [[nodiscard]] engine::Scene& scene() const { return m_game->scene(); }
+    [[nodiscard]] engine::HeadlessPlatform& platform() const { return m_game->platform(); }
     [[nodiscard]] GameManager& game() const;
     [[nodiscard]] GridController& grid() const;
     [[nodiscard]] LevelController& level() const;
@@ -111,10 +107,5 @@ protected:
     engine::LogCapture log;
 
 private:
-    void stopGame();
-
-    std::unique_ptr<engine::HeadlessPlatform> m_platform;
-    std::unique_ptr<engine::Container> m_container;
-    std::unique_ptr<engine::Scene> m_scene;
-    std::vector<BusEvent> m_events;
+    std::unique_ptr<HeadlessGame> m_game;
 };

@@ -1,0 +1,39 @@
+#include "game/driver/AutoplayBot.hpp"
+#include "game/driver/HeadlessGame.hpp"
+
+#include "tests/support/TempFolder.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Whole games of the bot on the 60 fps clock, as numchain --autoplay plays them: moves/s and
+// frames/s are wall-clock rates over every game played.
+void BM_AutoplayGame(benchmark::State& state) {
+    TempFolder data;
+    HeadlessGame::Settings settings;
+    settings.dataFolder = data.path().string();
+    settings.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
+    settings.recordEvents = false;
+    settings.echoLog = false;
+    HeadlessGame game(settings);
+    if (!game.loaded()) {
+        state.SkipWithError("the game did not load");
+        return;
+    }
+    AutoplayBot::skipTutorial(game);
+    AutoplayBot bot(game);
+    const std::int64_t firstFrame = game.frameCount();
+    double moves = 0;
+    for (auto _ : state) {
+        moves += bot.playGame().moves;
+        (void)game.takeLog();
+    }
+    state.counters["moves"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+    state.counters["frames"] = benchmark::Counter(
+        static_cast<double>(game.frameCount() - firstFrame), benchmark::Counter::kIsRate);
+    state.counters["movesPerGame"] = moves / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AutoplayGame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+} // namespace
