@@ -1,0 +1,300 @@
+#include "tests/support/ChildProcess.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+// Scripted sessions through the real executable: numchain --driver on a fresh data folder.
+namespace {
+
+using nlohmann::json;
+
+struct Session {
+    int status = -1;
+    std::vector<std::string> lines;
+    std::vector<json> replies;
+    std::string err;
+
+    [[nodiscard]] const json& last() const { return replies.back(); }
+};
+
+Session runDriver(const TempFolder& data, const std::vector<std::string>& lines,
+                  std::vector<std::string> args = {"--seed", "7"}) {
+    args.insert(args.begin(), {"--driver", "--data-dir", data.path().string(), "--assets",
+                               NUMCHAIN_SOURCE_DIR "/assets"});
+    std::string input;
+    for (const std::string& line : lines)
+        input += line + "\n";
+    const ChildProcess child = ChildProcess::run(NUMCHAIN_EXECUTABLE, args, input);
+    Session session{child.status, {}, {}, child.err};
+    std::size_t start = 0;
+    for (std::size_t end; (end = child.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        session.lines.push_back(child.out.substr(start, end - start));
+        session.replies.push_back(json::parse(session.lines.back()));
+    }
+    EXPECT_EQ(start, child.out.size()) << "output ends in a partial line";
+    return session;
+}
+
+// A 5 x 6 board (columns from the left, rows from the bottom) in which no two neighbours are
+// equal, diagonals included, so it holds no move.
+json quietBoard(int lowest) {
+    json columns = json::array();
+    for (int x = 0; x < 5; ++x) {
+        json& rows = columns.emplace_back(json::array());
+        for (int y = 0; y < 6; ++y)
+            rows.push_back(lowest + (y % 2 == 0 ? 0 : 2) + x % 2);
+    }
+    return columns;
+}
+
+std::string setBoard(const json& board) {
+    return json{{"cmd", "set_board"}, {"board", board}}.dump();
+}
+
+std::vector<std::string> eventNames(const json& eventsReply) {
+    std::vector<std::string> names;
+    for (const json& e : eventsReply["events"])
+        names.push_back(e["name"]);
+    return names;
+}
+
+const json* screenOf(const json& state, const std::string& type) {
+    for (const json& screen : state["screens"])
+        if (screen["type"] == type)
+            return &screen;
+    return nullptr;
+}
+
+class DriverSessionTest : public ::testing::Test {
+protected:
+    TempFolder data;
+};
+
+TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
+    struct Case {
+        const char* line;
+        const char* error; // empty: the request succeeds
+    } cases[] = {
+        {R"({"cmd":"press","cell":[0,0]})", "press: no board yet"},
+        {R"({"cmd":"settle"})", ""},
+        {"this is not json", "malformed line: parse error at line 1, column 2"},
+        {"", "malformed line: empty"},
+        {R"(["settle"])", "malformed line: a request is a JSON object"},
+        {R"({"command":"settle"})", "malformed line: \"cmd\" must name a command"},
+        {R"({"cmd":"jump"})", "unknown command: jump"},
+        {R"({"cmd":"advance","seconds":-1})", "advance: seconds must be a non-negative number"},
+        {R"({"cmd":"advance","second":1})", "advance: unknown argument second"},
+        {R"({"cmd":"frames","count":2.5})", "frames: count must be a whole number >= 0"},
+        {R"({"cmd":"frames"})", "frames: count is missing (a whole number >= 0)"},
+        {R"({"cmd":"press"})", "press: give either cell or screen"},
+        {R"({"cmd":"press","cell":[0,0],"screen":[1,1]})", "press: give either cell or screen"},
+        {R"({"cmd":"press","cell":[5,0]})", "press: cell [5, 0] is outside the 5 x 6 board"},
+        {R"({"cmd":"drag","cells":[[0,0],[0,-1]]})",
+         "drag: cell [0, -1] is outside the 5 x 6 board"},
+        {R"({"cmd":"tap","screen":[1]})", "tap: screen must be a point [px, py] of numbers"},
+        {R"({"cmd":"tap_button","screen":"Lobby"})",
+         "tap_button: screen must name a screen type: Gameplay, GameoverWin, GameoverLose, "
+         "CoinsCollection, Reshuffle, Tutorial, Example"},
+        {R"({"cmd":"tap_button","screen":"GameoverLose"})",
+         "tap_button: no GameoverLose screen is open"},
+        {R"({"cmd":"set_board","board":[[1,2,3,4,5,6]]})",
+         "set_board: the board is 5 x 6, not 1 x 6"},
+        {R"({"cmd":"set_board","board":[[1,null]]})",
+         "set_board: board must be an array of columns, each an array of whole numbers"},
+        {R"({"cmd":"state"})", ""},
+    };
+    std::vector<std::string> lines;
+    for (const Case& c : cases)
+        lines.emplace_back(c.line);
+    const Session s = runDriver(data, lines);
+    EXPECT_EQ(s.status, 0);
+    ASSERT_EQ(s.replies.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        const json& reply = s.replies[i];
+        EXPECT_EQ(s.lines[i].rfind(R"({"ok":)", 0), 0u) << "ok comes first";
+        if (*cases[i].error == '\0') {
+            EXPECT_EQ(reply["ok"], true) << reply;
+        } else {
+            EXPECT_EQ(reply["ok"], false);
+            EXPECT_EQ(reply.value("error", "").rfind(cases[i].error, 0), 0u) << reply;
+        }
+    }
+    EXPECT_EQ(s.last()["gameState"], "Gameplay");
+}
+
+TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) {
+    json board = quietBoard(4);
+    for (const int x : {0, 1, 2})
+        board[x][0] = 3;
+    // A pair of 2s that the move leaves alone keeps the game from ending after it.
+    board[3][5] = board[4][5] = 2;
+    const Session s = runDriver(data, {
+                                          R"({"cmd":"settle"})",
+                                          R"({"cmd":"events"})",
+                                          setBoard(board),
+                                          R"({"cmd":"events"})",
+                                          R"({"cmd":"press","cell":[0,0]})",
+                                          R"({"cmd":"move","cell":[1,0]})",
+                                          R"({"cmd":"move","cell":[2,0]})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"release"})",
+                                          R"({"cmd":"settle"})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"events"})",
+                                      });
+    ASSERT_EQ(s.replies.size(), 12u);
+    for (const json& reply : s.replies)
+        ASSERT_EQ(reply["ok"], true) << reply;
+    EXPECT_EQ(s.replies[3]["events"], json::array()) << "set_board broadcasts nothing";
+    EXPECT_EQ(s.replies[7]["chain"], json::parse("[[0,0],[1,0],[2,0]]"));
+    EXPECT_EQ(s.replies[9]["settled"], true);
+
+    const json& after = s.replies[10];
+    EXPECT_EQ(after["points"], 1); // merge steps score 0 + 1
+    EXPECT_EQ(after["board"][2][0], 4);
+    EXPECT_EQ(after["chain"], json::array());
+    EXPECT_EQ(after["saveExists"], true);
+    for (const json& column : after["board"])
+        for (const json& cell : column)
+            EXPECT_TRUE(cell.is_number()) << "the refill fills every cell";
+
+    EXPECT_EQ(after["gameState"], "Gameplay");
+    const auto names = eventNames(s.replies[11]);
+    const auto at = [&](const char* name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    EXPECT_LT(at("SetNormalColors"), at("IncreaseNumber"));
+    EXPECT_LT(at("IncreaseNumber"), at("SaveProgress"));
+    EXPECT_LT(at("SaveProgress"), static_cast<long>(names.size()));
+    EXPECT_GE(std::count(names.begin(), names.end(), "UpdatePoints"), 3);
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "krelpp"));
+}
+
+TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOne) {
+    const json quiet = quietBoard(1);
+    const Session s = runDriver(data, {
+                                          R"({"cmd":"settle"})",
+                                          setBoard(quiet),
+                                          R"({"cmd":"moves_exist"})",
+                                          R"({"cmd":"log"})",
+                                          R"({"cmd":"tap","screen":[5,5]})",
+                                          R"({"cmd":"settle","timeout":5})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"log"})",
+                                          R"({"cmd":"tap_button","screen":"GameoverLose"})",
+                                          R"({"cmd":"settle"})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"moves_exist"})",
+                                      });
+    EXPECT_EQ(s.status, 0);
+    ASSERT_EQ(s.replies.size(), 12u);
+    for (const json& reply : s.replies)
+        ASSERT_EQ(reply["ok"], true) << reply;
+    EXPECT_EQ(s.replies[2]["value"], false);
+
+    // The empty tap is a move: its end checks find no chain.
+    EXPECT_EQ(s.replies[5]["settled"], false) << "the lose screen keeps board input locked";
+    const json& lost = s.replies[6];
+    EXPECT_EQ(lost["gameState"], "GameOverLose");
+    EXPECT_EQ(lost["inputEnabled"], false);
+    EXPECT_EQ(lost["board"], quiet);
+    const json* loseScreen = screenOf(lost, "GameoverLose");
+    ASSERT_NE(loseScreen, nullptr) << lost["screens"];
+    EXPECT_EQ((*loseScreen)["alpha"], 1.0);
+    EXPECT_EQ((*loseScreen)["texts"]["score"], "Your score: 0");
+    EXPECT_EQ(s.replies[7]["debug"], json::array({"Fail"}));
+
+    EXPECT_EQ(s.replies[8]["point"].size(), 2u);
+    EXPECT_EQ(s.replies[9]["settled"], true);
+    const json& restarted = s.replies[10];
+    EXPECT_EQ(restarted["gameState"], "Gameplay");
+    EXPECT_EQ(restarted["points"], 0);
+    EXPECT_EQ(screenOf(restarted, "GameoverLose"), nullptr);
+    EXPECT_NE(restarted["board"], quiet);
+    EXPECT_EQ(restarted["board"].size(), 5u);
+}
+
+TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
+    const Session s = runDriver(data, {R"({"cmd":"state"})", R"({"cmd":"settle"})",
+                                       R"({"cmd":"state"})", R"({"cmd":"events"})"});
+    ASSERT_EQ(s.replies.size(), 4u);
+    EXPECT_EQ(s.replies[0]["frame"], 0) << "no frame runs before the first command";
+    EXPECT_EQ(s.replies[0]["board"], json::array());
+
+    const json& state = s.replies[2];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : state.items())
+        keys.push_back(key);
+    const std::vector<std::string> documented = {
+        "ok",        "gameState",  "previousGameState", "inputEnabled", "tutorial",
+        "tutorialLevel", "tutorialIndex", "points", "bestPoints", "level", "winned",
+        "saveExists", "board", "bestNumber", "chain", "screens", "time", "frame"};
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
+              std::set<std::string>(documented.begin(), documented.end()));
+    EXPECT_EQ(state["previousGameState"], "PreGameplay");
+    EXPECT_EQ(state["tutorial"], false);
+    EXPECT_TRUE(state["tutorialLevel"].is_null());
+    ASSERT_EQ(state["board"].size(), 5u);
+    EXPECT_EQ(state["board"][0].size(), 6u);
+    int best = 0, count = 0;
+    for (const json& column : state["board"])
+        for (const json& cell : column)
+            best = std::max(best, cell.get<int>());
+    for (const json& column : state["board"])
+        for (const json& cell : column)
+            count += cell == best ? 1 : 0;
+    EXPECT_EQ(state["bestNumber"], json::array({best, count}));
+    const json* gameplay = screenOf(state, "Gameplay");
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_EQ((*gameplay)["interactable"], true);
+    EXPECT_EQ((*gameplay)["texts"]["best"], std::to_string(best));
+    EXPECT_TRUE((*gameplay)["texts"].contains("score"));
+    EXPECT_TRUE((*gameplay)["texts"].contains("count"));
+    EXPECT_GT(state["time"].get<double>(), 0.0);
+
+    const json& events = s.replies[3]["events"];
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0], json::parse(R"({"name":"PreGameStateChange","args":["Menu","Menu"]})"));
+    const auto names = eventNames(s.replies[3]);
+    const auto build = std::find(names.begin(), names.end(), "BuildNewLevel") - names.begin();
+    ASSERT_LT(build, static_cast<long>(events.size()));
+    EXPECT_EQ(events[build]["args"], json::array({false}));
+}
+
+TEST_F(DriverSessionTest, QuitWritesTheSaveFileAndStopsReading) {
+    const Session s = runDriver(data, {R"({"cmd":"settle"})", R"({"cmd":"pause"})",
+                                       R"({"cmd":"resume"})", R"({"cmd":"quit"})",
+                                       R"({"cmd":"state"})"});
+    EXPECT_EQ(s.status, 0);
+    ASSERT_EQ(s.replies.size(), 4u) << "nothing is read after quit";
+    EXPECT_EQ(s.last()["ok"], true);
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "krelpp"));
+}
+
+TEST_F(DriverSessionTest, TheSeedDecidesTheBoard) {
+    const auto boardFor = [](const char* seed) {
+        TempFolder fresh;
+        return runDriver(fresh, {R"({"cmd":"settle"})", R"({"cmd":"state"})"}, {"--seed", seed})
+            .last()["board"];
+    };
+    EXPECT_EQ(boardFor("9"), boardFor("9"));
+    EXPECT_NE(boardFor("9"), boardFor("10"));
+}
+
+TEST_F(DriverSessionTest, ABadCommandLineExitsWithStatus2) {
+    const Session s = runDriver(data, {R"({"cmd":"state"})"}, {"--fps", "0"});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.replies.empty());
+    EXPECT_NE(s.err.find("numchain: --fps needs a whole number from 1 to 10000"),
+              std::string::npos)
+        << s.err;
+}
+
+} // namespace
