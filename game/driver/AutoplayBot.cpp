@@ -6,6 +6,7 @@
 #include "game/driver/ChainFinder.hpp"
 #include "game/driver/DriverOptions.hpp"
 #include "game/driver/HeadlessGame.hpp"
+#include "game/driver/ScratchFolder.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIScreen.hpp"
@@ -14,8 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <ostream>
 
@@ -34,30 +33,6 @@ Array2D<int> valuesOf(GridController& grid) {
     return values;
 }
 
-// The bot's own data folder when none is given, so that its games never touch the player's save
-// file; removed with its content when the run ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "numchain-autoplay-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!m_path.empty())
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    [[nodiscard]] const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 nlohmann::ordered_json resultJson(int index, const AutoplayBot::GameResult& r) {
     nlohmann::ordered_json j;
     j["game"] = index;
@@ -73,8 +48,8 @@ nlohmann::ordered_json resultJson(int index, const AutoplayBot::GameResult& r) {
 
 int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     std::optional<ScratchFolder> scratch;
-    if (options.dataFolder.empty())
-        scratch.emplace();
+    if (options.dataFolder.empty() && scratch.emplace().path().empty())
+        return 1;
     HeadlessGame::Settings settings;
     settings.seed = options.seed;
     settings.dataFolder = scratch ? scratch->path() : options.dataFolder;

@@ -1,7 +1,7 @@
 #include "game/driver/AutoplayBot.hpp"
 #include "game/driver/HeadlessGame.hpp"
+#include "game/driver/ScratchFolder.hpp"
 
-#include "tests/support/TempFolder.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +10,9 @@ namespace {
 // Whole games of the bot on the 60 fps clock, as numchain --autoplay plays them: moves/s and
 // frames/s are wall-clock rates over every game played.
 void BM_AutoplayGame(benchmark::State& state) {
-    TempFolder data;
+    const ScratchFolder data;
     HeadlessGame::Settings settings;
-    settings.dataFolder = data.path().string();
+    settings.dataFolder = data.path();
     settings.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
     settings.recordEvents = false;
     settings.echoLog = false;

@@ -1,38 +1,81 @@
 #include "game/driver/DriverCommands.hpp"
 #include "game/driver/DriverProtocol.hpp"
 #include "game/driver/HeadlessGame.hpp"
+#include "game/driver/ScratchFolder.hpp"
 
-#include "tests/support/TempFolder.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// A loaded game with the driver's commands on a scratch data folder, recording events and log
+// as numchain --driver does.
+struct DriverBench {
+    const ScratchFolder data;
+    HeadlessGame game{settings(data)};
+    DriverProtocol protocol;
+    DriverCommands commands{game};
+
+    DriverBench() { commands.install(protocol); }
+
+    static HeadlessGame::Settings settings(const ScratchFolder& folder) {
+        HeadlessGame::Settings s;
+        s.dataFolder = folder.path();
+        s.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
+        s.echoLog = false;
+        return s;
+    }
+};
+
 // Frames of a settled board through the protocol, one request of 60 frames (a second of game
 // time) per iteration, recording events and log as numchain --driver does.
 void BM_DriverSecondOfSettledPlay(benchmark::State& state) {
-    TempFolder data;
-    HeadlessGame::Settings settings;
-    settings.dataFolder = data.path().string();
-    settings.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
-    settings.echoLog = false;
-    HeadlessGame game(settings);
-    if (!game.loaded()) {
+    DriverBench b;
+    if (!b.game.loaded()) {
         state.SkipWithError("the game did not load");
         return;
     }
-    DriverProtocol protocol;
-    DriverCommands commands(game);
-    commands.install(protocol);
-    benchmark::DoNotOptimize(protocol.handle(R"({"cmd":"settle"})"));
+    benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"settle"})"));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(protocol.handle(R"({"cmd":"frames","count":60})"));
-        (void)game.takeEvents();
+        benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"frames","count":60})"));
+        (void)b.game.takeEvents();
     }
     state.counters["frames"] =
         benchmark::Counter(60.0 * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DriverSecondOfSettledPlay)->Unit(benchmark::kMicrosecond);
+
+// A whole move through the protocol, from the press to the settled board: a one-tile chain of
+// a 2, which the game rejects with a shake and then runs its fall, refill, end checks and save
+// as after every release. The board keeps a pair of 1s, so the game never ends.
+void BM_DriverRejectedMove(benchmark::State& state) {
+    DriverBench b;
+    if (!b.game.loaded()) {
+        state.SkipWithError("the game did not load");
+        return;
+    }
+    nlohmann::json board = nlohmann::json::array();
+    for (int x = 0; x < 5; ++x) {
+        nlohmann::json& column = board.emplace_back(nlohmann::json::array());
+        for (int y = 0; y < 6; ++y)
+            column.push_back(2 + (y % 2 == 0 ? 0 : 2) + x % 2);
+    }
+    board[3][5] = board[4][5] = 1;
+    benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"settle"})"));
+    benchmark::DoNotOptimize(
+        b.protocol.handle(nlohmann::json{{"cmd", "set_board"}, {"board", board}}.dump()));
+    const std::int64_t firstFrame = b.game.frameCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"drag","cells":[[0,0]]})"));
+        benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"settle"})"));
+        (void)b.game.takeEvents();
+    }
+    state.counters["frames"] = benchmark::Counter(
+        static_cast<double>(b.game.frameCount() - firstFrame), benchmark::Counter::kIsRate);
+    state.counters["moves"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DriverRejectedMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
