@@ -1,0 +1,19 @@
+#include "engine/input/Keyboard.hpp"
+
+namespace engine {
+
+void Keyboard::setKey(Key key, bool down) {
+    if (key != Key::None)
+        m_keys[static_cast<std::size_t>(key)].setRaw(down);
+}
+
+void Keyboard::update() {
+    for (ButtonControl& k : m_keys)
+        k.update();
+}
+
+const ButtonControl& Keyboard::key(Key key) const {
+    return m_keys[static_cast<std::size_t>(key)];
+}
+
+} // namespace engine

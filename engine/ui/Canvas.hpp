@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/platform/Platform.hpp"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+class Scene;
+
+// A UI surface drawn over the scene, in screen pixels. A canvas with no canvas above it covers
+// the whole screen whatever its rect transform says; a canvas inside another one is laid out
+// like any rect and only brings its own sorting order. Canvases with a higher sorting order are
+// in front; equal orders keep the order in which the scene lists them.
+class Canvas : public Component {
+public:
+    // The screen when the scene runs without a platform (tests, tools): the default window.
+    static constexpr glm::ivec2 kDefaultScreenSize{540, 960};
+
+    [[nodiscard]] int sortingOrder() const { return m_sortingOrder; }
+    void setSortingOrder(int order) { m_sortingOrder = order; }
+    [[nodiscard]] bool isRootCanvas() const;
+
+    // Screen size in pixels and the safe area (the whole screen without a platform).
+    [[nodiscard]] static glm::vec2 screenSize(const Scene& scene);
+    [[nodiscard]] static ScreenRect safeArea(const Scene& scene);
+
+    // The nearest canvas on the object or above it; none outside every canvas.
+    [[nodiscard]] static Canvas* of(const SceneObject& object);
+
+    // Every enabled graphic on an active object inside an enabled canvas, in drawing order:
+    // canvases by sorting order, and within a canvas parents before children and earlier
+    // siblings before later ones. The last one is in front.
+    [[nodiscard]] static std::vector<Graphic*> graphicsBackToFront(const Scene& scene);
+
+private:
+    int m_sortingOrder = 0;
+};
+
+} // namespace engine
