@@ -1,0 +1,212 @@
+#include "engine/render/Font.hpp"
+
+#include "engine/platform/Log.hpp"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+namespace {
+// Glyphs are baked this many pixels per em; the distance field keeps them sharp when drawn
+// larger or smaller.
+constexpr float kBakePixels = 64.0f;
+constexpr int kPadding = 6;
+constexpr unsigned char kOnEdge = 128;
+constexpr float kLineAdvance = 1.18f; // baseline to baseline, in ems
+
+stbtt_fontinfo& info(std::vector<unsigned char>& bytes) {
+    return *reinterpret_cast<stbtt_fontinfo*>(bytes.data());
+}
+const stbtt_fontinfo& info(const std::vector<unsigned char>& bytes) {
+    return *reinterpret_cast<const stbtt_fontinfo*>(bytes.data());
+}
+
+// Decodes UTF-8; a malformed byte becomes U+FFFD so bad text still shows something.
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80           ? 0
+                    : (c >> 5) == 0x6  ? 1
+                    : (c >> 4) == 0xE  ? 2
+                    : (c >> 3) == 0x1E ? 3
+                                       : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k)
+            cp =
+                (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+} // namespace
+
+std::optional<Font> Font::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::error("Font: cannot open " + path);
+        return std::nullopt;
+    }
+    Font font;
+    font.m_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    font.m_info.resize(sizeof(stbtt_fontinfo));
+    const int offset = stbtt_GetFontOffsetForIndex(font.m_data.data(), 0);
+    if (font.m_data.empty() || offset < 0 ||
+        !stbtt_InitFont(&info(font.m_info), font.m_data.data(), offset)) {
+        Log::error("Font: " + path + " is not a TrueType font");
+        return std::nullopt;
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info(font.m_info), &ascent, &descent, &gap);
+    const float em = static_cast<float>(ascent - descent);
+    font.m_scale = kBakePixels / em;
+    font.m_ascent = static_cast<float>(ascent) / em;
+    font.m_descent = static_cast<float>(descent) / em;
+    font.m_atlas.assign(static_cast<std::size_t>(kAtlasSize * kAtlasSize), 0);
+    return font;
+}
+
+bool Font::hasGlyph(char32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&info(m_info), static_cast<int>(codepoint)) != 0;
+}
+
+const Font::Glyph* Font::glyph(char32_t codepoint) {
+    auto it = m_glyphs.find(codepoint);
+    if (it == m_glyphs.end())
+        it = m_glyphs.emplace(codepoint, bake(codepoint)).first;
+    return it->second ? &*it->second : nullptr;
+}
+
+std::optional<Font::Glyph> Font::bake(char32_t codepoint) {
+    const int index = stbtt_FindGlyphIndex(&info(m_info), static_cast<int>(codepoint));
+    if (index == 0 && codepoint != U' ')
+        return std::nullopt;
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&info(m_info), index, &advance, &bearing);
+    Glyph g{};
+    g.advance = static_cast<float>(advance) * m_scale / kBakePixels;
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* sdf =
+        stbtt_GetGlyphSDF(&info(m_info), m_scale, index, kPadding, kOnEdge,
+                          static_cast<float>(kOnEdge) / kPadding, &w, &h, &xoff, &yoff);
+    if (!sdf)
+        return g; // a blank glyph such as the space: it only advances
+    if (m_shelf.x + w > kAtlasSize) {
+        m_shelf = {0, m_shelf.y + m_shelfHeight};
+        m_shelfHeight = 0;
+    }
+    if (m_shelf.y + h > kAtlasSize) {
+        stbtt_FreeSDF(sdf, nullptr);
+        Log::error("Font: the glyph atlas is full");
+        return std::nullopt;
+    }
+    for (int row = 0; row < h; ++row)
+        std::copy_n(sdf + row * w, w, m_atlas.begin() + (m_shelf.y + row) * kAtlasSize + m_shelf.x);
+    stbtt_FreeSDF(sdf, nullptr);
+    const float size = static_cast<float>(kAtlasSize);
+    g.uvMin = glm::vec2(m_shelf) / size;
+    g.uvMax = glm::vec2(m_shelf + glm::ivec2(w, h)) / size;
+    g.offset = glm::vec2(static_cast<float>(xoff), -static_cast<float>(yoff + h)) / kBakePixels;
+    g.size = glm::vec2(static_cast<float>(w), static_cast<float>(h)) / kBakePixels;
+    m_shelf.x += w + 1;
+    m_shelfHeight = std::max(m_shelfHeight, h + 1);
+    ++m_atlasVersion;
+    return g;
+}
+
+float Font::kerning(char32_t a, char32_t b) const {
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info(m_info), static_cast<int>(a),
+                                                            static_cast<int>(b))) *
+           m_scale / kBakePixels;
+}
+
+float Font::measure(std::u32string_view line) {
+    float width = 0.0f;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (const Glyph* g = glyph(line[i]))
+            width += g->advance;
+        if (i + 1 < line.size())
+            width += kerning(line[i], line[i + 1]);
+    }
+    return width;
+}
+
+std::vector<std::u32string> Font::breakLines(std::u32string_view text, float width) {
+    std::vector<std::u32string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
+        std::u32string_view paragraph = text.substr(start, end - start);
+        // Greedy wrapping: take words while they fit, always at least one.
+        while (width > 0.0f && measure(paragraph) > width) {
+            std::size_t cut = std::u32string_view::npos;
+            for (std::size_t space = paragraph.find(U' '); space != std::u32string_view::npos;
+                 space = paragraph.find(U' ', space + 1)) {
+                if (measure(paragraph.substr(0, space)) > width && cut != std::u32string_view::npos)
+                    break;
+                cut = space;
+            }
+            if (cut == std::u32string_view::npos)
+                break;
+            lines.emplace_back(paragraph.substr(0, cut));
+            paragraph.remove_prefix(cut + 1);
+        }
+        lines.emplace_back(paragraph);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<GlyphQuad> Font::layout(std::string_view utf8, const TextLayoutOptions& options) {
+    return layout(decodeUtf8(utf8), options);
+}
+
+std::vector<GlyphQuad> Font::layout(std::u32string_view text, const TextLayoutOptions& o) {
+    const float boxWidth = o.boxMax.x - o.boxMin.x;
+    const std::vector<std::u32string> lines =
+        breakLines(text, o.wrap && boxWidth > 0.0f ? boxWidth / o.size : 0.0f);
+    const float block = (1.0f + kLineAdvance * static_cast<float>(lines.size() - 1)) * o.size;
+    float top = o.boxMax.y;
+    if (o.alignV == TextAlignV::Middle)
+        top = (o.boxMin.y + o.boxMax.y + block) * 0.5f;
+    else if (o.alignV == TextAlignV::Bottom)
+        top = o.boxMin.y + block;
+
+    std::vector<GlyphQuad> quads;
+    glm::vec2 pen{0.0f, top - m_ascent * o.size};
+    for (const std::u32string& line : lines) {
+        const float width = measure(line) * o.size;
+        pen.x = o.alignH == TextAlignH::Left    ? o.boxMin.x
+                : o.alignH == TextAlignH::Right ? o.boxMax.x - width
+                                                : (o.boxMin.x + o.boxMax.x - width) * 0.5f;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Glyph* g = glyph(line[i]);
+            if (!g)
+                g = glyph(U'?');
+            if (!g)
+                continue;
+            if (g->size.x > 0.0f) {
+                const glm::vec2 min = pen + g->offset * o.size;
+                quads.push_back({min, min + g->size * o.size, g->uvMin, g->uvMax});
+            }
+            pen.x += g->advance * o.size;
+            if (i + 1 < line.size())
+                pen.x += kerning(line[i], line[i + 1]) * o.size;
+        }
+        pen.y -= kLineAdvance * o.size;
+    }
+    return quads;
+}
+
+} // namespace engine

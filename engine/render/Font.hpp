@@ -1,0 +1,96 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// A glyph placed by a layout: its box in layout units (y up) and its atlas rectangle.
+struct GlyphQuad {
+    glm::vec2 min;
+    glm::vec2 max;
+    glm::vec2 uvMin;
+    glm::vec2 uvMax;
+};
+
+enum class TextAlignH { Left, Center, Right };
+enum class TextAlignV { Top, Middle, Bottom };
+
+struct TextLayoutOptions {
+    // Height of a line (ascent to descent), in layout units.
+    float size = 1.0f;
+    // The box the text is aligned in, in layout units (y up); a zero box aligns on a point.
+    glm::vec2 boxMin{0.0f};
+    glm::vec2 boxMax{0.0f};
+    TextAlignH alignH = TextAlignH::Center;
+    TextAlignV alignV = TextAlignV::Middle;
+    // Breaks lines between words to fit the box's width.
+    bool wrap = false;
+};
+
+// A TrueType font with a distance-field glyph atlas, so one atlas draws crisp text at any
+// size and pixel density. Glyphs are baked into the atlas the first time they are asked for;
+// atlasVersion() changes when the atlas does, so a backend knows to upload it again.
+class Font {
+public:
+    struct Glyph {
+        glm::vec2 uvMin;
+        glm::vec2 uvMax;
+        glm::vec2 offset; // bottom-left of the glyph's box from the pen, in ems
+        glm::vec2 size;   // in ems
+        float advance;    // in ems
+    };
+
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    Font(Font&&) = default;
+    Font& operator=(Font&&) = default;
+
+    // Null (and a logged reason) when the file is missing or not a font.
+    [[nodiscard]] static std::optional<Font> load(const std::string& path);
+
+    // Null when the font has no such glyph (and it is not a space).
+    [[nodiscard]] const Glyph* glyph(char32_t codepoint);
+    [[nodiscard]] bool hasGlyph(char32_t codepoint) const;
+    // Ascent and descent in ems (ascent - descent = 1).
+    [[nodiscard]] float ascent() const { return m_ascent; }
+    [[nodiscard]] float descent() const { return m_descent; }
+
+    [[nodiscard]] std::vector<GlyphQuad> layout(std::string_view utf8,
+                                                const TextLayoutOptions& options);
+    [[nodiscard]] std::vector<GlyphQuad> layout(std::u32string_view text,
+                                                const TextLayoutOptions& options);
+    // Width of one line of text at size 1.
+    [[nodiscard]] float measure(std::u32string_view line);
+
+    [[nodiscard]] int atlasSize() const { return kAtlasSize; }
+    [[nodiscard]] const std::vector<std::uint8_t>& atlas() const { return m_atlas; }
+    [[nodiscard]] std::uint64_t atlasVersion() const { return m_atlasVersion; }
+
+private:
+    static constexpr int kAtlasSize = 1024;
+
+    Font() = default;
+    [[nodiscard]] std::optional<Glyph> bake(char32_t codepoint);
+    [[nodiscard]] float kerning(char32_t a, char32_t b) const;
+    [[nodiscard]] std::vector<std::u32string> breakLines(std::u32string_view text, float width);
+
+    std::vector<unsigned char> m_data;
+    std::vector<unsigned char> m_info; // stbtt_fontinfo, kept opaque so no stb header leaks
+    float m_scale = 1.0f;              // font units -> bake pixels
+    float m_ascent = 0.8f;
+    float m_descent = -0.2f;
+    std::vector<std::uint8_t> m_atlas;
+    std::uint64_t m_atlasVersion = 1;
+    glm::ivec2 m_shelf{0, 0};
+    int m_shelfHeight = 0;
+    std::unordered_map<char32_t, std::optional<Glyph>> m_glyphs;
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace engine {
+
+// Surface description shared by renderers. Assets own their materials for the whole run and
+// renderers point at them; a renderer that needs its own colour takes a copy
+// (Renderer::material()), so changing it never recolours the others.
+struct Material {
+    glm::vec4 color{1.0f};
+    std::string name;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/ParticleSystem.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/render/RenderQueue.hpp"
+
+namespace engine {
+
+ParticleSystem::ParticleSystem() {
+    // Systems made in the same order get the same streams, run after run.
+    static std::uint32_t created = 0;
+    m_random.seed(++created);
+}
+
+void ParticleSystem::onEnable() {
+    if (m_settings.playOnEnable)
+        play();
+}
+
+void ParticleSystem::play() {
+    m_emitting = true;
+    m_emitTime = 0.0f;
+    m_rateCarry = 0.0f;
+    spawn(m_settings.burstCount);
+}
+
+void ParticleSystem::stop() {
+    m_emitting = false;
+}
+
+void ParticleSystem::clear() {
+    m_emitting = false;
+    m_particles.clear();
+}
+
+void ParticleSystem::spawn(int count) {
+    const glm::vec3 origin = transform().position();
+    for (int i = 0; i < count; ++i) {
+        glm::vec3 dir = m_random.insideUnitSphere();
+        const float len = glm::length(dir);
+        dir = len > 1e-4f ? dir / len : glm::vec3(0.0f, 1.0f, 0.0f);
+        // A little spread in speed and size keeps a burst from looking like a ring.
+        const float speed = m_settings.startSpeed * m_random.range(0.6f, 1.0f);
+        const float size = m_settings.startSize * m_random.range(0.7f, 1.0f);
+        m_particles.push_back({origin + dir * m_settings.shapeRadius * m_random.value(),
+                               dir * speed, m_settings.startColor, size, 0.0f,
+                               m_settings.startLifetime});
+    }
+}
+
+void ParticleSystem::onUpdate() {
+    const float dt = scene().time().deltaTime;
+    for (Particle& p : m_particles) {
+        p.age += dt;
+        p.velocity.y -= m_settings.gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!m_emitting)
+        return;
+    m_emitTime += dt;
+    if (!m_settings.looping && m_emitTime >= m_settings.duration) {
+        m_emitting = false;
+        return;
+    }
+    m_rateCarry += m_settings.rateOverTime * dt;
+    const int due = static_cast<int>(m_rateCarry);
+    m_rateCarry -= static_cast<float>(due);
+    spawn(due);
+}
+
+void ParticleSystem::emit(RenderQueue& queue, const glm::mat4& world) const {
+    if (m_particles.empty())
+        return;
+    const glm::vec4 tint = materialColor();
+    const RenderView& view = queue.view();
+    queue.beginItem(glm::vec3(world[3]), sortingOrder());
+    for (const Particle& p : m_particles) {
+        const float t = p.age / p.lifetime;
+        const float r = p.size * 0.5f * (1.0f - t * t);
+        glm::vec4 c = p.color * tint;
+        c.a *= 1.0f - t;
+        const glm::vec3 x = view.cameraRight * r;
+        const glm::vec3 y = view.cameraUp * r;
+        const glm::vec3 o = p.position;
+        queue.addRoundedRect({o - x - y, o + x - y, o + x + y, o - x + y}, {r, r}, r, 0.0f, c);
+    }
+}
+
+} // namespace engine

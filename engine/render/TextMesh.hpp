@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Renderer.hpp"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace engine {
+
+// Text in the world: one or more lines centred on the object, in the object's x-y plane,
+// facing -z (towards a camera that looks along +z). Drawn in the game's bold font; the colour
+// (alpha included) is multiplied by the material's main colour.
+class TextMesh final : public Renderer {
+public:
+    [[nodiscard]] const std::string& text() const { return m_text; }
+    void setText(std::string text) { m_text = std::move(text); }
+    [[nodiscard]] const glm::vec4& color() const { return m_color; }
+    void setColor(const glm::vec4& color) { m_color = color; }
+    // Height of a line in world units (before the object's scale).
+    [[nodiscard]] float fontSize() const { return m_fontSize; }
+    void setFontSize(float size) { m_fontSize = size; }
+
+protected:
+    void emit(RenderQueue& queue, const glm::mat4& world) const override;
+
+private:
+    std::string m_text;
+    glm::vec4 m_color{1.0f};
+    float m_fontSize = 0.5f;
+};
+
+} // namespace engine
