@@ -70,8 +70,9 @@ void printStars(const engine::Scene& scene, const Stage& s) {
     std::printf("t=%.3f  in flight %d, on screen %d:", scene.time().time,
                 s.rewards->AnimsInProgress(), starCount(s));
     for (int i = 0; i < starCount(s) && i < 3; ++i) {
-        const auto* icon =
-            s.panel->object().child(static_cast<std::size_t>(i) + 1).getComponent<engine::RectTransform>();
+        const auto* icon = s.panel->object()
+                               .child(static_cast<std::size_t>(i) + 1)
+                               .getComponent<engine::RectTransform>();
         std::printf("  (%.0f, %.0f) size %.0f", icon->anchoredPosition().x,
                     icon->anchoredPosition().y, icon->sizeDelta().x);
     }
@@ -112,8 +113,8 @@ int main() {
     run(scene, s, 1.4f);
 
     std::printf("series: 5 stars, one every 0.1 s\n");
-    s.rewards->AddPrefabInSeriesOnWorldPositionWithDelay(buildStar, addToCounter, tile,
-                                                         *s.counter, 0.1f, 5);
+    s.rewards->AddPrefabInSeriesOnWorldPositionWithDelay(buildStar, addToCounter, tile, *s.counter,
+                                                         0.1f, 5);
     run(scene, s, 1.0f);
 
     std::printf("done: counter \"%s\", %d stars left on screen\n", s.counterText->text().c_str(),

@@ -42,8 +42,8 @@ glm::vec2 Krel_GUICollection::SwitchToRectTransform(const engine::RectTransform&
     return RectTransformEx::SwitchToRectTransform(from, to);
 }
 
-glm::vec2 Krel_GUICollection::GetRectTransformPositionOnHolderPanel(
-    const engine::RectTransform& rt) const {
+glm::vec2
+Krel_GUICollection::GetRectTransformPositionOnHolderPanel(const engine::RectTransform& rt) const {
     assert(HolderPanel && "Krel_GUICollection::GetRectTransformPositionOnHolderPanel: set "
                           "HolderPanel first");
     return SwitchToRectTransform(rt, *HolderPanel);
@@ -55,13 +55,14 @@ glm::vec2 Krel_GUICollection::worldToHolderPanel(const glm::vec3& world) const {
     return glm::vec2(screen) - engine::Canvas::screenSize(scene()) * 0.5f;
 }
 
-void Krel_GUICollection::AddPrefabOnWorldPositionWithDelay(
-    const engine::Template& uiPrefab, Callback callbackAction, const glm::vec3& fromWordlPos,
-    const engine::RectTransform& toRT, float delay, int uiPrefabCount) {
-    AddPrefabOnScreenPositionWithDelay(uiPrefab, std::move(callbackAction),
-                                       worldToHolderPanel(fromWordlPos),
-                                       GetRectTransformPositionOnHolderPanel(toRT), delay,
-                                       uiPrefabCount);
+void Krel_GUICollection::AddPrefabOnWorldPositionWithDelay(const engine::Template& uiPrefab,
+                                                           Callback callbackAction,
+                                                           const glm::vec3& fromWordlPos,
+                                                           const engine::RectTransform& toRT,
+                                                           float delay, int uiPrefabCount) {
+    AddPrefabOnScreenPositionWithDelay(
+        uiPrefab, std::move(callbackAction), worldToHolderPanel(fromWordlPos),
+        GetRectTransformPositionOnHolderPanel(toRT), delay, uiPrefabCount);
 }
 
 void Krel_GUICollection::AddPrefabOnRectTransformPositionWithDelay(

@@ -51,8 +51,7 @@ public:
     // or 150 (more) of it. All appear together after delay seconds of unscaled time, so a
     // paused game (time scale 0) still shows them; their flights run on game time.
     void AddPrefabOnScreenPositionWithDelay(const engine::Template& uiPrefab,
-                                            Callback callbackAction,
-                                            const glm::vec2& fromScreenPos,
+                                            Callback callbackAction, const glm::vec2& fromScreenPos,
                                             const glm::vec2& toScreenPos, float delay,
                                             int uiPrefabCount);
     // A series from a point of the world to toRT: one icon every delay seconds of unscaled time
@@ -63,8 +62,8 @@ public:
                                                    const engine::RectTransform& toRT, float delay,
                                                    int uiPrefabCount);
 
-    [[nodiscard]] glm::vec2 GetRectTransformPositionOnHolderPanel(
-        const engine::RectTransform& rt) const;
+    [[nodiscard]] glm::vec2
+    GetRectTransformPositionOnHolderPanel(const engine::RectTransform& rt) const;
     // See RectTransformEx::SwitchToRectTransform.
     [[nodiscard]] static glm::vec2 SwitchToRectTransform(const engine::RectTransform& from,
                                                          const engine::RectTransform& to);

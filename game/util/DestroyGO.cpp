@@ -10,10 +10,7 @@ void DestroyGO::onCreate() {
 }
 
 void DestroyGO::onEnable() {
-    if (Particle)
-        ComponentExtensions::Invoke(*this, [this] { DestroyParticle(); }, time);
-    else
-        ComponentExtensions::Invoke(*this, [this] { DestroyGONow(); }, time);
+    invokeAfterTime(Particle ? &DestroyGO::DestroyParticle : &DestroyGO::DestroyGONow);
 }
 
 void DestroyGO::DestroyParticle() {
@@ -21,7 +18,12 @@ void DestroyGO::DestroyParticle() {
     if (engine::SceneObject* holder = scene().findObject(_particle))
         if (auto* particle = holder->getComponent<engine::ParticleSystem>())
             particle->stop();
-    ComponentExtensions::Invoke(*this, [this] { DestroyGONow(); }, time);
+    invokeAfterTime(&DestroyGO::DestroyGONow);
+}
+
+void DestroyGO::invokeAfterTime(void (DestroyGO::*step)()) {
+    ComponentExtensions::Invoke(
+        *this, [this, step] { (this->*step)(); }, time);
 }
 
 void DestroyGO::DestroyGONow() {

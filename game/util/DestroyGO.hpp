@@ -25,6 +25,8 @@ protected:
 
 private:
     void DestroyGONow();
+    // Runs step after time seconds of game time, as a routine of this component.
+    void invokeAfterTime(void (DestroyGO::*step)());
 
     // The object carrying the first particle system on the object or below it when the component
     // was created; kept by id, as that child may be destroyed first.

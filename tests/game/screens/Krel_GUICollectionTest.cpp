@@ -144,8 +144,7 @@ TEST_F(Krel_GUICollectionTest, ASeriesLaunchesOneIconEveryDelayAndCallsBackOnceW
         addStar(o);
         launched.push_back(frame);
     };
-    rewards.AddPrefabInSeriesOnWorldPositionWithDelay(star, record(), {0, 0, 10}, counter, 0.1f,
-                                                      5);
+    rewards.AddPrefabInSeriesOnWorldPositionWithDelay(star, record(), {0, 0, 10}, counter, 0.1f, 5);
     EXPECT_EQ(rewards.AnimsInProgress(), 5);
     for (frame = 1; frame <= 20; ++frame) {
         const int before = rewards.AnimsInProgress();
@@ -161,8 +160,8 @@ TEST_F(Krel_GUICollectionTest, ASeriesLaunchesOneIconEveryDelayAndCallsBackOnceW
 
 TEST_F(Krel_GUICollectionTest, SeriesIconsStartAtTheProjectedPointAndLandOnTheTarget) {
     // The point straight ahead of the camera is the screen's centre: the panel's origin.
-    rewards.AddPrefabInSeriesOnWorldPositionWithDelay(addStar, record(), {0, 0, 10}, counter,
-                                                      0.0f, 1);
+    rewards.AddPrefabInSeriesOnWorldPositionWithDelay(addStar, record(), {0, 0, 10}, counter, 0.0f,
+                                                      1);
     frames(1);
     RectTransform& icon = *icons().at(0);
     EXPECT_NEAR(icon.anchoredPosition().x, 0.0f, 1e-3f);

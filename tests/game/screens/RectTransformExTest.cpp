@@ -45,12 +45,12 @@ struct Placement {
 };
 
 TEST_F(RectTransformExTest, ARectOntoItselfGivesItsOwnAnchoredPosition) {
-    RectTransform& box = addRect(panel.object(), {0.1f, 0.2f}, {0.6f, 0.9f}, {0.3f, 0.4f},
-                                 {15, -5}, {-10, 20});
+    RectTransform& box =
+        addRect(panel.object(), {0.1f, 0.2f}, {0.6f, 0.9f}, {0.3f, 0.4f}, {15, -5}, {-10, 20});
     for (const Placement& p : placements) {
         SCOPED_TRACE(p.name);
-        RectTransform& rect = addRect(box.object(), p.anchorMin, p.anchorMax, p.pivot, p.position,
-                                      p.size);
+        RectTransform& rect =
+            addRect(box.object(), p.anchorMin, p.anchorMax, p.pivot, p.position, p.size);
         const glm::vec2 result = RectTransformEx::SwitchToRectTransform(rect, rect);
         EXPECT_NEAR(result.x, p.position.x, 1e-3f);
         EXPECT_NEAR(result.y, p.position.y, 1e-3f);
@@ -58,14 +58,13 @@ TEST_F(RectTransformExTest, ARectOntoItselfGivesItsOwnAnchoredPosition) {
 }
 
 TEST_F(RectTransformExTest, AnIconPlacedAtTheResultCoversTheCentreOfTheOtherRect) {
-    RectTransform& box = addRect(panel.object(), {0, 0}, {0.5f, 0.5f}, {0, 0}, {30, 40},
-                                 {0, 0});
+    RectTransform& box = addRect(panel.object(), {0, 0}, {0.5f, 0.5f}, {0, 0}, {30, 40}, {0, 0});
     for (const Placement& p : placements) {
         SCOPED_TRACE(p.name);
-        RectTransform& from = addRect(box.object(), p.anchorMin, p.anchorMax, p.pivot,
-                                      p.position, p.size);
-        RectTransform& icon = addRect(panel.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                      {0, 0}, {40, 40});
+        RectTransform& from =
+            addRect(box.object(), p.anchorMin, p.anchorMax, p.pivot, p.position, p.size);
+        RectTransform& icon =
+            addRect(panel.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
         icon.setAnchoredPosition(RectTransformEx::SwitchToRectTransform(from, panel));
         const glm::vec2 want = from.screenRect().center();
         const glm::vec2 got = icon.screenRect().center();

@@ -27,7 +27,8 @@ protected:
     engine::Scene scene;
     SceneObject& rig = scene.createObject("Rig");
     SceneObject& model = scene.createObject("Model");
-    CopyComponentsByGOName& tool = scene.createObject("tool").addComponent<CopyComponentsByGOName>();
+    CopyComponentsByGOName& tool =
+        scene.createObject("tool").addComponent<CopyComponentsByGOName>();
     engine::LogCapture log;
 
     void SetUp() override {
@@ -115,7 +116,11 @@ TEST_F(CopyComponentsByGONameTest, HingeJointsConnectToTheTargetBodyOfTheSameNam
     } cases[] = {
         {"body copied before the joint", true, "Body", true, true, {}},
         {"body copied after the joint: unconnected, no error", false, "Body", true, false, {}},
-        {"no target of that name", true, "Tail", true, false,
+        {"no target of that name",
+         true,
+         "Tail",
+         true,
+         false,
          {"FindByName: Rigidbody Tail not found"}},
         {"an unconnected source joint", true, "Body", false, false, {}},
     };
