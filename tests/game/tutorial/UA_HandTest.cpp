@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "tests/engine/platform/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
