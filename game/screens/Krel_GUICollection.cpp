@@ -49,7 +49,11 @@ Krel_GUICollection::GetRectTransformPositionOnHolderPanel(const engine::RectTran
     return SwitchToRectTransform(rt, *HolderPanel);
 }
 
-glm::vec2 Krel_GUICollection::worldToHolderPanel(const glm::vec3& world) const {
+glm::vec2 Krel_GUICollection::worldToHolderPanel(const glm::vec3& world) {
+    // A collection created while its scene loads sees no enabled camera yet; the first world
+    // position then takes the main camera.
+    if (!camera)
+        camera = engine::Camera::main(scene());
     assert(camera && "Krel_GUICollection: world positions need a main camera in the scene");
     const glm::vec3 screen = camera->worldToScreenPoint(world);
     return glm::vec2(screen) - engine::Canvas::screenSize(scene()) * 0.5f;

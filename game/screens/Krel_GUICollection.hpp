@@ -91,7 +91,7 @@ private:
     void flyToTarget(engine::RectTransform& icon, const Flight& flight, float sizeTime,
                      float moveTime);
     void land(engine::RectTransform& icon, const Callback& callbackAction);
-    [[nodiscard]] glm::vec2 worldToHolderPanel(const glm::vec3& world) const;
+    [[nodiscard]] glm::vec2 worldToHolderPanel(const glm::vec3& world);
 
     engine::Camera* camera = nullptr;
     int animsInProgress = 0;

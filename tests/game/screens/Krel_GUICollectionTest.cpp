@@ -239,4 +239,28 @@ TEST_F(Krel_GUICollectionTest, DestroyingTheCollectionMidFlightLeavesTheIconsSti
     EXPECT_EQ(scene.tweens().activeCount(), 0u);
 }
 
+TEST(Krel_GUICollectionLoadTest, ACollectionLoadedWithItsSceneFindsTheCameraOnFirstUse) {
+    engine::Scene scene;
+    Krel_GUICollection* rewards = nullptr;
+    RectTransform* panel = nullptr;
+    scene.load([&](engine::Scene& s) {
+        engine::SceneObject& cam = s.createObject("camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition({0, 0, -10});
+        cam.addComponent<engine::Camera>();
+        engine::SceneObject& canvas = s.createObject("canvas");
+        canvas.addComponent<engine::Canvas>();
+        canvas.addComponent<RectTransform>();
+        panel = &canvas.createChild("HolderPanel").addComponent<RectTransform>();
+        panel->fillParent();
+        rewards = &s.createObject("rewards").addComponent<Krel_GUICollection>();
+        rewards->HolderPanel = panel;
+    });
+    rewards->AddPrefabInSeriesOnWorldPositionWithDelay(addStar, {}, {0, 0, 0}, *panel, 0.0f, 1);
+    scene.frame(kDt);
+    const auto* icon = panel->object().child(0).getComponent<RectTransform>();
+    EXPECT_NEAR(icon->anchoredPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(icon->anchoredPosition().y, 0.0f, 1e-3f);
+}
+
 } // namespace
