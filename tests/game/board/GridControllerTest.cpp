@@ -20,7 +20,8 @@ using Rows = std::vector<std::vector<int>>;
 Rows noMoveBoard() {
     Rows rows;
     for (int r = 0; r < 6; ++r)
-        rows.push_back(r % 2 == 0 ? std::vector<int>{6, 7, 6, 7, 6} : std::vector<int>{8, 9, 8, 9, 8});
+        rows.push_back(r % 2 == 0 ? std::vector<int>{6, 7, 6, 7, 6}
+                                  : std::vector<int>{8, 9, 8, 9, 8});
     return rows;
 }
 
@@ -153,11 +154,21 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
          {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 1}, 2}},
          false,
          {"Win", "LockInput", "SaveProgress"}},
-        {"a first 10 and no move: Win before Fail", {{{3, 3}, 10}}, false, {"Win", "Fail", "SaveProgress"}},
-        {"two 10s win once", {{{3, 3}, 10}, {{0, 5}, 10}, {{0, 0}, 2}, {{1, 0}, 2}}, false,
+        {"a first 10 and no move: Win before Fail",
+         {{{3, 3}, 10}},
+         false,
+         {"Win", "Fail", "SaveProgress"}},
+        {"two 10s win once",
+         {{{3, 3}, 10}, {{0, 5}, 10}, {{0, 0}, 2}, {{1, 0}, 2}},
+         false,
          {"Win", "LockInput", "SaveProgress"}},
-        {"11 does not win", {{{3, 3}, 11}, {{0, 0}, 2}, {{1, 0}, 2}}, false, {"LockInput", "SaveProgress"}},
-        {"a won game wins no more", {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 0}, 2}}, true,
+        {"11 does not win",
+         {{{3, 3}, 11}, {{0, 0}, 2}, {{1, 0}, 2}},
+         false,
+         {"LockInput", "SaveProgress"}},
+        {"a won game wins no more",
+         {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 0}, 2}},
+         true,
          {"LockInput", "SaveProgress"}},
     };
     for (const Case& c : cases) {
@@ -171,14 +182,16 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
         game().Progress.Winned = c.winnedBefore;
         clearEvents();
         tap(); // beside the board: a move with an empty chain
-        settle();
+        // Not settle(): a win screen keeps board input locked until its continue button.
+        advance(3.0);
         // The refill's own "LockInput" false comes right before "SaveProgress" when a move is left.
         std::vector<std::string> tail;
         const auto names = eventNames();
         for (std::size_t i = 0; i < names.size(); ++i) {
             const bool unlockBeforeSave =
                 names[i] == "LockInput" && i + 1 < names.size() && names[i + 1] == "SaveProgress";
-            if (names[i] == "Win" || names[i] == "Fail" || names[i] == "SaveProgress" || unlockBeforeSave)
+            if (names[i] == "Win" || names[i] == "Fail" || names[i] == "SaveProgress" ||
+                unlockBeforeSave)
                 tail.push_back(names[i]);
         }
         EXPECT_EQ(tail, c.expected);
@@ -201,8 +214,8 @@ TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStor
     const auto names = eventNames();
     const std::vector<std::string> between(names.begin() + fail + 1,
                                            names.begin() + find(Message::SaveProgress, fail));
-    EXPECT_EQ(between, (std::vector<std::string>{"LockInput", "PreGameStateChange",
-                                                 "PostGameStateChange"}));
+    EXPECT_EQ(between,
+              (std::vector<std::string>{"LockInput", "PreGameStateChange", "PostGameStateChange"}));
 
     const game::PlayerProgress stored = game::PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
@@ -263,7 +276,8 @@ TEST_F(GridControllerTest, RestartClearsTheBoardTileByTileAndDealsANewOne) {
     ASSERT_GE(build, 0);
     EXPECT_EQ(events()[static_cast<std::size_t>(build)].args, nlohmann::json::array({false}));
     // 0.5 s, 0.05 s per tile of the 30, then 1 s.
-    EXPECT_NEAR(events()[static_cast<std::size_t>(build)].time - start, 0.5 + 30 * 0.05 + 1.0, 1e-6);
+    EXPECT_NEAR(events()[static_cast<std::size_t>(build)].time - start, 0.5 + 30 * 0.05 + 1.0,
+                1e-6);
     EXPECT_EQ(game().Points(), 0);
     EXPECT_NE(tile({0, 0}), nullptr);
     // The old tiles tumble for 4 s after they left the board, then they are gone.
