@@ -6,26 +6,28 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cassert>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
-namespace game {
-
 namespace {
 
-std::filesystem::path g_dataFolder;
+// The working folder until the platform's data folder is set.
+std::filesystem::path g_dataFolder = ".";
 
 std::string toJson(const PlayerProgress& p) {
     nlohmann::ordered_json grid = nlohmann::ordered_json::array();
     for (const GridSave& column : p.Grid)
         grid.push_back({{"RowInt", column.RowInt}});
     const nlohmann::ordered_json json = {
-        {"Winned", p.Winned},     {"Points", p.Points},
-        {"BestPoints", p.BestPoints}, {"Level", p.Level},
-        {"tutorialLevel", p.tutorialLevel}, {"SaveExists", p.SaveExists},
-        {"Grid", grid},           {"appQuitTime", p.appQuitTime},
+        {"Winned", p.Winned},
+        {"Points", p.Points},
+        {"BestPoints", p.BestPoints},
+        {"Level", p.Level},
+        {"tutorialLevel", p.tutorialLevel},
+        {"SaveExists", p.SaveExists},
+        {"Grid", grid},
+        {"appQuitTime", p.appQuitTime},
     };
     return json.dump();
 }
@@ -141,10 +143,10 @@ void keepDamaged(const std::string& path, const std::string& why) {
     const std::string kept = path + ".corrupt";
     std::error_code ec;
     std::filesystem::rename(path, kept, ec);
-    engine::Log::error("Save file \"" + path + "\" is unreadable (" + why + "); " +
-                       (ec ? "could not keep it (" + ec.message() + ")"
-                           : "kept it as \"" + kept + "\"") +
-                       " and started a fresh record");
+    engine::Log::error(
+        "Save file \"" + path + "\" is unreadable (" + why + "); " +
+        (ec ? "could not keep it (" + ec.message() + ")" : "kept it as \"" + kept + "\"") +
+        " and started a fresh record");
 }
 
 bool writeFailed(const std::string& path, const std::string& why) {
@@ -168,8 +170,6 @@ void PlayerProgressHelper::SetDataFolder(std::filesystem::path folder) {
 }
 
 std::string PlayerProgressHelper::SaveFilePath() {
-    assert(!g_dataFolder.empty() &&
-           "PlayerProgressHelper::SaveFilePath: no data folder; call SetDataFolder first");
     return g_dataFolder.string() + "/krelpp";
 }
 
@@ -214,5 +214,3 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
     }
     return true;
 }
-
-} // namespace game

@@ -15,7 +15,7 @@ struct Sample : Asset {
 };
 
 struct Holder : Asset {
-    std::vector<const Sample*> Items;
+    std::vector<Sample*> Items;
 };
 
 std::unique_ptr<Asset> readSample(AssetReader& in) {
@@ -35,14 +35,14 @@ protected:
         });
     }
 
-    [[nodiscard]] static int countOf(const Asset* asset) {
+    [[nodiscard]] static int countOf(Asset* asset) {
         return dynamic_cast<const Sample&>(*asset).Count;
     }
     [[nodiscard]] std::string file(const std::string& relative) const {
         return (folder.path() / relative).generic_string();
     }
 
-    testsupport::TempFolder folder;
+    TempFolder folder;
     AssetDatabase database;
 };
 
@@ -93,15 +93,18 @@ TEST_F(AssetDatabaseTest, ABrokenFileIsLeftOutAndReportedOnceWithFileAndMember) 
         {"syntax", R"({"type": "Sample", "Count": )", "not valid JSON"},
         {"empty", "", "not valid JSON"},
         {"array", "[1, 2]", "expected a JSON object with a \"type\" member"},
-        {"untyped", R"({"Count": 1})", "member \"type\": expected a string naming the asset's type"},
-        {"unknown type", R"({"type": "Nope"})", "member \"type\": no reader for asset type \"Nope\""},
-        {"mistyped", R"({"type": "Sample", "Count": "3"})", "member \"Count\": expected an integer"},
+        {"untyped", R"({"Count": 1})",
+         "member \"type\": expected a string naming the asset's type"},
+        {"unknown type", R"({"type": "Nope"})",
+         "member \"type\": no reader for asset type \"Nope\""},
+        {"mistyped", R"({"type": "Sample", "Count": "3"})",
+         "member \"Count\": expected an integer"},
         {"misspelt", R"({"type": "Sample", "Cuont": 3})",
          "member \"Cuont\": not a field of this asset (misspelt?)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::TempFolder root;
+        TempFolder root;
         root.write("F/Bad.json", c.text);
         root.write("F/Good.json", R"({"type": "Sample", "Count": 7})");
         AssetDatabase fresh(root.path());

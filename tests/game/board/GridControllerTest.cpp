@@ -11,27 +11,6 @@
 
 #include <set>
 
-namespace {
-
-using Rows = std::vector<std::vector<int>>;
-
-// A 5 x 6 board on which no two neighbours (diagonals included) are equal, so it holds no move;
-// its values stay clear of those the cases put on it.
-Rows noMoveBoard() {
-    Rows rows;
-    for (int r = 0; r < 6; ++r)
-        rows.push_back(r % 2 == 0 ? std::vector<int>{6, 7, 6, 7, 6}
-                                  : std::vector<int>{8, 9, 8, 9, 8});
-    return rows;
-}
-
-// Puts value into the cell (x, y counted from the bottom) of a 6-row board written from the top.
-void put(Rows& rows, glm::ivec2 cell, int value) {
-    rows[static_cast<std::size_t>(5 - cell.y)][static_cast<std::size_t>(cell.x)] = value;
-}
-
-} // namespace
-
 class GridControllerTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -69,7 +48,7 @@ TEST_F(GridControllerTest, RandomBoardDrawsFromTheRangeWithoutItsUpperBound) {
 }
 
 TEST_F(GridControllerTest, BestNumberFollowsTheHighestValue) {
-    Rows rows = noMoveBoard();
+    Rows rows = quietBoard(6);
     for (auto& row : rows)
         for (int& v : row)
             v -= 5; // 1 ... 4
@@ -154,44 +133,32 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
          {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 1}, 2}},
          false,
          {"Win", "LockInput", "SaveProgress"}},
-        {"a first 10 and no move: Win before Fail",
-         {{{3, 3}, 10}},
-         false,
-         {"Win", "Fail", "SaveProgress"}},
-        {"two 10s win once",
-         {{{3, 3}, 10}, {{0, 5}, 10}, {{0, 0}, 2}, {{1, 0}, 2}},
-         false,
+        {"a first 10 and no move: Win before Fail", {{{3, 3}, 10}}, false, {"Win", "Fail", "SaveProgress"}},
+        {"two 10s win once", {{{3, 3}, 10}, {{0, 5}, 10}, {{0, 0}, 2}, {{1, 0}, 2}}, false,
          {"Win", "LockInput", "SaveProgress"}},
-        {"11 does not win",
-         {{{3, 3}, 11}, {{0, 0}, 2}, {{1, 0}, 2}},
-         false,
-         {"LockInput", "SaveProgress"}},
-        {"a won game wins no more",
-         {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 0}, 2}},
-         true,
+        {"11 does not win", {{{3, 3}, 11}, {{0, 0}, 2}, {{1, 0}, 2}}, false, {"LockInput", "SaveProgress"}},
+        {"a won game wins no more", {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 0}, 2}}, true,
          {"LockInput", "SaveProgress"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startGame();
         settle();
-        Rows rows = noMoveBoard();
+        Rows rows = quietBoard(6);
         for (const auto& [cell, value] : c.tiles)
             put(rows, cell, value);
         setBoard(rows);
         game().Progress.Winned = c.winnedBefore;
         clearEvents();
         tap(); // beside the board: a move with an empty chain
-        // Not settle(): a win screen keeps board input locked until its continue button.
-        advance(3.0);
+        settle();
         // The refill's own "LockInput" false comes right before "SaveProgress" when a move is left.
         std::vector<std::string> tail;
         const auto names = eventNames();
         for (std::size_t i = 0; i < names.size(); ++i) {
             const bool unlockBeforeSave =
                 names[i] == "LockInput" && i + 1 < names.size() && names[i + 1] == "SaveProgress";
-            if (names[i] == "Win" || names[i] == "Fail" || names[i] == "SaveProgress" ||
-                unlockBeforeSave)
+            if (names[i] == "Win" || names[i] == "Fail" || names[i] == "SaveProgress" || unlockBeforeSave)
                 tail.push_back(names[i]);
         }
         EXPECT_EQ(tail, c.expected);
@@ -199,7 +166,7 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
 }
 
 TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStored) {
-    Rows rows = noMoveBoard();
+    Rows rows = quietBoard(6);
     setBoard(rows);
     game().SetPoints(9);
     clearEvents();
@@ -214,10 +181,10 @@ TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStor
     const auto names = eventNames();
     const std::vector<std::string> between(names.begin() + fail + 1,
                                            names.begin() + find(Message::SaveProgress, fail));
-    EXPECT_EQ(between,
-              (std::vector<std::string>{"LockInput", "PreGameStateChange", "PostGameStateChange"}));
+    EXPECT_EQ(between, (std::vector<std::string>{"LockInput", "PreGameStateChange",
+                                                 "PostGameStateChange"}));
 
-    const game::PlayerProgress stored = game::PlayerProgressHelper::ReadPlayerProgress();
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
     EXPECT_EQ(stored.Points, 0);
     ASSERT_EQ(stored.Grid.size(), 5u);
@@ -243,7 +210,7 @@ TEST_F(GridControllerTest, MoveSearch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rows rows = noMoveBoard();
+        Rows rows = quietBoard(6);
         for (const auto& [cell, value] : c.tiles)
             put(rows, cell, value);
         setBoard(rows);
@@ -252,7 +219,7 @@ TEST_F(GridControllerTest, MoveSearch) {
 }
 
 TEST_F(GridControllerTest, DebugShowListLogsTheCellsInOrder) {
-    setBoard(noMoveBoard());
+    setBoard(quietBoard(6));
     tile({0, 0})->SetNumber(2);
     tile({1, 1})->SetNumber(2);
     log.clear();
@@ -276,8 +243,7 @@ TEST_F(GridControllerTest, RestartClearsTheBoardTileByTileAndDealsANewOne) {
     ASSERT_GE(build, 0);
     EXPECT_EQ(events()[static_cast<std::size_t>(build)].args, nlohmann::json::array({false}));
     // 0.5 s, 0.05 s per tile of the 30, then 1 s.
-    EXPECT_NEAR(events()[static_cast<std::size_t>(build)].time - start, 0.5 + 30 * 0.05 + 1.0,
-                1e-6);
+    EXPECT_NEAR(events()[static_cast<std::size_t>(build)].time - start, 0.5 + 30 * 0.05 + 1.0, 1e-6);
     EXPECT_EQ(game().Points(), 0);
     EXPECT_NE(tile({0, 0}), nullptr);
     // The old tiles tumble for 4 s after they left the board, then they are gone.

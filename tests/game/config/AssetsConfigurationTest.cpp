@@ -4,11 +4,9 @@
 
 #include <climits>
 
-using namespace game;
-
 namespace {
 
-using AssetsConfigurationTest = testsupport::ConfigurationFixture;
+using AssetsConfigurationTest = ConfigurationFixture;
 
 TEST_F(AssetsConfigurationTest, ColourFollowsTheRemainderWithTheValuesSign) {
     // Asked on another object, the shared instance still answers.
@@ -24,9 +22,9 @@ TEST_F(AssetsConfigurationTest, ColourFollowsTheRemainderWithTheValuesSign) {
         int value;
         const char* material;
     } cases[] = {
-        {1, "Number1"},    {9, "Number9"},    {10, "Number10"},  {11, "Number1"},
-        {20, "Number10"},  {0, "Number10"},   {-1, "NumberOld"}, {-3, "NumberOld"},
-        {-9, "NumberOld"}, {-10, "Number10"}, {-11, "NumberOld"}, {-20, "Number10"},
+        {1, "Number1"},       {9, "Number9"},         {10, "Number10"},   {11, "Number1"},
+        {20, "Number10"},     {0, "Number10"},        {-1, "NumberOld"},  {-3, "NumberOld"},
+        {-9, "NumberOld"},    {-10, "Number10"},      {-11, "NumberOld"}, {-20, "Number10"},
         {INT_MAX, "Number7"}, {INT_MIN, "NumberOld"},
     };
     for (const auto& c : cases) {
@@ -42,9 +40,7 @@ TEST_F(AssetsConfigurationTest, EveryTemplateAndMaterialMustBeGiven) {
     writeConfiguration("Assets", R"({"type": "AssetsConfiguration", "HandPrefab": "H",
         "NumberPrefab": "N", "NumberOld": {"color": "#000000"}})");
     EXPECT_EQ(AssetsConfiguration::Instance(), nullptr);
-    ASSERT_EQ(Configuration::Database().errors().size(), 1u);
-    EXPECT_NE(Configuration::Database().errors()[0].find("member \"Number1\": missing"),
-              std::string::npos);
+    expectTheOneErrorContains("member \"Number1\": missing");
 }
 
 } // namespace

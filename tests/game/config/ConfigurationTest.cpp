@@ -1,22 +1,20 @@
 #include "game/config/Configuration.hpp"
+#include "engine/platform/Log.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/AudioConfiguration.hpp"
 #include "game/config/EditorConfiguration.hpp"
 #include "game/config/GUIConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
-#include "engine/platform/Log.hpp"
 
 #include "tests/support/ConfigurationFixture.hpp"
 
 #include <set>
 #include <tuple>
 
-using namespace game;
-
 namespace {
 
-using ConfigurationTest = testsupport::ConfigurationFixture;
+using ConfigurationTest = ConfigurationFixture;
 
 TEST_F(ConfigurationTest, TheFirstListedAssetIsKeptUntilTheCachesAreCleared) {
     writeConfiguration("B", gameplayJson(7, 8));
