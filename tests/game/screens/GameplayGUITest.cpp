@@ -33,7 +33,7 @@ TEST_F(GameplayGUITest, TheBarShowsTheScoreStepByStepAndTheBestTileValue) {
     EXPECT_EQ(GameScreens::text(*bar, "Best"), "9");
     EXPECT_EQ(GameScreens::text(*bar, "Count"), "x 5");
     const auto* badge = GameScreens::element(*bar, "BestBadge").getComponent<engine::Image>();
-    EXPECT_EQ(badge->color(), game::AssetsConfiguration::Instance()->GetApropirateColor(9).color);
+    EXPECT_EQ(badge->color(), AssetsConfiguration::Instance()->GetApropirateColor(9).color);
 
     std::vector<std::string> shown{GameScreens::text(*bar, "Score")};
     drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
