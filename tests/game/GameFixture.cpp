@@ -51,9 +51,11 @@ GameFixture::~GameFixture() {
 
 void GameFixture::startGame() {
     stopGame();
+    m_events.clear();
     Configuration::SetAssetsFolder(assetsFolder);
     engine::Random::global().seed(kSeed);
     m_platform = std::make_unique<engine::HeadlessPlatform>(dataFolder.path().string());
+    m_platform->setRefreshRate(refreshRate);
     m_container = std::make_unique<engine::Container>();
     m_scene = std::make_unique<engine::Scene>();
     m_scene->setPlatform(m_platform.get());

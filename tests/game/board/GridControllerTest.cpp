@@ -1,6 +1,7 @@
 #include "game/board/GridController.hpp"
 
 #include "game/board/Number.hpp"
+#include "game/chain/InputManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.hpp"
 
 #include "tests/game/GameFixture.hpp"
+#include "tests/game/TutorialFixture.hpp"
 
 #include <set>
 
@@ -249,4 +251,36 @@ TEST_F(GridControllerTest, RestartClearsTheBoardTileByTileAndDealsANewOne) {
     // The old tiles tumble for 4 s after they left the board, then they are gone.
     advance(4.0);
     EXPECT_FALSE(scene().isAlive(firstObject));
+}
+
+class TutorialBoardTest : public TutorialFixture {
+protected:
+    TutorialBoardTest()
+        : TutorialFixture({R"("GenerateBoard": true, "MinSelectionLength": 2,
+                              "Board": [[1, 2], [3, 4]])",
+                           R"("GenerateBoard": false, "Description": "Text only",
+                              "ContinueButton": true, "Board": [[0, 0, 0], [0, 0, 0]])"}) {}
+};
+
+TEST_F(TutorialBoardTest, ScriptedBoardTurnsTheDesignersRowsUpsideDown) {
+    settle();
+    ASSERT_EQ(grid().Numbers().width(), 2);
+    ASSERT_EQ(grid().Numbers().height(), 2);
+    EXPECT_EQ(tile({0, 1})->Value(), 1);
+    EXPECT_EQ(tile({1, 1})->Value(), 2);
+    EXPECT_EQ(tile({0, 0})->Value(), 3);
+    EXPECT_EQ(tile({1, 0})->Value(), 4);
+    EXPECT_EQ(grid().Positions()(0, 0), glm::vec3(-0.5f, -0.5f, -0.25f));
+}
+
+TEST_F(TutorialBoardTest, ALevelWithoutABoardLeavesTheCellsEmptyAndInputOpen) {
+    settle();
+    game().Progress.tutorialLevel = 1;
+    clearEvents();
+    game().StartLevel();
+    ASSERT_EQ(grid().Numbers().width(), 3);
+    ASSERT_EQ(grid().Numbers().height(), 2);
+    EXPECT_EQ(boardValues(), (Rows{{0, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(count(Message::UpdatePoints), 0);
+    EXPECT_TRUE(input().InputEnabled());
 }
