@@ -14,8 +14,15 @@ constexpr int kOverlaySortingOrder = 1000;
 // U+261D, a hand with the index finger pointing up.
 constexpr const char* kHandGlyph = "\xE2\x98\x9D";
 // The glyph's height as a share of the screen's height.
-constexpr float kHandHeightShare = 0.1f;
-constexpr glm::vec2 kShadowOffset{4.0f, -5.0f};
+constexpr float kHandHeightShare = 0.12f;
+// Where the fingertip lies from the top centre of the glyph's box, in glyph heights, measured
+// on the shipped font's drawing: a little right of the centre and below the top.
+constexpr glm::vec2 kFingertip{0.1f, -0.19f};
+constexpr glm::vec2 kShadowOffset{3.0f, -4.0f};
+// The glyph is an outline drawing: dark lines read on the light backdrop, and the pale shadow
+// keeps them readable over dark tiles.
+constexpr glm::vec4 kLineColor{0.16f, 0.13f, 0.22f, 1.0f};
+constexpr glm::vec4 kShadowColor{1.0f, 1.0f, 1.0f, 0.85f};
 
 engine::RectTransform& addRect(engine::SceneObject& o) {
     return o.addComponent<engine::RectTransform>();
@@ -52,14 +59,14 @@ UA_Hand& addHandOverlay(engine::Scene& scene) {
     engine::RectTransform& holderRect = addRect(holder);
     holderRect.setSizeDelta(glm::vec2(0.0f));
 
-    // The pivot is the fingertip, at the top of the glyph's box, so presses turn the hand about
-    // the point it touches.
+    // The pivot is the fingertip, so presses turn the hand about the point it touches.
     engine::SceneObject& hand = holder.createChild("Hand");
     engine::RectTransform& handRect = addRect(hand);
     handRect.setPivot({0.5f, 1.0f});
     handRect.setSizeDelta(glm::vec2(height));
-    addGlyph(hand, "Shadow", {0.1f, 0.1f, 0.15f, 0.35f}, kShadowOffset, height);
-    addGlyph(hand, "Glyph", glm::vec4(1.0f), glm::vec2(0.0f), height);
+    const glm::vec2 tipToPivot = -kFingertip * height;
+    addGlyph(hand, "Shadow", kShadowColor, tipToPivot + kShadowOffset, height);
+    addGlyph(hand, "Glyph", kLineColor, tipToPivot, height);
 
     auto& ua = root.addComponent<UA_Hand>();
     ua.handPositionHolder = &holderRect;
