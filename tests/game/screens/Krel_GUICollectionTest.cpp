@@ -28,27 +28,28 @@ void addStar(engine::SceneObject& root) {
     root.addComponent<engine::Image>();
 }
 
-// A full-screen holder panel on an overlay canvas, a score counter near the top, a camera at
-// the origin looking along +z, and the collection.
+// A camera at the origin looking along +z and a full-screen holder panel on an overlay canvas.
+RectTransform& buildHolderPanel(engine::Scene& scene) {
+    engine::SceneObject& cam = scene.createObject("camera");
+    cam.setTag("MainCamera");
+    cam.addComponent<engine::Camera>();
+    engine::SceneObject& canvas = scene.createObject("canvas");
+    canvas.addComponent<engine::Canvas>();
+    canvas.addComponent<RectTransform>();
+    auto& rect = canvas.createChild("HolderPanel").addComponent<RectTransform>();
+    rect.fillParent();
+    return rect;
+}
+
+// The holder panel, a score counter near the top, and the collection.
 class Krel_GUICollectionTest : public ::testing::Test {
 protected:
     engine::Scene scene;
-    RectTransform& panel = build();
+    RectTransform& panel = buildHolderPanel(scene);
     RectTransform& counter = addRect(panel.object(), {0.5f, 1.0f}, {0, -100}, {120, 60});
     Krel_GUICollection& rewards = addCollection();
     std::vector<int> calls;
 
-    RectTransform& build() {
-        engine::SceneObject& cam = scene.createObject("camera");
-        cam.setTag("MainCamera");
-        cam.addComponent<engine::Camera>();
-        engine::SceneObject& canvas = scene.createObject("canvas");
-        canvas.addComponent<engine::Canvas>();
-        canvas.addComponent<RectTransform>();
-        auto& rect = canvas.createChild("HolderPanel").addComponent<RectTransform>();
-        rect.fillParent();
-        return rect;
-    }
     RectTransform& addRect(engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size) {
         auto& rect = parent.createChild("rect").addComponent<RectTransform>();
@@ -244,19 +245,11 @@ TEST(Krel_GUICollectionLoadTest, ACollectionLoadedWithItsSceneFindsTheCameraOnFi
     Krel_GUICollection* rewards = nullptr;
     RectTransform* panel = nullptr;
     scene.load([&](engine::Scene& s) {
-        engine::SceneObject& cam = s.createObject("camera");
-        cam.setTag("MainCamera");
-        cam.transform().setPosition({0, 0, -10});
-        cam.addComponent<engine::Camera>();
-        engine::SceneObject& canvas = s.createObject("canvas");
-        canvas.addComponent<engine::Canvas>();
-        canvas.addComponent<RectTransform>();
-        panel = &canvas.createChild("HolderPanel").addComponent<RectTransform>();
-        panel->fillParent();
+        panel = &buildHolderPanel(s);
         rewards = &s.createObject("rewards").addComponent<Krel_GUICollection>();
         rewards->HolderPanel = panel;
     });
-    rewards->AddPrefabInSeriesOnWorldPositionWithDelay(addStar, {}, {0, 0, 0}, *panel, 0.0f, 1);
+    rewards->AddPrefabInSeriesOnWorldPositionWithDelay(addStar, {}, {0, 0, 10}, *panel, 0.0f, 1);
     scene.frame(kDt);
     const auto* icon = panel->object().child(0).getComponent<RectTransform>();
     EXPECT_NEAR(icon->anchoredPosition().x, 0.0f, 1e-3f);
