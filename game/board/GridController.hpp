@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <vector>
 
 class GameManager;
@@ -27,14 +28,26 @@ public:
         int Count = 0;
     };
 
+    // Up to eight tiles around a cell; the move search asks for these for every tile it visits,
+    // so they live on the stack.
+    struct AroundNumbers {
+        std::array<Number*, 8> tiles{};
+        int count = 0;
+        [[nodiscard]] Number* const* begin() const { return tiles.data(); }
+        [[nodiscard]] Number* const* end() const { return tiles.data() + count; }
+    };
+
     engine::LineRenderer* LineRenderer = nullptr; // for DebugShowList
 
     void Constructor(::GameManager* gameManager, NumberFactory* numberFactory,
                      ::GUIManager* guiManager);
 
     [[nodiscard]] Array2D<Number*>& Numbers() { return m_numbers; }
+    [[nodiscard]] const Array2D<Number*>& Numbers() const { return m_numbers; }
     [[nodiscard]] const Array2D<glm::vec3>& Positions() const { return m_positions; }
     [[nodiscard]] BestNumberInfo BestNumber() const { return m_bestNumber; }
+    // True while the tile stands in the cell its Position names (it has not left the board).
+    [[nodiscard]] bool IsOnBoard(const Number* number) const;
 
     void BestNumberSearch();
     // Starts the restart routine: clears the board tile by tile and starts the next level.
@@ -43,13 +56,42 @@ public:
     engine::RoutineHandle MoveNumbersDown();
     engine::RoutineHandle FillEmptyFields();
     bool FindPath(Number* startNumber, std::vector<Number*>& path);
+    // Whether a chain the player could still draw is left; public so that tools and
+    // benchmarks can ask without playing a move.
+    [[nodiscard]] bool CheckMovesExists();
+    // Diagnostic: draws the tiles' cells with LineRenderer and logs "[value] | (x, y) -> ...".
+    void DebugShowList(const std::vector<Number*>& values);
 
-    // (The board helper completes the private part: GenerteGrid, CalculateCentroid,
-    // MoveNewNumbersDown, MaxValueOnBoard, SetNormalColors, GetAroundNumbers,
-    // CheckMovesExists, WinCheck, DebugShowList, the routines and the fields.)
+protected:
+    void inject(const engine::Container& c) override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
+    void GenerteGrid(bool restoreGrid);
+    [[nodiscard]] glm::vec3 CalculateCentroid() const;
+    engine::Routine MoveNewNumbersDown();
+    [[nodiscard]] int MaxValueOnBoard() const;
+    void SetNormalColors();
+    [[nodiscard]] AroundNumbers GetAroundNumbers(const Number* number) const;
+    void WinCheck();
+
+    engine::Routine FallRoutine();
+    engine::Routine RefillRoutine();
+    engine::Routine RestartRoutine();
+
+    // Columns x rows of the board being played: the tutorial level's board or GridSize.
+    [[nodiscard]] glm::ivec2 BoardSize() const;
+    // Whether the stored board fits the configured size; a misfit is logged once.
+    [[nodiscard]] bool StoredGridFits(glm::ivec2 size) const;
+    [[nodiscard]] int ValueForCell(int x, int y, glm::ivec2 size, bool restoreGrid) const;
+    Number* PlaceNewNumber(int x, int y, const glm::vec3& position, int value);
+    [[nodiscard]] const glm::vec3& RestingPosition(const Number* number) const;
+
     Array2D<Number*> m_numbers;
     Array2D<glm::vec3> m_positions;
+    ::GameManager* gameManager = nullptr;
+    ::GUIManager* guiManager = nullptr;
+    NumberFactory* numberFactory = nullptr;
     BestNumberInfo m_bestNumber;
 };

@@ -15,7 +15,7 @@ class GameManager : public engine::Component {
 public:
     struct TutorialLevelInfo {
         bool isTutorial = false;
-        TutorialLevelSO* level = nullptr;
+        const TutorialLevelSO* level = nullptr;
     };
 
     PlayerProgress Progress;
@@ -36,7 +36,7 @@ public:
     // Starts the level-start routine; its first step runs inside this call.
     engine::RoutineHandle StartLevel();
     void LoadNormalLevel();
-    void LoadTutorialLevel(TutorialLevelSO* tutorialLevel);
+    void LoadTutorialLevel(const TutorialLevelSO* tutorialLevel);
     void OnLevelWin();
     void OnLevelLose();
     void UpdateProgress();

@@ -6,7 +6,7 @@ struct Message {
     static constexpr const char* PostGameStateChange = "PostGameStateChange"; // GameState new, previous
     static constexpr const char* LockInput = "LockInput";                     // bool lock
     static constexpr const char* BuildNewLevel = "BuildNewLevel";             // bool restore from save
-    static constexpr const char* BuildNewTutorialLevel = "BuildNewTutorialLevel"; // TutorialLevelSO*
+    static constexpr const char* BuildNewTutorialLevel = "BuildNewTutorialLevel"; // const TutorialLevelSO*
     static constexpr const char* SetNormalColors = "SetNormalColors";
     static constexpr const char* IncreaseNumber = "IncreaseNumber";
     static constexpr const char* UpdatePoints = "UpdatePoints";

@@ -29,4 +29,8 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+
+private:
+    // Index of the first listed screen of the type; the list's size when none is.
+    [[nodiscard]] std::size_t indexOf(GUIScreenType type) const;
 };

@@ -3,6 +3,7 @@
 #include "game/screens/GUIScreenType.hpp"
 
 #include "engine/core/Component.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 #include <functional>
 #include <vector>
@@ -43,7 +44,11 @@ private:
     void OnPreShow();
     void OnPostShow();
     void OnPostClose();
+    engine::CanvasGroup& canvasGroup();
 
     engine::Canvas* canvas = nullptr;
     engine::CanvasGroup* viewCG = nullptr;
+    // The latest fade each way; both may run at once.
+    engine::TweenRef m_showFade;
+    engine::TweenRef m_closeFade;
 };

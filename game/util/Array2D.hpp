@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <span>
 #include <vector>
 
 // A width x height array indexed [x, y] (column, row), as the board is laid out. An array of
@@ -25,6 +26,15 @@ public:
     const T& operator()(int x, int y) const {
         assert(contains(x, y) && "Array2D::operator(): cell outside the array");
         return m_cells[static_cast<std::size_t>(x * m_height + y)];
+    }
+
+    // The columns in order, each from the bottom row up (what the save file stores).
+    [[nodiscard]] std::vector<std::span<const T>> columns() const {
+        std::vector<std::span<const T>> out;
+        for (int x = 0; x < m_width; ++x)
+            out.emplace_back(m_cells.data() + static_cast<std::size_t>(x * m_height),
+                             static_cast<std::size_t>(m_height));
+        return out;
     }
 
 private:

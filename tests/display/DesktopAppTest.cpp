@@ -8,7 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-#include "../engine/platform/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>

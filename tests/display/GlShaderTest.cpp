@@ -3,7 +3,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
 
-#include "../engine/platform/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 

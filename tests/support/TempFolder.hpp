@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +27,19 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
     [[nodiscard]] std::string operator/(const std::string& name) const {
         return (m_path / name).string();
+    }
+
+    // Writes text to a file below the folder, making the folders on the way.
+    void write(const std::string& relative, const std::string& text) const {
+        const auto file = m_path / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    [[nodiscard]] std::string read(const std::string& relative) const {
+        std::ifstream in(m_path / relative, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
 private:

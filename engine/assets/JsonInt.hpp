@@ -1,0 +1,10 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+// True for a JSON integer that fits a signed 32-bit int (1.0 and 3e9 do not).
+[[nodiscard]] bool isInt32(const nlohmann::json& value);
+
+} // namespace engine

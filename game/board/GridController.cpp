@@ -1,0 +1,386 @@
+#include "game/board/GridController.hpp"
+
+#include "game/board/Number.hpp"
+#include "game/board/NumberFactory.hpp"
+#include "game/config/GameplayConfiguration.hpp"
+#include "game/config/TutorialLevelSO.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/Message.hpp"
+#include "game/screens/GUIManager.hpp"
+
+#include "engine/core/Random.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/inject/Container.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/tween/TweenManager.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+namespace {
+
+// Cells are one world unit apart, so this admits the eight surrounding cells (1 straight,
+// about 1.414 diagonally) and nothing farther.
+constexpr float kNeighbourDistance = 1.45f;
+// New tiles start this far above their cell and drop in.
+constexpr glm::vec3 kDropHeight{0.0f, 20.0f, 0.0f};
+// Columns land one after another rather than all at once.
+constexpr double kColumnWait = 0.15;
+constexpr double kRestartLeadIn = 0.5;
+constexpr double kRestartTileWait = 0.05;
+constexpr double kRestartLeadOut = 1.0;
+constexpr int kWinningValue = 10;
+
+const GameplayConfiguration& gameplay() {
+    return *GameplayConfiguration::Instance();
+}
+
+} // namespace
+
+void GridController::Constructor(::GameManager* gameManager, NumberFactory* numberFactory,
+                                 ::GUIManager* guiManager) {
+    this->gameManager = gameManager;
+    this->numberFactory = numberFactory;
+    this->guiManager = guiManager;
+}
+
+void GridController::inject(const engine::Container& c) {
+    Constructor(&c.get<::GameManager>(), &c.get<NumberFactory>(), &c.get<::GUIManager>());
+}
+
+void GridController::onEnable() {
+    auto& bus = scene().bus();
+    bus.addListener(Message::BuildNewLevel, this, &GridController::GenerteGrid);
+    bus.addListener(Message::SetNormalColors, this, &GridController::SetNormalColors);
+    bus.addListener(Message::IncreaseNumber, this, &GridController::BestNumberSearch);
+}
+
+void GridController::onDisable() {
+    auto& bus = scene().bus();
+    bus.removeListener(Message::BuildNewLevel, this, &GridController::GenerteGrid);
+    bus.removeListener(Message::SetNormalColors, this, &GridController::SetNormalColors);
+    bus.removeListener(Message::IncreaseNumber, this, &GridController::BestNumberSearch);
+}
+
+bool GridController::IsOnBoard(const Number* number) const {
+    const glm::ivec2 p = number->Position;
+    return m_numbers.contains(p.x, p.y) && m_numbers(p.x, p.y) == number;
+}
+
+glm::ivec2 GridController::BoardSize() const {
+    const auto tutorial = gameManager->TutorialLevel();
+    return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+void GridController::GenerteGrid(bool restoreGrid) {
+    scene().bus().broadcast(Message::LockInput, true);
+    transform().setPosition(glm::vec3(0.0f));
+
+    const auto tutorial = gameManager->TutorialLevel();
+    if (!tutorial.isTutorial)
+        guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
+    const glm::ivec2 size = BoardSize();
+    m_numbers = Array2D<Number*>(size.x, size.y, nullptr);
+    m_positions = Array2D<glm::vec3>(size.x, size.y);
+
+    if (tutorial.isTutorial && !tutorial.level->GenerateBoard) {
+        scene().bus().broadcast(Message::LockInput, false);
+        return;
+    }
+
+    restoreGrid = restoreGrid && !tutorial.isTutorial && StoredGridFits(size);
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y) {
+            const float z = transform().position().z;
+            m_positions(x, y) = glm::vec3(x, y, z);
+            Number* tile = PlaceNewNumber(x, y, m_positions(x, y),
+                                          ValueForCell(x, y, size, restoreGrid));
+            tile->object().setActive(false);
+        }
+
+    transform().setPosition(glm::vec3(0.0f) - CalculateCentroid());
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y)
+            m_positions(x, y) = m_numbers(x, y)->transform().position();
+
+    startRoutine(MoveNewNumbersDown());
+    scene().bus().broadcast(Message::LockInput, false);
+    if (!tutorial.isTutorial)
+        guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
+    BestNumberSearch();
+}
+
+bool GridController::StoredGridFits(glm::ivec2 size) const {
+    const auto& grid = gameManager->Progress.Grid;
+    const bool fits = static_cast<int>(grid.size()) == size.x &&
+                      std::all_of(grid.begin(), grid.end(), [&](const auto& column) {
+                          return static_cast<int>(column.RowInt.size()) == size.y;
+                      });
+    if (!fits)
+        engine::Log::debug("Stored board does not fit the board size " + std::to_string(size.x) +
+                           "x" + std::to_string(size.y) + "; dealing a new board");
+    return fits;
+}
+
+int GridController::ValueForCell(int x, int y, glm::ivec2 size, bool restoreGrid) const {
+    const auto tutorial = gameManager->TutorialLevel();
+    // The designer writes the board's rows from the top; the board counts them from the bottom.
+    if (tutorial.isTutorial)
+        return tutorial.level->Board.at(x, size.y - 1 - y);
+    if (restoreGrid)
+        return gameManager->Progress.Grid[static_cast<std::size_t>(x)]
+            .RowInt[static_cast<std::size_t>(y)];
+    return engine::Random::global().range(gameplay().RandRange.x, gameplay().RandRange.y);
+}
+
+Number* GridController::PlaceNewNumber(int x, int y, const glm::vec3& position, int value) {
+    Number* tile = numberFactory->create(position, &transform(), value);
+    m_numbers(x, y) = tile;
+    tile->Position = {x, y};
+    return tile;
+}
+
+glm::vec3 GridController::CalculateCentroid() const {
+    // The rectangle starts at the origin, not at the first child, so it always contains it.
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    for (std::size_t i = 0; i < transform().childCount(); ++i) {
+        const glm::vec3 p = transform().child(i)->position();
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX + (maxX - minX) * 0.5f, minY + (maxY - minY) * 0.5f, 0.25f};
+}
+
+engine::Routine GridController::MoveNewNumbersDown() {
+    const glm::ivec2 size = BoardSize();
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            Number* tile = m_numbers.contains(x, y) ? m_numbers(x, y) : nullptr;
+            if (!tile)
+                continue;
+            tile->object().setActive(true);
+            tile->transform().translate(kDropHeight);
+            scene()
+                .tweens()
+                .moveTo(tile->object(), m_positions(x, y), gameplay().NewNumbersFallDownTime)
+                .setCurve(gameplay().NewNumbersFallDown);
+        }
+        co_await engine::seconds(kColumnWait);
+    }
+    scene().bus().broadcast(Message::LockInput, false);
+    co_await engine::nextFrame();
+}
+
+// ---- best value, colours, restart ------------------------------------------------------------
+
+void GridController::BestNumberSearch() {
+    const int best = MaxValueOnBoard();
+    int count = 0;
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (const Number* n = m_numbers(x, y); n && n->Value() == best)
+                ++count;
+    m_bestNumber = {best, count};
+    scene().bus().broadcast(Message::UpdatePoints);
+}
+
+int GridController::MaxValueOnBoard() const {
+    int best = 0;
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (const Number* n = m_numbers(x, y))
+                best = std::max(best, n->Value());
+    return best;
+}
+
+void GridController::SetNormalColors() {
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (Number* n = m_numbers(x, y))
+                n->UnSelectNumber();
+}
+
+engine::RoutineHandle GridController::RestartLevel() {
+    return startRoutine(RestartRoutine());
+}
+
+engine::Routine GridController::RestartRoutine() {
+    scene().bus().broadcast(Message::LockInput, true);
+    co_await engine::seconds(kRestartLeadIn);
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y) {
+            Number* tile = m_numbers(x, y);
+            if (!tile)
+                continue;
+            tile->DestroyGridObject();
+            m_numbers(x, y) = nullptr;
+            co_await engine::seconds(kRestartTileWait);
+        }
+    co_await engine::seconds(kRestartLeadOut);
+    gameManager->ClearSaveData();
+    gameManager->StartLevel();
+    scene().bus().broadcast(Message::LockInput, false);
+}
+
+// ---- fall and refill -------------------------------------------------------------------------
+
+engine::RoutineHandle GridController::MoveNumbersDown() {
+    return startRoutine(FallRoutine());
+}
+
+engine::Routine GridController::FallRoutine() {
+    scene().bus().broadcast(Message::LockInput, true);
+    for (int x = 0; x < m_numbers.width(); ++x) {
+        int firstEmpty = -1;
+        for (int y = 0; y < m_numbers.height(); ++y) {
+            Number* tile = m_numbers(x, y);
+            if (!tile) {
+                if (firstEmpty < 0)
+                    firstEmpty = y;
+                continue;
+            }
+            if (firstEmpty < 0)
+                continue;
+            m_numbers(x, firstEmpty) = tile;
+            m_numbers(x, y) = nullptr;
+            tile->Position = {x, firstEmpty};
+            scene()
+                .tweens()
+                .moveTo(tile->object(), m_positions(x, firstEmpty), gameplay().NumbersFallDownTime)
+                .setCurve(gameplay().NumbersFallDown);
+            ++firstEmpty;
+        }
+    }
+    // The tiles are still falling when the refill starts; nothing waits for their tweens.
+    co_await engine::nextFrame();
+}
+
+engine::RoutineHandle GridController::FillEmptyFields() {
+    return startRoutine(RefillRoutine());
+}
+
+engine::Routine GridController::RefillRoutine() {
+    if (gameManager->TutorialLevel().isTutorial) {
+        PlayerProgress& progress = gameManager->Progress;
+        progress.tutorialLevel += 1;
+        progress.Grid.clear();
+        progress.SaveExists = false;
+        RestartLevel();
+        co_return;
+    }
+
+    const GameplayConfiguration& config = gameplay();
+    for (int x = 0; x < m_numbers.width(); ++x) {
+        bool refilled = false;
+        for (int y = 0; y < m_numbers.height(); ++y) {
+            if (m_numbers(x, y))
+                continue;
+            const int value = engine::Random::global().range(config.RandRange.x, config.RandRange.y);
+            Number* tile = PlaceNewNumber(x, y, m_positions(x, y) + kDropHeight, value);
+            scene()
+                .tweens()
+                .moveTo(tile->object(), m_positions(x, y), config.NewNumbersFallDownTime)
+                .setCurve(config.NewNumbersFallDown);
+            refilled = true;
+        }
+        if (refilled)
+            co_await engine::seconds(kColumnWait);
+    }
+
+    WinCheck();
+    if (!CheckMovesExists()) {
+        // Let the last new tiles land before the lose screen covers them.
+        co_await engine::seconds(2.0 * config.NewNumbersFallDownTime);
+        scene().bus().broadcast(Message::Fail);
+        scene().bus().broadcast(Message::SaveProgress);
+        co_return;
+    }
+    scene().bus().broadcast(Message::LockInput, false);
+    scene().bus().broadcast(Message::SaveProgress);
+}
+
+// ---- move search and win test ----------------------------------------------------------------
+
+const glm::vec3& GridController::RestingPosition(const Number* number) const {
+    return m_positions(number->Position.x, number->Position.y);
+}
+
+GridController::AroundNumbers GridController::GetAroundNumbers(const Number* number) const {
+    static constexpr glm::ivec2 kOffsets[] = {{1, 0},  {-1, 0}, {0, 1},  {0, -1},
+                                              {1, 1},  {-1, 1}, {1, -1}, {-1, -1}};
+    AroundNumbers around;
+    for (const glm::ivec2& offset : kOffsets) {
+        const glm::ivec2 cell = number->Position + offset;
+        if (!m_numbers.contains(cell.x, cell.y))
+            continue;
+        if (Number* n = m_numbers(cell.x, cell.y))
+            around.tiles[static_cast<std::size_t>(around.count++)] = n;
+    }
+    return around;
+}
+
+bool GridController::CheckMovesExists() {
+    std::vector<Number*> path;
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (Number* tile = m_numbers(x, y)) {
+                path.assign(1, tile);
+                if (FindPath(tile, path))
+                    return true;
+            }
+    return false;
+}
+
+bool GridController::FindPath(Number* startNumber, std::vector<Number*>& path) {
+    const int value = startNumber->Value();
+    for (Number* n : GetAroundNumbers(startNumber)) {
+        if (n->Value() != value)
+            continue;
+        if (std::find(path.begin(), path.end(), n) != path.end())
+            continue;
+        // Measured from the tile appended last: after a failed deeper search that is the end of
+        // that search, not startNumber, since the search never takes a tile back.
+        if (glm::distance(RestingPosition(path.back()), RestingPosition(n)) >= kNeighbourDistance)
+            continue;
+        path.push_back(n);
+        if (static_cast<int>(path.size()) >= value)
+            return true;
+        if (FindPath(n, path))
+            return true;
+    }
+    return false;
+}
+
+void GridController::WinCheck() {
+    if (gameManager->Progress.Winned)
+        return;
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (const Number* n = m_numbers(x, y); n && n->Value() == kWinningValue) {
+                scene().bus().broadcast(Message::Win);
+                return;
+            }
+}
+
+void GridController::DebugShowList(const std::vector<Number*>& values) {
+    assert(!values.empty() && "GridController::DebugShowList: give at least one tile");
+    std::string text;
+    std::vector<glm::vec3> points;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const glm::ivec2 p = values[i]->Position;
+        const std::string cell = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+        text += "(" + cell + (i + 1 < values.size() ? ") -> " : ")");
+        points.push_back(RestingPosition(values[i]));
+    }
+    if (LineRenderer) {
+        LineRenderer->setPositions(points);
+        LineRenderer->setEnabled(true);
+    }
+    engine::Log::debug("[" + std::to_string(values.front()->Value()) + "] | " + text);
+}

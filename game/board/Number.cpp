@@ -1,0 +1,147 @@
+#include "game/board/Number.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/config/AssetsConfiguration.hpp"
+#include "game/flow/Message.hpp"
+
+#include "engine/core/Random.hpp"
+#include "engine/core/Rotation.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
+#include "engine/render/TrailRenderer.hpp"
+#include "engine/tween/TweenManager.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Tiles lean back a little so the player sees their faces lit from above.
+constexpr glm::vec3 kTilt{10.0f, 0.0f, 0.0f};
+constexpr float kSelectTime = 0.1f;
+// A selected tile rises towards the player and shrinks a little.
+constexpr glm::vec2 kSelectedLift{0.1f, -0.2f};
+constexpr float kSelectedScale = 0.85f;
+// The tumble of a destroyed tile: a nudge towards the player, then an off-centre kick up and
+// forward, so it spins away.
+constexpr float kDestroyNudge = 0.3333f;
+constexpr glm::vec3 kDestroyImpulse{0.0f, 5.0f, -5.0f};
+constexpr double kDestroyLifetime = 4.0;
+
+} // namespace
+
+void Number::Constructor(const glm::vec3& position, engine::Transform* parent, int number,
+                         ::GridController* gridController) {
+    this->gridController = gridController;
+    transform().setParent(parent);
+    transform().setPositionAndRotation(position, engine::eulerToQuat(kTilt));
+    SetNumber(number);
+}
+
+void Number::SetNumber(int number) {
+    m_value = number;
+    numberText->setText(std::to_string(number));
+    meshRenderer->setSharedMaterial(&AssetsConfiguration::Instance()->GetApropirateColor(number));
+    trailRenderer->material().color = TileColor();
+}
+
+glm::vec4 Number::TileColor() const {
+    return meshRenderer->materialColor();
+}
+
+void Number::IncreaseNumber() {
+    SetNumber(m_value + 1);
+    for (engine::ParticleSystem* particles : explosionParticles) {
+        particles->setStartColor(TileColor());
+        particles->play();
+    }
+    scene().bus().broadcast(Message::IncreaseNumber);
+}
+
+const glm::vec3& Number::RestingPosition() const {
+    return gridController->Positions()(Position.x, Position.y);
+}
+
+void Number::MoveTowardsRest(const glm::vec2& lift, float scale) {
+    auto& tweens = scene().tweens();
+    const glm::vec3& rest = RestingPosition();
+    tweens.moveYTo(object(), rest.y + lift.x, kSelectTime);
+    tweens.moveZTo(object(), rest.z + lift.y, kSelectTime);
+    tweens.scaleTo(object(), glm::vec3(scale), kSelectTime);
+}
+
+void Number::SelectNumber() {
+    startRoutine(Select());
+}
+
+engine::Routine Number::Select() {
+    animator->setInteger("State", kStateSelected);
+    outline->setColor(TileColor());
+    outline->setEnabled(true);
+    selectedParticle->setSharedMaterial(meshRenderer->sharedMaterial());
+    selectedParticle->play();
+    MoveTowardsRest(kSelectedLift, kSelectedScale);
+    co_await engine::nextFrame();
+}
+
+void Number::UnSelectNumber() {
+    if (object().activeSelf())
+        startRoutine(Unselect());
+}
+
+engine::Routine Number::Unselect() {
+    outline->setEnabled(false);
+    animator->setInteger("State", kStateRest);
+    MoveTowardsRest(glm::vec2(0.0f), kRestingScale);
+    co_await engine::nextFrame();
+}
+
+void Number::WrongMoveNumber() {
+    animator->setInteger("State", kStateRejected);
+}
+
+void Number::DestroyGridObject() {
+    startRoutine(DestroyRoutine());
+}
+
+engine::Routine Number::DestroyRoutine() {
+    shadow->setActive(false);
+    gridController->Numbers()(Position.x, Position.y) = nullptr;
+    transform().setParent(nullptr, true);
+    getComponent<engine::BoxCollider>()->setEnabled(false);
+    auto& body = object().addComponent<engine::RigidBody>();
+    co_await engine::nextFixedStep();
+    body.movePosition(body.position() + kDestroyNudge * glm::vec3(0.0f, 0.0f, -1.0f));
+    body.addForceAtPosition(kDestroyImpulse,
+                            transform().position() + engine::Random::global().insideUnitSphere(),
+                            engine::ForceMode::Impulse);
+    co_await engine::seconds(kDestroyLifetime);
+    scene().destroy(object());
+}
+
+void Number::SetTextTransparent(float value, float duration) {
+    startRoutine(FadeRoutine(value, duration));
+}
+
+engine::Routine Number::FadeRoutine(float value, float duration) {
+    float elapsed = 0.0f;
+    const float start = numberText->color().a;
+    while (elapsed < duration) {
+        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        glm::vec4 color = numberText->color();
+        color.a = start + (value - start) * t;
+        numberText->setColor(color);
+        elapsed += scene().time().deltaTime;
+        co_await engine::nextFrame();
+    }
+    glm::vec4 color = numberText->color();
+    color.a = value;
+    numberText->setColor(color);
+}

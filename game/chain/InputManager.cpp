@@ -1,0 +1,178 @@
+#include "game/chain/InputManager.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/chain/LevelController.hpp"
+#include "game/config/TutorialLevelSO.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/Message.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/inject/Container.hpp"
+#include "engine/input/InputActionAsset.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/LineRenderer.hpp"
+
+#include <algorithm>
+
+namespace {
+
+// Cells are one world unit apart: this admits the eight surrounding cells and nothing farther.
+constexpr float kNeighbourDistance = 1.45f;
+constexpr float kRayLength = 200.0f;
+
+} // namespace
+
+void InputManager::Constructor(::LevelController* levelController,
+                               ::GridController* gridController, ::GameManager* gameManager) {
+    this->levelController = levelController;
+    this->gridController = gridController;
+    this->gameManager = gameManager;
+}
+
+void InputManager::inject(const engine::Container& c) {
+    Constructor(&c.get<::LevelController>(), &c.get<::GridController>(), &c.get<::GameManager>());
+}
+
+void InputManager::onEnable() {
+    inputActions = std::make_unique<Controls>(scene().input());
+    inputActions->Enable();
+    engine::InputAction& click = inputActions->TouchScreen().Click();
+    click.started().addListener(this, &InputManager::TouchPressStarted);
+    click.performed().addListener(this, &InputManager::TouchPress);
+    click.cancelled().addListener(this, &InputManager::TouchRelease);
+    scene().bus().addListener(Message::LockInput, this, &InputManager::LockInput);
+}
+
+void InputManager::onDisable() {
+    inputActions->Disable();
+    engine::InputAction& click = inputActions->TouchScreen().Click();
+    click.started().removeListener(this);
+    click.performed().removeListener(this);
+    click.cancelled().removeListener(this);
+    scene().bus().removeListener(Message::LockInput, this, &InputManager::LockInput);
+}
+
+void InputManager::LockInput(bool loock) {
+    if (loock) {
+        inputActions->Disable();
+        inputEnabled = false;
+    } else {
+        inputActions->Enable();
+        inputEnabled = true;
+    }
+}
+
+void InputManager::TouchPressStarted(const Controls::CallbackContext&) {
+    if (!inputEnabled)
+        return;
+    linePositions.clear();
+    lastSelected = nullptr;
+}
+
+void InputManager::TouchPress(const Controls::CallbackContext&) {
+    if (inputEnabled)
+        startRoutine(PressRoutine());
+}
+
+void InputManager::TouchRelease(const Controls::CallbackContext&) {
+    if (!inputEnabled)
+        return;
+    LockInput(true);
+    startRoutine(ReleaseRoutine());
+}
+
+engine::RaycastHit InputManager::PerformRaycast(const glm::vec3& point, std::uint32_t mask) {
+    if (!mainCamera)
+        mainCamera = engine::Camera::main(scene());
+    ray = mainCamera->screenPointToRay(glm::vec2(point));
+    return scene().physics().raycast(ray, kRayLength, mask).value_or(engine::RaycastHit{});
+}
+
+engine::Routine InputManager::PressRoutine() {
+    // Ends after the release: the release disables the actions, so "Click" reads 0.
+    while (inputActions->TouchScreen().Click().readValue<float>() != 0.0f) {
+        const glm::vec2 pointer = inputActions->TouchScreen().Position().readValue<glm::vec2>();
+        const engine::RaycastHit hit = PerformRaycast(glm::vec3(pointer, 0.0f), inputLayerMask);
+        if (hit.collider) {
+            Number* tile = hit.object->getComponent<Number>();
+            if (!tile)
+                co_return; // something else is in the way: nothing more joins this press
+            // A tile that has already left the board (the board is being cleared) is passed over.
+            if (gridController->IsOnBoard(tile))
+                PointAt(tile);
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+void InputManager::PointAt(Number* tile) {
+    if (lastSelected) {
+        if (!CheckMove(tile))
+            return;
+        lastSelected = tile;
+        levelController->OnNumberSelected(tile, lineRenderer);
+        RecreateLineRenderer();
+        return;
+    }
+    const auto tutorial = gameManager->TutorialLevel();
+    if (tutorial.isTutorial && tutorial.level->IsLegalStartPoint &&
+        tile->Position != tutorial.level->LegalStartPoint)
+        return;
+    // The first tile needs no test and no line: a line needs two points.
+    lastSelected = tile;
+    levelController->OnNumberSelected(tile, lineRenderer);
+}
+
+bool InputManager::InChain(const Number* number) const {
+    const auto& chain = levelController->SelectedNumberTiles;
+    return std::find(chain.begin(), chain.end(), number) != chain.end();
+}
+
+bool InputManager::CheckMove(const Number* number) const {
+    if (number == lastSelected)
+        return false;
+    if (number->Value() != lastSelected->Value() && !InChain(number))
+        return false;
+    const auto& positions = gridController->Positions();
+    const glm::vec3& from = positions(lastSelected->Position.x, lastSelected->Position.y);
+    const glm::vec3& to = positions(number->Position.x, number->Position.y);
+    if (glm::distance(from, to) >= kNeighbourDistance)
+        return false;
+    // A chain never grows past its first tile's value; a tile of the chain is always taken
+    // back, which cuts the chain to it.
+    const auto& chain = levelController->SelectedNumberTiles;
+    if (chain.front()->Value() > static_cast<int>(chain.size()))
+        return true;
+    return InChain(number);
+}
+
+void InputManager::RecreateLineRenderer() {
+    linePositions = levelController->GetSelectedNumbersTilesPositions();
+    lineRenderer->setPositions(linePositions);
+    lineRenderer->setEnabled(true);
+}
+
+engine::Routine InputManager::ReleaseRoutine() {
+    lineRenderer->setEnabled(false);
+    scene().bus().broadcast(Message::SetNormalColors);
+    const int count = static_cast<int>(levelController->SelectedNumberTiles.size());
+    co_await levelController->ClearSelection();
+
+    const auto tutorial = gameManager->TutorialLevel();
+    if (tutorial.isTutorial && count < tutorial.level->MinSelectionLength) {
+        LockInput(false);
+        co_return;
+    }
+    if (lastSelected && count == lastSelected->Value()) {
+        if (!tutorial.isTutorial || tutorial.level->MergeNumbers)
+            lastSelected->IncreaseNumber();
+        else
+            lastSelected->DestroyGridObject();
+    }
+    lastSelected = nullptr;
+    co_await gridController->MoveNumbersDown();
+    co_await gridController->FillEmptyFields();
+    LockInput(false);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/chain/Controls.hpp"
+
+#include "engine/core/Component.hpp"
+#include "engine/physics/Ray.hpp"
+#include "engine/physics/RaycastHit.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class GameManager;
+class GridController;
+class LevelController;
+class Number;
+
+namespace engine {
+class Camera;
+class LineRenderer;
+} // namespace engine
+
+// Turns pointer input into a chain of tiles: while the pointer is down it casts a ray through
+// it every frame, lets the tile under it extend the chain when the rules allow, and redraws the
+// chain's line; on release it locks input, lets the chain be resolved, raises the last tile and
+// lets the board settle. The only listener of "LockInput".
+class InputManager : public engine::Component {
+public:
+    // Set up with the scene.
+    engine::LineRenderer* lineRenderer = nullptr;
+    std::uint32_t inputLayerMask = 0;
+
+    void Constructor(::LevelController* levelController, ::GridController* gridController,
+                     ::GameManager* gameManager);
+
+    // true disables the pointer actions, false enables them; the last call wins.
+    void LockInput(bool loock);
+    void TouchPressStarted(const Controls::CallbackContext& context);
+    void TouchPress(const Controls::CallbackContext& context);
+    void TouchRelease(const Controls::CallbackContext& context);
+    // Whether number may extend (or cut back) the chain that ends on lastSelected.
+    [[nodiscard]] bool CheckMove(const Number* number) const;
+    void RecreateLineRenderer();
+    // The first collider on the mask's layers along the main camera's ray through the screen
+    // point, up to 200 units away; a hit without a collider when there is none.
+    engine::RaycastHit PerformRaycast(const glm::vec3& point, std::uint32_t mask);
+
+    [[nodiscard]] bool InputEnabled() const { return inputEnabled; }
+    [[nodiscard]] Number* LastSelected() const { return lastSelected; }
+
+protected:
+    void inject(const engine::Container& c) override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    engine::Routine PressRoutine();
+    engine::Routine ReleaseRoutine();
+    // One pass of the press routine over the tile under the pointer.
+    void PointAt(Number* tile);
+    [[nodiscard]] bool InChain(const Number* number) const;
+
+    Number* lastSelected = nullptr;
+    ::LevelController* levelController = nullptr;
+    ::GridController* gridController = nullptr;
+    ::GameManager* gameManager = nullptr;
+    std::vector<glm::vec3> linePositions;
+    bool inputEnabled = true;
+    engine::Ray ray;
+    std::unique_ptr<Controls> inputActions;
+    engine::Camera* mainCamera = nullptr;
+};

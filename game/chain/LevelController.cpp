@@ -1,0 +1,119 @@
+#include "game/chain/LevelController.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/config/AssetsConfiguration.hpp"
+#include "game/config/GameplayConfiguration.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/Message.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/inject/Container.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/tween/TweenManager.hpp"
+
+#include <algorithm>
+
+namespace {
+
+// A merged tile fades its text in the first half of its step, shrinks while it slides onto the
+// next tile (just behind it), and the tile it merges into swells a little.
+constexpr float kFadeShare = 0.5f;
+constexpr float kScaleShare = 0.8f;
+constexpr float kMergedScale = 0.6f;
+constexpr float kReceiverScale = 1.1f;
+constexpr glm::vec3 kBehindNext{0.0f, 0.0f, 0.1f};
+
+void haptic(engine::Scene& scene, engine::HapticImpulse impulse) {
+    if (engine::Platform* platform = scene.platform())
+        platform->haptic(impulse);
+}
+
+} // namespace
+
+void LevelController::Constructor(::GridController* gridController, ::GameManager* gameManager) {
+    this->gridController = gridController;
+    this->gameManager = gameManager;
+}
+
+void LevelController::inject(const engine::Container& c) {
+    Constructor(&c.get<::GridController>(), &c.get<::GameManager>());
+}
+
+void LevelController::OnNumberSelected(Number* number, engine::LineRenderer* lineRenderer) {
+    haptic(scene(), engine::HapticImpulse::Light);
+    const engine::Material& material =
+        AssetsConfiguration::Instance()->GetApropirateColor(number->Value());
+    lineRenderer->setSharedMaterial(&material);
+    lineRenderer->material().color = glm::vec4(glm::vec3(material.color), 1.0f);
+    number->SelectNumber();
+
+    const auto it = std::find(SelectedNumberTiles.begin(), SelectedNumberTiles.end(), number);
+    if (it == SelectedNumberTiles.end()) {
+        SelectedNumberTiles.push_back(number);
+        return;
+    }
+    // Cut back: everything after the tile the pointer returned to leaves the chain, last first.
+    const auto k = static_cast<std::size_t>(it - SelectedNumberTiles.begin());
+    while (SelectedNumberTiles.size() > k + 1) {
+        SelectedNumberTiles.back()->UnSelectNumber();
+        SelectedNumberTiles.pop_back();
+    }
+}
+
+std::vector<glm::vec3> LevelController::GetSelectedNumbersTilesPositions() const {
+    std::vector<glm::vec3> points;
+    if (SelectedNumberTiles.size() < 2)
+        return points;
+    const glm::vec3 offset = GameplayConfiguration::Instance()->lineOffset;
+    for (const Number* tile : SelectedNumberTiles)
+        points.push_back(gridController->Positions()(tile->Position.x, tile->Position.y) + offset);
+    return points;
+}
+
+engine::RoutineHandle LevelController::ClearSelection() {
+    return startRoutine(MergeRoutine());
+}
+
+engine::Routine LevelController::MergeRoutine() {
+    if (!SelectedNumberTiles.empty()) {
+        if (static_cast<int>(SelectedNumberTiles.size()) != SelectedNumberTiles.back()->Value()) {
+            Reject();
+        } else {
+            for (std::size_t i = 0; i + 1 < SelectedNumberTiles.size(); ++i)
+                co_await MergeStep(i);
+            SelectedNumberTiles.back()->UnSelectNumber();
+        }
+    }
+    SelectedNumberTiles.clear();
+}
+
+void LevelController::Reject() {
+    haptic(scene(), engine::HapticImpulse::Warning);
+    for (Number* tile : SelectedNumberTiles)
+        tile->WrongMoveNumber();
+}
+
+engine::Routine LevelController::MergeStep(std::size_t i) {
+    const float mergeTime = GameplayConfiguration::Instance()->MergeTime;
+    Number* merged = SelectedNumberTiles[i];
+    Number* next = SelectedNumberTiles[i + 1];
+
+    gameManager->SetPoints(gameManager->Points() + static_cast<int>(i));
+    scene().bus().broadcast(Message::UpdatePoints);
+    gridController->Numbers()(merged->Position.x, merged->Position.y) = nullptr;
+    merged->SetTextTransparent(0.0f, kFadeShare * mergeTime);
+
+    auto& tweens = scene().tweens();
+    tweens.scaleTo(merged->object(), kMergedScale * merged->transform().localScale(),
+                   kScaleShare * mergeTime);
+    tweens.scaleTo(next->object(), kReceiverScale * next->transform().localScale(),
+                   kScaleShare * mergeTime);
+    tweens.moveTo(merged->object(), next->transform().position() + kBehindNext, mergeTime);
+    co_await engine::seconds(mergeTime);
+
+    scene().destroy(merged->object());
+    haptic(scene(), engine::HapticImpulse::Medium);
+}

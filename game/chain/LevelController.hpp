@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+class GameManager;
+class GridController;
+class Number;
+
+namespace engine {
+class LineRenderer;
+}
+
+// Keeps the chain being dragged, colours its line, lets the player cut it back, and on release
+// rejects it or merges it step by step into its last tile, scoring each step.
+class LevelController : public engine::Component {
+public:
+    // The chain in selection order: the press started on the first, the last merges.
+    std::vector<Number*> SelectedNumberTiles;
+
+    void Constructor(::GridController* gridController, ::GameManager* gameManager);
+
+    // A tile the pointer reached and the input accepted: appended, or the chain is cut back to
+    // it when it is already part of the chain.
+    void OnNumberSelected(Number* number, engine::LineRenderer* lineRenderer);
+    // The points of the chain's line; empty for fewer than two tiles.
+    [[nodiscard]] std::vector<glm::vec3> GetSelectedNumbersTilesPositions() const;
+    // Starts the merge routine; it empties SelectedNumberTiles at its end.
+    engine::RoutineHandle ClearSelection();
+
+protected:
+    void inject(const engine::Container& c) override;
+
+private:
+    engine::Routine MergeRoutine();
+    void Reject();
+    engine::Routine MergeStep(std::size_t i);
+
+    ::GridController* gridController = nullptr;
+    ::GameManager* gameManager = nullptr;
+};

@@ -1,0 +1,181 @@
+#include "game/flow/GameManager.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/config/LevelsConfiguration.hpp"
+#include "game/flow/GridSave.hpp"
+#include "game/flow/Message.hpp"
+#include "game/flow/PlayerProgressHelper.hpp"
+#include "game/screens/FailGUI.hpp"
+#include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreen.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/inject/Container.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+// Displays that report no refresh rate still get a steady frame rate.
+constexpr int kFallbackFrameRate = 60;
+
+// Local wall-clock time now, in minutes since the zero date-time, with a fraction.
+double LocalMinutesSinceZeroDateTime() {
+    using namespace std::chrono;
+    const auto now = time_point_cast<microseconds>(system_clock::now());
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto localNow = now + seconds(local.tm_gmtoff);
+    return duration<double, std::ratio<60>>(localNow - PlayerProgress::ZeroDateTime()).count();
+}
+
+} // namespace
+
+void GameManager::Constructor(::GridController* gridController, ::GUIManager* guiManager) {
+    this->gridController = gridController;
+    this->guiManager = guiManager;
+}
+
+void GameManager::inject(const engine::Container& c) {
+    Constructor(&c.get<::GridController>(), &c.get<::GUIManager>());
+}
+
+void GameManager::onCreate() {
+    engine::Platform& platform = *scene().platform();
+    platform.setVSync(false);
+    const int refresh = platform.refreshRate();
+    platform.setTargetFrameRate(refresh > 0 ? refresh : kFallbackFrameRate);
+    PlayerProgressHelper::SetDataFolder(platform.dataFolder());
+    Progress = PlayerProgressHelper::ReadPlayerProgress();
+    Progress.FillData();
+}
+
+void GameManager::onEnable() {
+    auto& bus = scene().bus();
+    bus.addListener(Message::Fail, this, &GameManager::OnLevelLose);
+    bus.addListener(Message::Win, this, &GameManager::OnLevelWin);
+    bus.addListener(Message::SaveProgress, this, &GameManager::UpdateProgress);
+}
+
+void GameManager::onDisable() {
+    auto& bus = scene().bus();
+    bus.removeListener(Message::Fail, this, &GameManager::OnLevelLose);
+    bus.removeListener(Message::Win, this, &GameManager::OnLevelWin);
+    bus.removeListener(Message::SaveProgress, this, &GameManager::UpdateProgress);
+}
+
+void GameManager::onStart() {
+    // The first change reports Menu as both the new and the previous state.
+    _gameState = GameState::Menu;
+    SetGameState(GameState::Menu);
+    StartLevel();
+}
+
+void GameManager::onPause(bool paused) {
+    if (!paused)
+        return;
+    OnQuitTimeSave();
+    UpdateProgress();
+}
+
+void GameManager::onQuit() {
+    OnQuitTimeSave();
+    UpdateProgress();
+}
+
+GameManager::TutorialLevelInfo GameManager::TutorialLevel() const {
+    const auto& levels = LevelsConfiguration::Instance()->AllLevels;
+    if (Progress.tutorialLevel < static_cast<int>(levels.size()))
+        return {true, levels[static_cast<std::size_t>(Progress.tutorialLevel)]};
+    return {};
+}
+
+void GameManager::SetPoints(int v) {
+    Progress.Points = v;
+    if (Progress.BestPoints < v)
+        Progress.BestPoints = v;
+}
+
+void GameManager::SetGameState(GameState v) {
+    _previousGameState = _gameState;
+    scene().bus().broadcast(Message::PreGameStateChange, v, _previousGameState);
+    _gameState = v;
+    scene().bus().broadcast(Message::PostGameStateChange, v, _previousGameState);
+}
+
+engine::RoutineHandle GameManager::StartLevel() {
+    return startRoutine(LevelStart());
+}
+
+engine::Routine GameManager::LevelStart() {
+    const TutorialLevelInfo tutorial = TutorialLevel();
+    if (tutorial.isTutorial) {
+        LoadTutorialLevel(tutorial.level);
+        guiManager->RemoveGUIScreen(GUIScreenType::Gameplay);
+    } else {
+        LoadNormalLevel();
+        guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
+        guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
+    }
+    SetGameState(GameState::PreGameplay);
+    co_await engine::nextFrame();
+    SetGameState(GameState::Gameplay);
+}
+
+void GameManager::LoadNormalLevel() {
+    scene().bus().broadcast(Message::BuildNewLevel, Progress.SaveExists);
+}
+
+void GameManager::LoadTutorialLevel(const TutorialLevelSO* tutorialLevel) {
+    scene().bus().broadcast(Message::BuildNewTutorialLevel, tutorialLevel);
+}
+
+void GameManager::OnLevelWin() {
+    engine::Log::debug("Win");
+    scene().bus().broadcast(Message::LockInput, true);
+    Progress.Winned = true;
+    Progress.Level += 1;
+    UpdateProgress();
+    guiManager->GetGUIScreen(GUIScreenType::GameoverWin, true, true);
+}
+
+void GameManager::OnLevelLose() {
+    scene().bus().broadcast(Message::LockInput, true);
+    // The score is handed over before ClearSaveData sets it back to 0. A missing template has
+    // been reported by the screen manager.
+    if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true))
+        screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
+    SetGameState(GameState::GameOverLose);
+    ClearSaveData();
+    engine::Log::debug("Fail");
+}
+
+void GameManager::UpdateProgress() {
+    if (TutorialLevel().isTutorial)
+        return;
+    SaveGame();
+    PlayerProgressHelper::SavePlayerProgress(Progress);
+}
+
+void GameManager::SaveGame() {
+    if (TutorialLevel().isTutorial)
+        return;
+    Progress.Grid = GridSave::PreSerialize(gridController->Numbers());
+    Progress.SaveExists = true;
+}
+
+void GameManager::ClearSaveData() {
+    Progress.Grid.clear();
+    Progress.Points = 0;
+    Progress.Level = 0;
+    Progress.SaveExists = false;
+}
+
+void GameManager::OnQuitTimeSave() {
+    Progress.appQuitTime = LocalMinutesSinceZeroDateTime();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/flow/PlayerProgress.hpp"
+
+#include <filesystem>
+#include <string>
+
+// Reads and writes the save file "krelpp" in the data folder: one line of Base64 holding the
+// record's JSON. A file it cannot read is kept beside it as "krelpp.corrupt" and replaced by a
+// fresh record; a write goes through a temporary file, so a failed write keeps the old one.
+class PlayerProgressHelper {
+public:
+    // The persistent data folder (the platform's); the working folder until it is set.
+    static void SetDataFolder(std::filesystem::path folder);
+    // The data folder followed by "/krelpp".
+    [[nodiscard]] static std::string SaveFilePath();
+
+    // The stored record; a fresh one (written at once) when there is none or it is unreadable.
+    // A negative tutorialLevel is read as 0.
+    [[nodiscard]] static PlayerProgress ReadPlayerProgress();
+    // False, with a logged reason, when the file could not be replaced; the previous file
+    // stays as it was then.
+    static bool SavePlayerProgress(const PlayerProgress& progress);
+};

@@ -1,0 +1,144 @@
+#include "game/scene/MainScene.hpp"
+
+#include "game/board/DebugController.hpp"
+#include "game/board/GridController.hpp"
+#include "game/chain/InputManager.hpp"
+#include "game/chain/LevelController.hpp"
+#include "game/config/AssetsConfiguration.hpp"
+#include "game/config/GUIConfiguration.hpp"
+#include "game/config/GameplayConfiguration.hpp"
+#include "game/config/LevelsConfiguration.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/ServiceInstaller.hpp"
+#include "game/screens/GUIManager.hpp"
+#include "game/screens/Krel_GUIEventSystemLock.hpp"
+#include "game/templates/NumberTemplate.hpp"
+#include "game/templates/ScreenTemplates.hpp"
+
+#include "engine/core/Rotation.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/inject/Container.hpp"
+#include "engine/physics/LayerMask.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// The board lies at this depth once it is centred.
+constexpr float kBoardZ = -0.25f;
+constexpr float kFieldOfView = 45.0f;
+// Half the board the camera frames, with room around it for the score bar above and a margin
+// at the sides: a 5 x 6 board plus a tile's margin.
+constexpr glm::vec2 kFramedHalfExtent{3.0f, 4.6f};
+// The camera stays behind the tutorial hand, which lies at z = -10.
+constexpr float kMinCameraDistance = 11.5f;
+// The board sits a little below the middle of the screen, under the score bar.
+constexpr float kCameraLift = 0.45f;
+constexpr float kChainLineWidth = 0.28f;
+
+float CameraDistance(const engine::Scene& scene) {
+    const glm::ivec2 screen =
+        scene.platform() ? scene.platform()->screenSize() : glm::ivec2(540, 960);
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(screen.y, 1));
+    const float tanHalf = std::tan(glm::radians(kFieldOfView * 0.5f));
+    return std::max({kFramedHalfExtent.x / (tanHalf * aspect), kFramedHalfExtent.y / tanHalf,
+                     kMinCameraDistance});
+}
+
+void BuildCamera(engine::Scene& scene) {
+    engine::SceneObject& object = scene.createObject(MainScene::CameraName);
+    object.setTag("MainCamera");
+    object.transform().setPosition({0.0f, kCameraLift, kBoardZ - CameraDistance(scene)});
+    object.addComponent<engine::Camera>().setFieldOfView(kFieldOfView);
+
+    // Light from above and a little in front, so tile faces are lit and their tops catch it.
+    engine::SceneObject& light = scene.createObject("Directional Light");
+    light.transform().setRotation(engine::eulerToQuat({40.0f, -15.0f, 0.0f}));
+    light.addComponent<engine::Light>();
+}
+
+void BuildBoard(engine::Scene& scene) {
+    // The board object holds nothing but its tiles: its centring looks at all of its children.
+    engine::SceneObject& board = scene.createObject(MainScene::BoardName);
+    auto& grid = board.addComponent<GridController>();
+    board.addComponent<DebugController>();
+
+    engine::SceneObject& debugLine = scene.createObject("Board Debug Line");
+    auto& line = debugLine.addComponent<engine::LineRenderer>();
+    line.setEnabled(false);
+    grid.LineRenderer = &line;
+}
+
+void BuildManagers(engine::Scene& scene) {
+    scene.createObject("GameManager").addComponent<GameManager>();
+    scene.createObject("LevelController").addComponent<LevelController>();
+    scene.createObject("GUIManager").addComponent<GUIManager>();
+
+    engine::SceneObject& input = scene.createObject("InputManager");
+    auto& manager = input.addComponent<InputManager>();
+    auto& line = input.addComponent<engine::LineRenderer>();
+    line.setWidth(kChainLineWidth);
+    line.setEnabled(false);
+    manager.lineRenderer = &line;
+    manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
+
+    // The tutorial controller is added to this object by the tutorial subsystem.
+    scene.createObject(MainScene::TutorialName);
+}
+
+void BuildCanvas(engine::Scene& scene) {
+    scene.createObject(MainScene::CanvasName).addComponent<engine::Canvas>();
+    engine::SceneObject& events = scene.createObject("EventSystem");
+    events.addComponent<engine::EventSystem>();
+    events.addComponent<Krel_GUIEventSystemLock>();
+}
+
+// The four assets the game reads must be there before anything is built.
+bool ConfigurationReadable() {
+    const bool readable = AssetsConfiguration::Instance() &&
+                          GameplayConfiguration::Instance() &&
+                          GUIConfiguration::Instance() &&
+                          LevelsConfiguration::Instance();
+    if (readable)
+        return true;
+    const auto& errors = Configuration::Database().errors();
+    engine::Log::error(errors.empty() ? "Cannot start: a configuration asset is missing from " +
+                                            std::string(Configuration::Folder)
+                                      : "Cannot start: " + errors.front());
+    return false;
+}
+
+} // namespace
+
+void MainScene::Build(engine::Scene& scene) {
+    BuildCamera(scene);
+    BuildBoard(scene);
+    BuildManagers(scene);
+    BuildCanvas(scene);
+}
+
+bool loadMainScene(engine::Scene& scene, engine::Container& container) {
+    if (!ConfigurationReadable())
+        return false;
+    NumberTemplate::Register();
+    ScreenTemplates::Register();
+    scene.setContainer(&container);
+    try {
+        scene.load(&MainScene::Build, [&](engine::Scene& s) {
+            ServiceInstaller::InstallBindings(s, container);
+        });
+    } catch (const std::logic_error& e) {
+        engine::Log::error(std::string("Cannot start: ") + e.what());
+        return false;
+    }
+    return true;
+}

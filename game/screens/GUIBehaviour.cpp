@@ -1,0 +1,20 @@
+#include "game/screens/GUIBehaviour.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/screens/GUIManager.hpp"
+
+#include "engine/inject/Container.hpp"
+
+void GUIBehaviour::Constructor(::GUIManager* guiManager, ::GameManager* gameManager,
+                               ::GridController* gridController) {
+    GUIManager = guiManager;
+    GameManager = gameManager;
+    GridController = gridController;
+}
+
+// Screens are made from templates while the game runs; Scene::instantiate injects them before
+// they are enabled, so this one override serves both the loaded scene and run-time screens.
+void GUIBehaviour::inject(const engine::Container& c) {
+    Constructor(&c.get<::GUIManager>(), &c.get<::GameManager>(), &c.get<::GridController>());
+}

@@ -1,0 +1,118 @@
+#include "game/templates/NumberTemplate.hpp"
+
+#include "game/board/Number.hpp"
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
+#include "engine/render/TrailRenderer.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr glm::vec3 kBodySize{1.0f, 1.0f, 0.45f};
+constexpr float kShakeTime = 0.35f;
+
+engine::AnimatorController TileAnimation() {
+    engine::AnimatorController controller("State");
+    controller.addState(Number::kStateRest, {[](float) { return engine::Pose{}; }, 1.0f, true});
+    controller.addState(Number::kStateSelected,
+                        {[](float t) {
+                             engine::Pose pose;
+                             const float pulse =
+                                 0.03f * std::sin(t * 2.0f * std::numbers::pi_v<float> * 1.5f);
+                             pose.scale = glm::vec3(1.0f + pulse);
+                             return pose;
+                         },
+                         1.0f / 1.5f, true});
+    // A rejected chain shakes side to side, dying out, and then rests.
+    controller.addState(Number::kStateRejected,
+                        {[](float t) {
+                             engine::Pose pose;
+                             const float fade = 1.0f - std::min(t / kShakeTime, 1.0f);
+                             const float swing =
+                                 std::sin(t * 2.0f * std::numbers::pi_v<float> * 9.0f);
+                             pose.position.x = 0.12f * swing * fade;
+                             pose.rotation.z = 6.0f * swing * fade;
+                             return pose;
+                         },
+                         kShakeTime, false});
+    return controller;
+}
+
+engine::ParticleSystem& AddBurst(engine::SceneObject& root, const char* name, int count,
+                                 float speed, float size) {
+    auto& particles = root.createChild(name).addComponent<engine::ParticleSystem>();
+    auto& settings = particles.settings();
+    settings.burstCount = count;
+    settings.startSpeed = speed;
+    settings.startSize = size;
+    settings.startLifetime = 0.5f;
+    settings.shapeRadius = 0.3f;
+    return particles;
+}
+
+} // namespace
+
+void NumberTemplate::Register() {
+    engine::TemplateRegistry::global().add(Name, &NumberTemplate::Build);
+}
+
+void NumberTemplate::Build(engine::SceneObject& root) {
+    root.setName("Number");
+    root.setLayer(Layer);
+    root.transform().setLocalScale(glm::vec3(Number::kRestingScale));
+
+    auto& number = root.addComponent<Number>();
+    auto& collider = root.addComponent<engine::BoxCollider>();
+    collider.size = kBodySize;
+    auto& body = root.addComponent<engine::MeshRenderer>();
+    body.setMesh(engine::MeshKind::RoundedBox);
+    body.setSize(kBodySize);
+    body.setCornerRadius(0.2f);
+    root.addComponent<engine::Animator>().setController(TileAnimation());
+    auto& trail = root.addComponent<engine::TrailRenderer>();
+    trail.setWidth(0.35f);
+    trail.setTime(0.2f);
+
+    // The face is the side turned to the camera (-z); text and rim sit just in front of it.
+    const float face = -kBodySize.z * 0.5f - 0.01f;
+    auto& text = root.createChild("Text").addComponent<engine::TextMesh>();
+    text.transform().setLocalPosition({0.0f, 0.0f, face});
+    text.setColor(glm::vec4(1.0f));
+    text.setFontSize(0.6f);
+
+    engine::SceneObject& shadow = root.createChild("Shadow");
+    shadow.transform().setLocalPosition({0.06f, -0.1f, kBodySize.z * 0.5f + 0.02f});
+    auto& shadowSprite = shadow.addComponent<engine::SpriteRenderer>();
+    shadowSprite.setShape(engine::SpriteShape::RoundedRectangle);
+    shadowSprite.setSize({1.1f, 1.1f});
+    shadowSprite.setCornerRadius(0.25f);
+    shadowSprite.setSoftness(0.15f);
+    shadowSprite.setColor({0.0f, 0.0f, 0.0f, 0.25f});
+
+    auto& outline = root.createChild("Outline").addComponent<engine::SpriteRenderer>();
+    outline.transform().setLocalPosition({0.0f, 0.0f, face - 0.01f});
+    outline.setShape(engine::SpriteShape::RoundedRectangle);
+    outline.setSize({1.18f, 1.18f});
+    outline.setCornerRadius(0.28f);
+    outline.setRimWidth(0.07f);
+    outline.setEnabled(false);
+
+    number.numberText = &text;
+    number.shadow = &shadow;
+    number.meshRenderer = &body;
+    number.animator = root.getComponent<engine::Animator>();
+    number.selectedParticle = &AddBurst(root, "SelectedParticle", 8, 1.5f, 0.1f);
+    number.explosionParticles = {&AddBurst(root, "Explosion", 18, 4.0f, 0.16f),
+                                 &AddBurst(root, "Sparks", 10, 6.0f, 0.08f)};
+    number.outline = &outline;
+    number.trailRenderer = &trail;
+}
