@@ -110,10 +110,11 @@ bool ConfigurationReadable() {
                           LevelsConfiguration::Instance();
     if (readable)
         return true;
-    const auto& errors = Configuration::Database().errors();
-    engine::Log::error(errors.empty() ? "Cannot start: a configuration asset is missing from " +
-                                            std::string(Configuration::Folder)
-                                      : "Cannot start: " + errors.front());
+    // An asset that could not be read has been reported by the loader, naming the file and the
+    // member; one that is not there at all is reported here.
+    if (Configuration::Database().errors().empty())
+        engine::Log::error("Cannot start: a configuration asset is missing from " +
+                           std::string(Configuration::Folder));
     return false;
 }
 
