@@ -35,7 +35,7 @@ void requestContext(int samples) {
 // A window with a GL ES 3 context, with multisampling when the driver offers it.
 std::pair<SDL_Window*, SDL_GLContext> openWindow(const SdlPlatform::Options& o) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    for (int samples : {4, 0}) {
+    for (int samples : {o.multisamples, 0}) {
         requestContext(samples);
         SDL_Window* window =
             SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
