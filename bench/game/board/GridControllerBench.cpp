@@ -22,7 +22,8 @@ int worstCaseValue(int x, int y) {
 }
 
 void setWorstCase(BenchGame& game, int columns, int rows) {
-    BenchGame::Rows values(static_cast<std::size_t>(rows), std::vector<int>(static_cast<std::size_t>(columns)));
+    BenchGame::Rows values(static_cast<std::size_t>(rows),
+                           std::vector<int>(static_cast<std::size_t>(columns)));
     for (int x = 0; x < columns; ++x)
         for (int y = 0; y < rows; ++y)
             BenchGame::put(values, {x, y}, worstCaseValue(x, y));
@@ -65,7 +66,12 @@ void BM_CheckMovesExists_WorstCase(benchmark::State& state) {
 }
 
 void boardSizes(benchmark::internal::Benchmark* b) {
-    b->Args({5, 6})->Args({10, 10})->Args({25, 25})->Args({50, 50})->Args({100, 100})->Args({200, 200});
+    b->Args({5, 6})
+        ->Args({10, 10})
+        ->Args({25, 25})
+        ->Args({50, 50})
+        ->Args({100, 100})
+        ->Args({200, 200});
 }
 
 } // namespace

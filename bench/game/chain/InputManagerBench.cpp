@@ -28,8 +28,8 @@ void BM_WholeMove(benchmark::State& state) {
         game.settle();
         frames += game.scene().time().frameCount - start;
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

@@ -32,7 +32,8 @@ TEST(MainSceneTest, AnUnreadableConfigurationAssetStopsStartUpWithOneLine) {
     engine::Container container;
     EXPECT_FALSE(loadMainScene(scene, container));
     ASSERT_EQ(log.errorLines().size(), 1u);
-    EXPECT_NE(log.errorLines().front().find("Gameplay"), std::string::npos) << log.errorLines().front();
+    EXPECT_NE(log.errorLines().front().find("Gameplay"), std::string::npos)
+        << log.errorLines().front();
     EXPECT_EQ(scene.rootCount(), 0u);
     Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
 }
