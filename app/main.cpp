@@ -86,10 +86,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 #if NUMCHAIN_DESKTOP
-    if (demo)
-        return app::runDesktop(options, app::loadDemoScene);
     Configuration::SetAssetsFolder(options.assetsFolder);
-    return app::runDesktop(options, loadMainScene);
+    return app::runDesktop(options, demo ? app::SceneLoader(app::loadDemoScene)
+                                         : app::SceneLoader(loadMainScene));
 #else
     engine::Log::error("numchain: built without the desktop window (NUMCHAIN_BUILD_DESKTOP=OFF)");
     return 1;
