@@ -39,6 +39,8 @@ public:
         // The folder holding "_Configuration"; empty keeps the one the configuration has.
         std::filesystem::path assetsFolder;
         int fps = 60;
+        // What the headless display reports; the game pins its frame rate to it.
+        int refreshRate = 60;
         // Keep every bus broadcast for takeEvents (costs a JSON value per broadcast).
         bool recordEvents = true;
         // Keep log lines for takeLog; echoed to standard error as well when echoLog is set.

@@ -45,6 +45,7 @@ void GameFixture::startGame() {
     settings.seed = kSeed;
     settings.dataFolder = dataFolder.path().string();
     settings.assetsFolder = assetsFolder;
+    settings.refreshRate = refreshRate;
     // The tests read the log through their own capture.
     settings.captureLog = false;
     m_game = std::make_unique<HeadlessGame>(settings, [this](engine::Scene& scene,

@@ -105,6 +105,8 @@ protected:
     // The assets folder the game reads its configuration from.
     std::filesystem::path assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
     engine::LogCapture log;
+    // The display's refresh rate the headless platform reports.
+    int refreshRate = 60;
 
 private:
     std::unique_ptr<HeadlessGame> m_game;
