@@ -121,9 +121,9 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
             tapButton(GUIScreenType::GameoverWin);
             continue;
         }
-        const std::vector<glm::ivec2> chain =
-            turn == Turn::Move ? ChainFinder::bestChain(valuesOf(m_game.grid()))
-                               : std::vector<glm::ivec2>();
+        const std::vector<glm::ivec2> chain = turn == Turn::Move
+                                                  ? ChainFinder::bestChain(valuesOf(m_game.grid()))
+                                                  : std::vector<glm::ivec2>();
         if (chain.empty())
             break;
         result.points = m_game.gameManager().Points();
@@ -136,9 +136,9 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
 }
 
 void AutoplayBot::skipTutorial(HeadlessGame& game) {
-    game.gameManager().Progress.tutorialLevel = std::max(
-        game.gameManager().Progress.tutorialLevel,
-        static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size()));
+    game.gameManager().Progress.tutorialLevel =
+        std::max(game.gameManager().Progress.tutorialLevel,
+                 static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size()));
 }
 
 AutoplayBot::Turn AutoplayBot::waitForTurn() {

@@ -78,8 +78,7 @@ glm::ivec2 CommandArgs::cell(std::string_view key) const {
 glm::vec2 CommandArgs::point(std::string_view key) const {
     constexpr std::string_view what = "a point [px, py] of numbers";
     const nlohmann::json& value = require(key, what);
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
-        !value[1].is_number())
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         failArgument(key, what);
     return {value[0].get<float>(), value[1].get<float>()};
 }

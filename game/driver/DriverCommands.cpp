@@ -12,10 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array kScreenTypes = {
-    GUIScreenType::Gameplay,        GUIScreenType::GameoverWin, GUIScreenType::GameoverLose,
-    GUIScreenType::CoinsCollection, GUIScreenType::Reshuffle,   GUIScreenType::Tutorial,
-    GUIScreenType::Example};
+constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,     GUIScreenType::GameoverWin,
+                                     GUIScreenType::GameoverLose, GUIScreenType::CoinsCollection,
+                                     GUIScreenType::Reshuffle,    GUIScreenType::Tutorial,
+                                     GUIScreenType::Example};
 
 std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {
     for (const GUIScreenType type : kScreenTypes)
@@ -187,12 +187,11 @@ DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
             return static_cast<int>(column.size()) == numbers.height();
         });
     if (!sameShape) {
-        const std::string given =
-            values.empty() ? "empty"
-                           : sizeText(static_cast<int>(values.size()),
-                                      static_cast<int>(values.front().size()));
-        args.fail("the board is " + sizeText(numbers.width(), numbers.height()) + ", not " +
-                  given);
+        const std::string given = values.empty()
+                                      ? "empty"
+                                      : sizeText(static_cast<int>(values.size()),
+                                                 static_cast<int>(values.front().size()));
+        args.fail("the board is " + sizeText(numbers.width(), numbers.height()) + ", not " + given);
     }
     for (int x = 0; x < numbers.width(); ++x)
         for (int y = 0; y < numbers.height(); ++y)

@@ -48,15 +48,15 @@ void GameFixture::startGame() {
     settings.refreshRate = refreshRate;
     // The tests read the log through their own capture.
     settings.captureLog = false;
-    m_game = std::make_unique<HeadlessGame>(settings, [this](engine::Scene& scene,
-                                                             engine::Container& container) {
-        if (!GUIConfiguration::Instance()) {
-            ADD_FAILURE() << "no GUIConfiguration in " << assetsFolder;
-            return false;
-        }
-        registerMissingScreenTemplates();
-        return loadMainScene(scene, container);
-    });
+    m_game = std::make_unique<HeadlessGame>(
+        settings, [this](engine::Scene& scene, engine::Container& container) {
+            if (!GUIConfiguration::Instance()) {
+                ADD_FAILURE() << "no GUIConfiguration in " << assetsFolder;
+                return false;
+            }
+            registerMissingScreenTemplates();
+            return loadMainScene(scene, container);
+        });
     ASSERT_TRUE(m_game->loaded());
     beforeFirstFrame();
     frames(1);

@@ -11,7 +11,6 @@ struct ChildProcess {
     std::string out;
     std::string err;
 
-    [[nodiscard]] static ChildProcess run(const std::string& program,
-                                          const std::vector<std::string>& args,
-                                          const std::string& input);
+    [[nodiscard]] static ChildProcess
+    run(const std::string& program, const std::vector<std::string>& args, const std::string& input);
 };

@@ -2,7 +2,6 @@
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -40,9 +39,8 @@ void BM_DriverSecondOfSettledPlay(benchmark::State& state) {
         benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"frames","count":60})"));
         (void)b.game.takeEvents();
     }
-    state.counters["frames"] =
-        benchmark::Counter(60.0 * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["frames"] = benchmark::Counter(60.0 * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DriverSecondOfSettledPlay)->Unit(benchmark::kMicrosecond);
 

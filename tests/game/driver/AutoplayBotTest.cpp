@@ -14,11 +14,11 @@ using nlohmann::json;
 // numchain --autoplay through the real executable.
 TEST(AutoplayBotTest, PlaysWholeGamesToTheirLossAndSumsThemUp) {
     TempFolder data;
-    const ChildProcess child = ChildProcess::run(
-        NUMCHAIN_EXECUTABLE,
-        {"--autoplay", "2", "--seed", "3", "--data-dir", data.path().string(), "--assets",
-         NUMCHAIN_SOURCE_DIR "/assets"},
-        "");
+    const ChildProcess child =
+        ChildProcess::run(NUMCHAIN_EXECUTABLE,
+                          {"--autoplay", "2", "--seed", "3", "--data-dir", data.path().string(),
+                           "--assets", NUMCHAIN_SOURCE_DIR "/assets"},
+                          "");
     ASSERT_EQ(child.status, 0) << child.err;
     std::vector<json> lines;
     std::istringstream out(child.out);

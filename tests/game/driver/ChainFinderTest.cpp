@@ -10,8 +10,7 @@ namespace {
 using Cells = std::vector<glm::ivec2>;
 
 // A board of empty cells with the given tiles.
-Array2D<int> boardWith(const std::vector<std::pair<glm::ivec2, int>>& tiles, int w = 4,
-                       int h = 4) {
+Array2D<int> boardWith(const std::vector<std::pair<glm::ivec2, int>>& tiles, int w = 4, int h = 4) {
     Array2D<int> board(w, h, 0);
     for (const auto& [cell, value] : tiles)
         board(cell.x, cell.y) = value;
@@ -45,11 +44,11 @@ TEST(ChainFinderTest, FindsTheHighestResolvableChain) {
         {"diagonal pair", {{{0, 0}, 2}, {{1, 1}, 2}}, 2},
         {"pair two apart", {{{0, 0}, 2}, {{2, 0}, 2}}, 0},
         {"two 3s are too few", {{{0, 0}, 3}, {{1, 0}, 3}}, 0},
-        {"higher value first", {{{0, 0}, 2}, {{0, 1}, 2}, {{3, 0}, 3}, {{3, 1}, 3}, {{2, 2}, 3}}, 3},
+        {"higher value first",
+         {{{0, 0}, 2}, {{0, 1}, 2}, {{3, 0}, 3}, {{3, 1}, 3}, {{2, 2}, 3}},
+         3},
         // The game's own search gives up on this one; a full backtrack finds it.
-        {"branching fives",
-         {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}},
-         5},
+        {"branching fives", {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}}, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

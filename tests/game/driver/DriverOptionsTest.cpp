@@ -32,13 +32,19 @@ TEST(DriverOptionsTest, RejectsBadCommandLinesWithAReason) {
         std::string error;
     } cases[] = {
         {"no mode", {"--seed", "1"}, "--driver or --autoplay GAMES is needed"},
-        {"two modes", {"--driver", "--autoplay", "3"}, "--driver and --autoplay exclude each other"},
+        {"two modes",
+         {"--driver", "--autoplay", "3"},
+         "--driver and --autoplay exclude each other"},
         {"unknown", {"--driver", "--fast"}, "unknown option --fast"},
         {"missing value", {"--driver", "--seed"}, "--seed needs a value"},
-        {"no games", {"--autoplay", "0"}, "--autoplay needs a whole number from 1 to 2147483647, not \"0\""},
-        {"negative seed", {"--driver", "--seed", "-1"},
+        {"no games",
+         {"--autoplay", "0"},
+         "--autoplay needs a whole number from 1 to 2147483647, not \"0\""},
+        {"negative seed",
+         {"--driver", "--seed", "-1"},
          "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
-        {"trailing text", {"--driver", "--fps", "60x"},
+        {"trailing text",
+         {"--driver", "--fps", "60x"},
          "--fps needs a whole number from 1 to 10000, not \"60x\""},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ TEST(DriverProtocolTest, AnswersEveryLineWithOneObjectAndGoesOnAfterErrors) {
     } cases[] = {
         {"results follow ok in order", R"({"cmd":"wait","seconds":2})",
          R"({"ok":true,"waited":2.0,"after":"x"})"},
-        {"default argument, CRLF line", "{\"cmd\":\"wait\"}\r", R"({"ok":true,"waited":0.5,"after":"x"})"},
+        {"default argument, CRLF line", "{\"cmd\":\"wait\"}\r",
+         R"({"ok":true,"waited":0.5,"after":"x"})"},
         {"no results", R"({"cmd":"nothing"})", R"({"ok":true})"},
         {"empty line", "  ", R"({"ok":false,"error":"malformed line: empty"})"},
         {"not an object", "[1, 2]",

@@ -232,10 +232,24 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items())
         keys.push_back(key);
-    const std::vector<std::string> documented = {
-        "ok",        "gameState",  "previousGameState", "inputEnabled", "tutorial",
-        "tutorialLevel", "tutorialIndex", "points", "bestPoints", "level", "winned",
-        "saveExists", "board", "bestNumber", "chain", "screens", "time", "frame"};
+    const std::vector<std::string> documented = {"ok",
+                                                 "gameState",
+                                                 "previousGameState",
+                                                 "inputEnabled",
+                                                 "tutorial",
+                                                 "tutorialLevel",
+                                                 "tutorialIndex",
+                                                 "points",
+                                                 "bestPoints",
+                                                 "level",
+                                                 "winned",
+                                                 "saveExists",
+                                                 "board",
+                                                 "bestNumber",
+                                                 "chain",
+                                                 "screens",
+                                                 "time",
+                                                 "frame"};
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
               std::set<std::string>(documented.begin(), documented.end()));
     EXPECT_EQ(state["previousGameState"], "PreGameplay");
@@ -269,9 +283,9 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
 }
 
 TEST_F(DriverSessionTest, QuitWritesTheSaveFileAndStopsReading) {
-    const Session s = runDriver(data, {R"({"cmd":"settle"})", R"({"cmd":"pause"})",
-                                       R"({"cmd":"resume"})", R"({"cmd":"quit"})",
-                                       R"({"cmd":"state"})"});
+    const Session s =
+        runDriver(data, {R"({"cmd":"settle"})", R"({"cmd":"pause"})", R"({"cmd":"resume"})",
+                         R"({"cmd":"quit"})", R"({"cmd":"state"})"});
     EXPECT_EQ(s.status, 0);
     ASSERT_EQ(s.replies.size(), 4u) << "nothing is read after quit";
     EXPECT_EQ(s.last()["ok"], true);
@@ -292,8 +306,7 @@ TEST_F(DriverSessionTest, ABadCommandLineExitsWithStatus2) {
     const Session s = runDriver(data, {R"({"cmd":"state"})"}, {"--fps", "0"});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.replies.empty());
-    EXPECT_NE(s.err.find("numchain: --fps needs a whole number from 1 to 10000"),
-              std::string::npos)
+    EXPECT_NE(s.err.find("numchain: --fps needs a whole number from 1 to 10000"), std::string::npos)
         << s.err;
 }
 

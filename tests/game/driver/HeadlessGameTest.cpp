@@ -35,7 +35,8 @@ class HeadlessGameTest : public ::testing::Test {
 protected:
     HeadlessGame::Settings settings() const {
         HeadlessGame::Settings s;
-        s.dataFolder = (std::filesystem::path(::testing::TempDir()) / "headless_game_test").string();
+        s.dataFolder =
+            (std::filesystem::path(::testing::TempDir()) / "headless_game_test").string();
         s.echoLog = false;
         return s;
     }
