@@ -22,6 +22,8 @@ namespace {
 
 // Longer than any settling the game does (a restart clears the board tile by tile).
 constexpr double kTurnTimeout = 60.0;
+constexpr int kDismissAttempts = 5;
+constexpr double kDismissWait = 1.0;
 
 Array2D<int> valuesOf(GridController& grid) {
     const auto& numbers = grid.Numbers();
@@ -105,7 +107,8 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
 
 AutoplayBot::GameResult AutoplayBot::playGame() {
     GameResult result;
-    while (result.moves < MaxMovesPerGame) {
+    // Turns also count screens answered, so a button that never takes cannot hold the bot.
+    for (int turns = 0; result.moves < MaxMovesPerGame && turns < 2 * MaxMovesPerGame; ++turns) {
         const Turn turn = waitForTurn();
         result.best = std::max(result.best, m_game.grid().BestNumber().bestNumber);
         if (turn == Turn::Lost) {
@@ -113,12 +116,12 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
                     m_game.openScreen(GUIScreenType::GameoverLose)->getComponent<FailGUI>())
                 result.points = fail->PointsToShow;
             result.lost = true;
-            tapButton(GUIScreenType::GameoverLose);
+            dismiss(GUIScreenType::GameoverLose);
             return result;
         }
         if (turn == Turn::Won) {
             result.won = true;
-            tapButton(GUIScreenType::GameoverWin);
+            dismiss(GUIScreenType::GameoverWin);
             continue;
         }
         const std::vector<glm::ivec2> chain = turn == Turn::Move
@@ -126,11 +129,10 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
                                                   : std::vector<glm::ivec2>();
         if (chain.empty())
             break;
-        result.points = m_game.gameManager().Points();
         play(chain);
         ++result.moves;
     }
-    result.points = std::max(result.points, m_game.gameManager().Points());
+    result.points = m_game.gameManager().Points();
     restart();
     return result;
 }
@@ -162,14 +164,19 @@ bool AutoplayBot::screenReady(GUIScreenType type) {
     return screen && !screen->isFading();
 }
 
-void AutoplayBot::tapButton(GUIScreenType type) {
-    const auto centre = m_game.buttonCentre(type);
-    if (!centre)
-        return;
-    m_game.pointerDown(*centre);
-    m_game.frame();
-    m_game.pointerUp();
-    m_game.frame();
+void AutoplayBot::dismiss(GUIScreenType type) {
+    // A tap can be lost (the UI input lock after an earlier tap): tap again until the screen
+    // closes, a few times at most.
+    for (int attempt = 0; attempt < kDismissAttempts && m_game.openScreen(type); ++attempt) {
+        const auto centre = m_game.buttonCentre(type);
+        if (!centre)
+            return;
+        m_game.pointerDown(*centre);
+        m_game.frame();
+        m_game.pointerUp();
+        m_game.frame();
+        (void)m_game.runUntil([&] { return !m_game.openScreen(type); }, kDismissWait);
+    }
 }
 
 void AutoplayBot::play(const std::vector<glm::ivec2>& chain) {

@@ -44,7 +44,8 @@ private:
 
     [[nodiscard]] Turn waitForTurn();
     [[nodiscard]] bool screenReady(GUIScreenType type);
-    void tapButton(GUIScreenType type);
+    // Taps the screen's button until the screen closes.
+    void dismiss(GUIScreenType type);
     void play(const std::vector<glm::ivec2>& chain);
     void restart();
 

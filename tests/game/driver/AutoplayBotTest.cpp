@@ -11,20 +11,25 @@ namespace {
 
 using nlohmann::json;
 
-// numchain --autoplay through the real executable.
-TEST(AutoplayBotTest, PlaysWholeGamesToTheirLossAndSumsThemUp) {
-    TempFolder data;
-    const ChildProcess child =
-        ChildProcess::run(NUMCHAIN_EXECUTABLE,
-                          {"--autoplay", "2", "--seed", "3", "--data-dir", data.path().string(),
-                           "--assets", NUMCHAIN_SOURCE_DIR "/assets"},
-                          "");
-    ASSERT_EQ(child.status, 0) << child.err;
+// numchain --autoplay through the real executable: its output lines.
+std::vector<json> autoplay(const TempFolder& data, const std::string& games,
+                           const std::string& assets) {
+    const ChildProcess child = ChildProcess::run(NUMCHAIN_EXECUTABLE,
+                                                 {"--autoplay", games, "--seed", "3", "--data-dir",
+                                                  data.path().string(), "--assets", assets},
+                                                 "");
+    EXPECT_EQ(child.status, 0) << child.err;
     std::vector<json> lines;
     std::istringstream out(child.out);
     for (std::string line; std::getline(out, line);)
         lines.push_back(json::parse(line));
-    ASSERT_EQ(lines.size(), 3u) << child.out;
+    return lines;
+}
+
+TEST(AutoplayBotTest, PlaysWholeGamesToTheirLossAndSumsThemUp) {
+    TempFolder data;
+    const std::vector<json> lines = autoplay(data, "2", NUMCHAIN_SOURCE_DIR "/assets");
+    ASSERT_EQ(lines.size(), 3u);
 
     int moves = 0;
     for (int i = 0; i < 2; ++i) {
@@ -46,6 +51,27 @@ TEST(AutoplayBotTest, PlaysWholeGamesToTheirLossAndSumsThemUp) {
     EXPECT_EQ(summary["losses"], 2);
     EXPECT_GT(summary["movesPerSecond"].get<double>(), 0.0);
     EXPECT_TRUE(std::filesystem::exists(data.path() / "krelpp"));
+}
+
+TEST(AutoplayBotTest, AWinIsContinuedAndPlayGoesOn) {
+    // Only 9s drop in, so the first chain of nine makes a 10.
+    TempFolder assets;
+    std::filesystem::copy(NUMCHAIN_SOURCE_DIR "/assets", assets.path(),
+                          std::filesystem::copy_options::recursive);
+    std::string gameplay = assets.read("_Configuration/Gameplay.json");
+    const std::string range = R"("RandRange": [1, 6])";
+    ASSERT_NE(gameplay.find(range), std::string::npos);
+    gameplay.replace(gameplay.find(range), range.size(), R"("RandRange": [9, 10])");
+    assets.write("_Configuration/Gameplay.json", gameplay);
+
+    TempFolder data;
+    const std::vector<json> lines = autoplay(data, "2", assets.path().string());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["won"], true);
+    EXPECT_GT(lines[0]["moves"].get<int>(), 1) << "play goes on after the win screen";
+    EXPECT_GE(lines[0]["best"].get<int>(), 10);
+    EXPECT_EQ(lines[1]["won"], false) << "the record wins once";
+    EXPECT_EQ(lines[2]["wins"], 1);
 }
 
 } // namespace

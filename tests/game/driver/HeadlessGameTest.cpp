@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -35,11 +35,11 @@ class HeadlessGameTest : public ::testing::Test {
 protected:
     HeadlessGame::Settings settings() const {
         HeadlessGame::Settings s;
-        s.dataFolder =
-            (std::filesystem::path(::testing::TempDir()) / "headless_game_test").string();
+        s.dataFolder = data.path().string();
         s.echoLog = false;
         return s;
     }
+    TempFolder data;
     Probe* probe = nullptr; // set by the loader, so declared before the game
     HeadlessGame game{settings(), [this](engine::Scene& scene, engine::Container&) {
                           scene.load([this](engine::Scene& s) {
