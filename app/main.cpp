@@ -16,7 +16,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: numchain [--screenshot FILE [--after SECONDS]] [--seed N] [--data-dir DIR] [--demo]\n";
+    "usage: numchain [--screenshot FILE [--after SECONDS]] [--seed N] [--data-dir DIR]\n"
+    "                [--assets DIR] [--demo]\n";
 
 template <class T> std::optional<T> number(std::string_view text) {
     T value{};

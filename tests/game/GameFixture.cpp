@@ -95,14 +95,14 @@ void GameFixture::settle() {
         for (const GUIScreen* screen : m_scene->findComponents<GUIScreen>())
             if (screen->isFading())
                 return false;
-        if (routines.runningCount(grid()) != 0 ||
-            routines.runningCount(level()) != 0 || routines.runningCount(input()) != 0 ||
-            routines.runningCount(game()) != 0)
+        if (routines.runningCount(grid()) != 0 || routines.runningCount(level()) != 0 ||
+            routines.runningCount(input()) != 0 || routines.runningCount(game()) != 0)
             return false;
         const auto& numbers = grid().Numbers();
         for (int x = 0; x < numbers.width(); ++x)
             for (int y = 0; y < numbers.height(); ++y)
-                if (const Number* n = numbers(x, y); n && m_scene->tweens().activeCount(n->object()))
+                if (const Number* n = numbers(x, y);
+                    n && m_scene->tweens().activeCount(n->object()))
                     return false;
         return true;
     };

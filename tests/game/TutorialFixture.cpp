@@ -32,7 +32,8 @@ TutorialFixture::TutorialFixture(std::vector<std::string> levels) {
     fs::create_directories(assetsCopy.path() / "_Configuration");
     for (const auto& file : fs::directory_iterator(source))
         if (file.path().filename() != "Levels.json")
-            fs::copy_file(file.path(), assetsCopy.path() / "_Configuration" / file.path().filename());
+            fs::copy_file(file.path(),
+                          assetsCopy.path() / "_Configuration" / file.path().filename());
     std::string list;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string name = "TutorialLevels/Level" + std::to_string(i);

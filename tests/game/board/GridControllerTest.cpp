@@ -135,11 +135,21 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
          {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 1}, 2}},
          false,
          {"Win", "LockInput", "SaveProgress"}},
-        {"a first 10 and no move: Win before Fail", {{{3, 3}, 10}}, false, {"Win", "Fail", "SaveProgress"}},
-        {"two 10s win once", {{{3, 3}, 10}, {{0, 5}, 10}, {{0, 0}, 2}, {{1, 0}, 2}}, false,
+        {"a first 10 and no move: Win before Fail",
+         {{{3, 3}, 10}},
+         false,
+         {"Win", "Fail", "SaveProgress"}},
+        {"two 10s win once",
+         {{{3, 3}, 10}, {{0, 5}, 10}, {{0, 0}, 2}, {{1, 0}, 2}},
+         false,
          {"Win", "LockInput", "SaveProgress"}},
-        {"11 does not win", {{{3, 3}, 11}, {{0, 0}, 2}, {{1, 0}, 2}}, false, {"LockInput", "SaveProgress"}},
-        {"a won game wins no more", {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 0}, 2}}, true,
+        {"11 does not win",
+         {{{3, 3}, 11}, {{0, 0}, 2}, {{1, 0}, 2}},
+         false,
+         {"LockInput", "SaveProgress"}},
+        {"a won game wins no more",
+         {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 0}, 2}},
+         true,
          {"LockInput", "SaveProgress"}},
     };
     for (const Case& c : cases) {
@@ -160,7 +170,8 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             const bool unlockBeforeSave =
                 names[i] == "LockInput" && i + 1 < names.size() && names[i + 1] == "SaveProgress";
-            if (names[i] == "Win" || names[i] == "Fail" || names[i] == "SaveProgress" || unlockBeforeSave)
+            if (names[i] == "Win" || names[i] == "Fail" || names[i] == "SaveProgress" ||
+                unlockBeforeSave)
                 tail.push_back(names[i]);
         }
         EXPECT_EQ(tail, c.expected);
@@ -183,8 +194,8 @@ TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStor
     const auto names = eventNames();
     const std::vector<std::string> between(names.begin() + fail + 1,
                                            names.begin() + find(Message::SaveProgress, fail));
-    EXPECT_EQ(between, (std::vector<std::string>{"LockInput", "PreGameStateChange",
-                                                 "PostGameStateChange"}));
+    EXPECT_EQ(between,
+              (std::vector<std::string>{"LockInput", "PreGameStateChange", "PostGameStateChange"}));
 
     const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
@@ -245,7 +256,8 @@ TEST_F(GridControllerTest, RestartClearsTheBoardTileByTileAndDealsANewOne) {
     ASSERT_GE(build, 0);
     EXPECT_EQ(events()[static_cast<std::size_t>(build)].args, nlohmann::json::array({false}));
     // 0.5 s, 0.05 s per tile of the 30, then 1 s.
-    EXPECT_NEAR(events()[static_cast<std::size_t>(build)].time - start, 0.5 + 30 * 0.05 + 1.0, 1e-6);
+    EXPECT_NEAR(events()[static_cast<std::size_t>(build)].time - start, 0.5 + 30 * 0.05 + 1.0,
+                1e-6);
     EXPECT_EQ(game().Points(), 0);
     EXPECT_NE(tile({0, 0}), nullptr);
     // The old tiles tumble for 4 s after they left the board, then they are gone.

@@ -32,9 +32,10 @@ TEST_F(GameManagerTest, StartsThroughMenuAndPreGameplayIntoGameplayOnAFreshRecor
     for (const BusEvent& e : events())
         if (e.name == Message::PostGameStateChange)
             changes.push_back(e.args);
-    EXPECT_EQ(changes, (std::vector<nlohmann::json>{states(GameState::Menu, GameState::Menu),
-                                                    states(GameState::PreGameplay, GameState::Menu),
-                                                    states(GameState::Gameplay, GameState::PreGameplay)}));
+    EXPECT_EQ(changes,
+              (std::vector<nlohmann::json>{states(GameState::Menu, GameState::Menu),
+                                           states(GameState::PreGameplay, GameState::Menu),
+                                           states(GameState::Gameplay, GameState::PreGameplay)}));
     // A normal level from a fresh record: a random board, not a restored one.
     const int build = find(Message::BuildNewLevel);
     ASSERT_GE(build, 0);
@@ -114,8 +115,9 @@ TEST_F(GameManagerTest, AStoredBoardOfAnotherSizeGivesANewRandomBoard) {
         for (int v : row)
             EXPECT_GE(v, 1);
     const auto& lines = log.debugLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("does not fit") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find("does not fit") != std::string::npos; }),
               1);
 }
 
@@ -150,8 +152,8 @@ TEST_F(GameManagerTest, LossShowsTheScoreClearsTheGameAndKeepsTheBest) {
     EXPECT_EQ(game().Points(), 0);
     EXPECT_EQ(game().Progress.Level, 0);
     EXPECT_EQ(game().Progress.BestPoints, 25);
-    GUIScreen* lose = scene().findComponent<GUIManager>()->GetGUIScreen(GUIScreenType::GameoverLose,
-                                                                       true, true);
+    GUIScreen* lose =
+        scene().findComponent<GUIManager>()->GetGUIScreen(GUIScreenType::GameoverLose, true, true);
     ASSERT_NE(lose, nullptr);
     EXPECT_EQ(lose->getComponent<FailGUI>()->PointsToShow, 25);
     // "SaveProgress" after "Fail" stored the lost board with the cleared score.
