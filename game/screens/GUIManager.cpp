@@ -16,15 +16,16 @@ GUIScreen* GUIManager::GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup
     if (listed < AllOpenedUIScreens.size())
         return AllOpenedUIScreens[listed];
 
-    const std::string* templateName = GUIConfiguration::Instance()->GetGUIScreen(_guiScreenType);
-    if (!templateName) {
+    const game::GUIScreenTemplate* screenTemplate =
+        game::GUIConfiguration::Instance()->GetGUIScreen(_guiScreenType);
+    if (!screenTemplate) {
         engine::Log::error("No GUIScreen prefab with _panelType: " +
                            guiScreenTypeName(_guiScreenType));
         return nullptr;
     }
     // At the scene root; the scene injects the new screen's behaviours before they are enabled.
-    engine::SceneObject& object = scene().instantiate(*templateName);
-    object.setName(*templateName);
+    engine::SceneObject& object = scene().instantiate(screenTemplate->Template);
+    object.setName(screenTemplate->Template);
     auto* screen = object.getComponent<GUIScreen>();
     assert(screen && "GUIManager::GetGUIScreen: a screen template's root needs a GUIScreen");
     AllOpenedUIScreens.push_back(screen);

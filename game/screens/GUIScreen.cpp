@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/UiTweens.hpp"
 
 #include <cassert>
 
@@ -40,14 +41,15 @@ void GUIScreen::OpenPopup() {
     engine::CanvasGroup& group = canvasGroup();
     if (ScreenIsInteractable)
         setClickable(group, true);
-    m_showFade = fade(group, 1.0f, ShowAnimTime).onComplete([this] { OnPostShow(); });
+    m_showFade = engine::tweenAlpha(group, 1.0f, ShowAnimTime).onComplete([this] { OnPostShow(); });
 }
 
 void GUIScreen::ClosePopup() {
     invoke(PreCloseEvent);
     engine::CanvasGroup& group = canvasGroup();
     setClickable(group, false);
-    m_closeFade = fade(group, 0.0f, CloseAnimTime).onComplete([this] { OnPostClose(); });
+    m_closeFade =
+        engine::tweenAlpha(group, 0.0f, CloseAnimTime).onComplete([this] { OnPostClose(); });
 }
 
 void GUIScreen::ClosePopup(float delay) {
@@ -96,9 +98,4 @@ engine::CanvasGroup& GUIScreen::canvasGroup() {
         viewCG = getComponent<engine::CanvasGroup>();
     assert(viewCG && "GUIScreen::canvasGroup: a screen's root needs a CanvasGroup");
     return *viewCG;
-}
-
-engine::TweenRef GUIScreen::fade(engine::CanvasGroup& group, float to, float duration) {
-    return scene().tweens().floatTo(object(), group.alpha(), to, duration,
-                                    [&group](float a) { group.setAlpha(a); });
 }

@@ -45,7 +45,6 @@ private:
     void OnPostShow();
     void OnPostClose();
     engine::CanvasGroup& canvasGroup();
-    engine::TweenRef fade(engine::CanvasGroup& group, float to, float duration);
 
     engine::Canvas* canvas = nullptr;
     engine::CanvasGroup* viewCG = nullptr;

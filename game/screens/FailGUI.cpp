@@ -1,0 +1,26 @@
+#include "game/screens/FailGUI.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/Message.hpp"
+#include "game/screens/GUIManager.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <string>
+
+void FailGUI::onStart() {
+    scene().bus().broadcast(Message::LockInput, true);
+    score->setText("Your score: " + std::to_string(PointsToShow));
+    best->setText("Best score: " + std::to_string(GameManager->Progress.BestPoints));
+}
+
+void FailGUI::RestartGame() {
+    scene().bus().broadcast(Message::LockInput, true);
+    // A second tap during the fade-out must not start a second restart.
+    button->setEnabled(false);
+    GUIManager->RemoveGUIScreen(GUIScreenType::GameoverLose);
+    GridController->RestartLevel();
+}
