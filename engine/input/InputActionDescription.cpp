@@ -28,7 +28,8 @@ public:
         std::vector<InputActionMapDescription> maps;
         forEachElement(root, "", "maps", [&](const json& m, const std::string& path) {
             InputActionMapDescription map = readMap(m, path);
-            if (std::any_of(maps.begin(), maps.end(), [&](const auto& o) { return o.name == map.name; }))
+            if (std::any_of(maps.begin(), maps.end(),
+                            [&](const auto& o) { return o.name == map.name; }))
                 fail(member(path, "name"), "a map named " + inQuotes(map.name) + " exists already");
             maps.push_back(std::move(map));
         });

@@ -18,8 +18,8 @@ const std::array<std::string, kKeyCount>& names() {
             t[i++] = std::string(1, c);
         for (int d = 0; d <= 9; ++d)
             t[i++] = "digit" + std::to_string(d);
-        for (const char* n : {"upArrow", "downArrow", "leftArrow", "rightArrow", "space", "enter",
-                              "escape"})
+        for (const char* n :
+             {"upArrow", "downArrow", "leftArrow", "rightArrow", "space", "enter", "escape"})
             t[i++] = n;
         for (int f = 1; f <= 12; ++f)
             t[i++] = "f" + std::to_string(f);

@@ -7,6 +7,8 @@
 namespace engine {
 
 // Keyboard keys the game and its tools can read. None is "no key" (a key field left empty).
+// One row per group of keys reads better than one key per line.
+// clang-format off
 enum class Key {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -16,6 +18,7 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Numpad0, Numpad1, Numpad2, Numpad3, Numpad4, Numpad5, Numpad6, Numpad7, Numpad8, Numpad9,
 };
+// clang-format on
 
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Numpad9) + 1;
 

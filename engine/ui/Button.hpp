@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Event.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 
 namespace engine {
 

@@ -21,7 +21,8 @@ float CanvasGroup::alphaAt(const SceneObject& object) {
 }
 
 bool CanvasGroup::interactableAt(const SceneObject& object) {
-    return combine(object, true, [](bool a, const CanvasGroup& g) { return a && g.interactable(); });
+    return combine(object, true,
+                   [](bool a, const CanvasGroup& g) { return a && g.interactable(); });
 }
 
 bool CanvasGroup::blocksRaycastsAt(const SceneObject& object) {

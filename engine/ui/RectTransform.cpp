@@ -45,7 +45,8 @@ RectTransform::Frame RectTransform::frame() const {
     const glm::vec2 anchorLow = parent.rect.min() + m_anchorMin * parent.rect.size();
     const glm::vec2 anchorHigh = parent.rect.min() + m_anchorMax * parent.rect.size();
     const glm::vec2 size = anchorHigh - anchorLow + m_sizeDelta;
-    const glm::vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * m_pivot + m_anchoredPosition;
+    const glm::vec2 pivotInParent =
+        anchorLow + (anchorHigh - anchorLow) * m_pivot + m_anchoredPosition;
     const Transform& t = transform();
     const glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(pivotInParent, 0.0f)) *
                             glm::mat4_cast(t.localRotation()) *
@@ -69,8 +70,9 @@ glm::vec2 RectTransform::localToScreenPoint(const glm::vec2& local) const {
 Rect RectTransform::screenRect() const {
     const Frame f = frame();
     glm::vec2 low(INFINITY), high(-INFINITY);
-    for (const glm::vec2 corner : {f.rect.min(), f.rect.max(), glm::vec2(f.rect.xMin(), f.rect.yMax()),
-                                   glm::vec2(f.rect.xMax(), f.rect.yMin())}) {
+    for (const glm::vec2 corner :
+         {f.rect.min(), f.rect.max(), glm::vec2(f.rect.xMin(), f.rect.yMax()),
+          glm::vec2(f.rect.xMax(), f.rect.yMin())}) {
         const glm::vec2 p(f.toScreen * glm::vec4(corner, 0.0f, 1.0f));
         low = glm::min(low, p);
         high = glm::max(high, p);

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 template <class Set>
-TweenRef tweenVec2(RectTransform& rect, const glm::vec2& from, const glm::vec2& to,
-                   float duration, Set set) {
+TweenRef tweenVec2(RectTransform& rect, const glm::vec2& from, const glm::vec2& to, float duration,
+                   Set set) {
     return rect.scene().tweens().tween(rect.object(), duration, [&rect, from, to, set](float t) {
         (rect.*set)(glm::mix(from, to, t));
     });

@@ -60,12 +60,15 @@ TEST(InputActionDescriptionTest, ABadDescriptionThrowsOneErrorNamingTheMember) {
          withAction(click + R"(, {"name": "Tap", "type": "Press", "bindings": []})"),
          "Controls: maps[0].actions[1].type: expected \"Value\" or \"Button\""},
         {"misspelt member",
-         withAction(R"({"name": "Click", "type": "Button", "intialStateCheck": true, "bindings": []})"),
+         withAction(
+             R"({"name": "Click", "type": "Button", "intialStateCheck": true, "bindings": []})"),
          "Controls: maps[0].actions[0].intialStateCheck: unknown member"},
         {"flag not a bool",
-         withAction(R"({"name": "Click", "type": "Button", "initialStateCheck": 1, "bindings": []})"),
+         withAction(
+             R"({"name": "Click", "type": "Button", "initialStateCheck": 1, "bindings": []})"),
          "Controls: maps[0].actions[0].initialStateCheck: expected true or false"},
-        {"value without control type", withAction(R"({"name": "P", "type": "Value", "bindings": []})"),
+        {"value without control type",
+         withAction(R"({"name": "P", "type": "Value", "bindings": []})"),
          "Controls: maps[0].actions[0].controlType: missing (a Value action needs \"Button\" or "
          "\"Vector2\")"},
         {"button reading a 2-vector",

@@ -47,7 +47,8 @@ protected:
 
     // Logs "<action> <phase> <value read in the callback>".
     void record(InputAction& action) {
-        for (InputAction::PhaseEvent* e : {&action.started(), &action.performed(), &action.cancelled()})
+        for (InputAction::PhaseEvent* e :
+             {&action.started(), &action.performed(), &action.cancelled()})
             e->addListener(this, [this](const InputAction::CallbackContext& ctx) {
                 const InputAction& a = ctx.action();
                 const std::string value =
@@ -162,7 +163,8 @@ TEST_F(InputActionTest, ACallbackThatDisablesTheAssetEndsThisFramesEvents) {
     record(click);
     record(touch.action("Held"));
     // The lock: a click callback switches the whole asset off.
-    click.started().addListener(&asset, [&](const InputAction::CallbackContext&) { asset.disable(); });
+    click.started().addListener(&asset,
+                                [&](const InputAction::CallbackContext&) { asset.disable(); });
     input.mouse().setButton(true);
     input.keyboard().setKey(Key::Space, true);
     EXPECT_EQ(frame(), (Lines{"Click started 1"})) << "no performed, no later action";

@@ -1,5 +1,5 @@
-#include "engine/input/InputActionAsset.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/input/InputActionAsset.hpp"
 
 #include <gtest/gtest.h>
 

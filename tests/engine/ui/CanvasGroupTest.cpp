@@ -24,8 +24,12 @@ TEST(CanvasGroupTest, ValuesCombineDownTheHierarchy) {
         {"alphas multiply", {0.5f, true, true, true}, {0.4f, true, true, true}, 0.2f, true, true},
         {"outer not interactable", {1, false, true, true}, {1, true, true, true}, 1, false, true},
         {"inner lets hits through", {1, true, true, true}, {1, true, false, true}, 1, true, false},
-        {"disabled outer group counts for nothing", {0, false, false, false},
-         {0.5f, true, true, true}, 0.5f, true, true},
+        {"disabled outer group counts for nothing",
+         {0, false, false, false},
+         {0.5f, true, true, true},
+         0.5f,
+         true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,7 +40,8 @@ protected:
         rt.setSizeDelta(r.size());
         return rt;
     }
-    Button& button(SceneObject& parent, const std::string& name, const Rect& r = {100, 100, 200, 100}) {
+    Button& button(SceneObject& parent, const std::string& name,
+                   const Rect& r = {100, 100, 200, 100}) {
         SceneObject& o = parent.createChild(name);
         place(o, r);
         o.addComponent<Image>();

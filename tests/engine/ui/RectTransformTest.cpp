@@ -72,18 +72,30 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectOnTheDefaultScreen) {
         Layout layout;
         Rect local, screen;
     } cases[] = {
-        {"centred", {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}},
-         {-50, -25, 100, 50}, {220, 455, 100, 50}},
-        {"bottom-left corner", {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}},
-         {0, 0, 100, 50}, {10, 20, 100, 50}},
-        {"top-right corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}},
-         {-100, -50, 100, 50}, {430, 900, 100, 50}},
-        {"off-centre pivot", {{.5f, .5f}, {.5f, .5f}, {.25f, .75f}, {0, 0}, {100, 100}},
-         {-25, -75, 100, 100}, {245, 405, 100, 100}},
-        {"stretched with margins", {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -40}},
-         {-250, -460, 500, 920}, {20, 20, 500, 920}},
-        {"top bar", {{0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {0, 80}},
-         {-270, -80, 540, 80}, {0, 870, 540, 80}},
+        {"centred",
+         {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}},
+         {-50, -25, 100, 50},
+         {220, 455, 100, 50}},
+        {"bottom-left corner",
+         {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}},
+         {0, 0, 100, 50},
+         {10, 20, 100, 50}},
+        {"top-right corner",
+         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}},
+         {-100, -50, 100, 50},
+         {430, 900, 100, 50}},
+        {"off-centre pivot",
+         {{.5f, .5f}, {.5f, .5f}, {.25f, .75f}, {0, 0}, {100, 100}},
+         {-25, -75, 100, 100},
+         {245, 405, 100, 100}},
+        {"stretched with margins",
+         {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -40}},
+         {-250, -460, 500, 920},
+         {20, 20, 500, 920}},
+        {"top bar",
+         {{0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {0, 80}},
+         {-270, -80, 540, 80},
+         {0, 870, 540, 80}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,12 +128,12 @@ TEST_F(RectTransformTest, RootCanvasIsTheScreenAndPlatformDecidesItsSize) {
     // A safe-area panel: anchors are the safe area's fractions of the screen.
     const ScreenRect safe = Canvas::safeArea(scene);
     const glm::vec2 size = Canvas::screenSize(scene);
-    RectTransform& panel = make(canvasObject, {{safe.x / size.x, safe.y / size.y},
-                                               {(safe.x + safe.width) / size.x,
-                                                (safe.y + safe.height) / size.y},
-                                               {.5f, .5f},
-                                               {0, 0},
-                                               {0, 0}});
+    RectTransform& panel =
+        make(canvasObject, {{safe.x / size.x, safe.y / size.y},
+                            {(safe.x + safe.width) / size.x, (safe.y + safe.height) / size.y},
+                            {.5f, .5f},
+                            {0, 0},
+                            {0, 0}});
     expectRect(panel.screenRect(), {0, 63, 1080, 2187});
 
     // A canvas inside a canvas is laid out like any rect.
@@ -137,7 +149,8 @@ TEST_F(RectTransformTest, RootCanvasIsTheScreenAndPlatformDecidesItsSize) {
 }
 
 TEST_F(RectTransformTest, ScreenAndLocalPointsRoundTripThroughRotationAndScale) {
-    RectTransform& parent = make(canvasObject, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {30, -20}, {200, 100}});
+    RectTransform& parent =
+        make(canvasObject, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {30, -20}, {200, 100}});
     parent.transform().setLocalRotation(eulerToQuat({0, 0, 30}));
     RectTransform& child = make(parent.object(), {{1, 1}, {1, 1}, {0, 0}, {10, 5}, {40, 40}});
     child.transform().setLocalScale({2, 0.5f, 1});
@@ -149,7 +162,8 @@ TEST_F(RectTransformTest, ScreenAndLocalPointsRoundTripThroughRotationAndScale) 
     }
 
     // A quarter turn about the pivot: local +x points up the screen.
-    RectTransform& turned = make(canvasObject, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 20}});
+    RectTransform& turned =
+        make(canvasObject, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 20}});
     turned.transform().setLocalRotation(eulerToQuat({0, 0, 90}));
     expectPoint(turned.localToScreenPoint({10, 0}), {270, 490});
     expectRect(turned.screenRect(), {260, 430, 20, 100});

@@ -1,0 +1,213 @@
+#include "engine/render/gl/GlRenderer.hpp"
+
+#include "engine/render/Font.hpp"
+#include "engine/render/MeshGeometry.hpp"
+#include "engine/render/gl/ShaderSources.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+void vertexAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
+
+// The backdrop: a screen-filling quad in clip space, bottom colour below, top colour above.
+VertexBatch backdropOf(const RenderView& view) {
+    VertexBatch b;
+    const glm::vec3 corners[4] = {{-1, -1, 0.999f}, {1, -1, 0.999f}, {1, 1, 0.999f}, {-1, 1, 0.999f}};
+    const glm::vec4 colors[4] = {view.backgroundBottom, view.backgroundBottom, view.backgroundTop,
+                                 view.backgroundTop};
+    for (int i = 0; i < 4; ++i)
+        b.vertices.push_back({corners[i], glm::vec2(0.0f), colors[i], glm::vec4(0.0f),
+                              glm::vec2(static_cast<float>(ShapeMode::Solid), 0.0f)});
+    b.indices = {0, 1, 2, 0, 2, 3};
+    return b;
+}
+} // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create() {
+    std::optional<GlShader> mesh = GlShader::build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    std::optional<GlShader> shape =
+        mesh ? GlShader::build("shape", shaders::kShapeVertex, shaders::kShapeFragment) : std::nullopt;
+    if (!shape)
+        return nullptr;
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*mesh), std::move(*shape)));
+}
+
+GlRenderer::GlRenderer(GlShader mesh, GlShader shape)
+    : m_mesh(std::move(mesh)), m_shape(std::move(shape)) {
+    for (Batch* b : {&m_backdrop, &m_world, &m_overlay}) {
+        glGenVertexArrays(1, &b->vao);
+        glGenBuffers(1, &b->vertices);
+        glGenBuffers(1, &b->indices);
+        glBindVertexArray(b->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, b->vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b->indices);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(RenderVertex));
+        vertexAttribute(0, 3, stride, offsetof(RenderVertex, position));
+        vertexAttribute(1, 2, stride, offsetof(RenderVertex, local));
+        vertexAttribute(2, 4, stride, offsetof(RenderVertex, color));
+        vertexAttribute(3, 4, stride, offsetof(RenderVertex, shape));
+        vertexAttribute(4, 2, stride, offsetof(RenderVertex, style));
+    }
+    glBindVertexArray(0);
+    glGenTextures(1, &m_atlas);
+    glBindTexture(GL_TEXTURE_2D, m_atlas);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::uint8_t blank = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &blank);
+}
+
+GlRenderer::~GlRenderer() {
+    for (MeshBuffers& m : m_meshBuffers) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.instances);
+    }
+    for (Batch* b : {&m_backdrop, &m_world, &m_overlay}) {
+        glDeleteVertexArrays(1, &b->vao);
+        glDeleteBuffers(1, &b->vertices);
+        glDeleteBuffers(1, &b->indices);
+    }
+    glDeleteTextures(1, &m_atlas);
+}
+
+GlRenderer::MeshBuffers& GlRenderer::meshBuffers(const MeshShape& shape) {
+    const auto it = std::find_if(m_meshBuffers.begin(), m_meshBuffers.end(),
+                                 [&](const MeshBuffers& m) { return m.shape == shape; });
+    if (it != m_meshBuffers.end())
+        return *it;
+    const std::vector<MeshVertex> geometry = buildMeshGeometry(shape);
+    MeshBuffers m;
+    m.shape = shape;
+    m.count = static_cast<GLsizei>(geometry.size());
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vertices);
+    glGenBuffers(1, &m.instances);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.size() * sizeof(MeshVertex)),
+                 geometry.data(), GL_STATIC_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    vertexAttribute(0, 3, stride, offsetof(MeshVertex, position));
+    vertexAttribute(1, 3, stride, offsetof(MeshVertex, normal));
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    constexpr auto instanceStride = static_cast<GLsizei>(sizeof(MeshInstance));
+    for (GLuint column = 0; column < 4; ++column) {
+        vertexAttribute(2 + column, 4, instanceStride,
+                        offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+        glVertexAttribDivisor(2 + column, 1);
+    }
+    vertexAttribute(6, 4, instanceStride, offsetof(MeshInstance, color));
+    glVertexAttribDivisor(6, 1);
+    glBindVertexArray(0);
+    m_meshBuffers.push_back(m);
+    return m_meshBuffers.back();
+}
+
+void GlRenderer::uploadAtlas(const RenderQueue& queue) {
+    const Font* font = queue.font();
+    if (!font || font->atlasVersion() == m_atlasVersion)
+        return;
+    m_atlasVersion = font->atlasVersion();
+    glBindTexture(GL_TEXTURE_2D, m_atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->atlasSize(), font->atlasSize(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font->atlas().data());
+}
+
+void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data,
+                           const glm::mat4& viewProjection) {
+    if (data.empty())
+        return;
+    glUseProgram(m_shape.program());
+    glUniformMatrix4fv(m_shape.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform1i(m_shape.uniform("uAtlas"), 0);
+    glBindVertexArray(batch.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, batch.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(RenderVertex)),
+                 data.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(data.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    ++m_drawCalls;
+}
+
+void GlRenderer::drawMeshes(const RenderQueue& queue) {
+    const RenderView& view = queue.view();
+    glUseProgram(m_mesh.program());
+    glUniformMatrix4fv(m_mesh.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.viewProjection));
+    glUniform3fv(m_mesh.uniform("uLightDirection"), 1, glm::value_ptr(view.lightDirection));
+    glUniform3fv(m_mesh.uniform("uLightColor"), 1, glm::value_ptr(view.lightColor));
+    glUniform1f(m_mesh.uniform("uAmbient"), view.ambient);
+    glUniform3fv(m_mesh.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    for (const MeshBatch& batch : queue.meshes()) {
+        MeshBuffers& m = meshBuffers(batch.shape);
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(batch.instances.size() * sizeof(MeshInstance)),
+                     batch.instances.data(), GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, m.count,
+                              static_cast<GLsizei>(batch.instances.size()));
+        ++m_drawCalls;
+    }
+}
+
+void GlRenderer::draw(const RenderQueue& queue) {
+    const RenderView& view = queue.view();
+    m_drawCalls = 0;
+    glViewport(0, 0, view.screen.x, view.screen.y);
+    glClearColor(view.backgroundBottom.r, view.backgroundBottom.g, view.backgroundBottom.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_atlas);
+    uploadAtlas(queue);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    drawBatch(m_backdrop, backdropOf(view), glm::mat4(1.0f));
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    drawMeshes(queue);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawBatch(m_world, queue.world(), view.viewProjection);
+
+    glDisable(GL_DEPTH_TEST);
+    const glm::vec2 screen = view.screen;
+    drawBatch(m_overlay, queue.overlay(), glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+std::vector<std::uint8_t> GlRenderer::readPixels(glm::ivec2 size) const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x * size.y * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+} // namespace engine

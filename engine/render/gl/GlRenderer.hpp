@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/RenderBackend.hpp"
+#include "engine/render/RenderQueue.hpp"
+#include "engine/render/gl/GlShader.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Draws draw lists with OpenGL ES 3.0 into the current context's default framebuffer: the
+// backdrop, the solid bodies (one instanced call per shape), the see-through world batch and
+// the overlay batch.
+class GlRenderer final : public RenderBackend {
+public:
+    // Needs a current context. Null, with the reason logged, when a shader fails.
+    [[nodiscard]] static std::unique_ptr<GlRenderer> create();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void draw(const RenderQueue& queue) override;
+    [[nodiscard]] int drawCalls() const override { return m_drawCalls; }
+    // The framebuffer's pixels as RGBA, bottom row first.
+    [[nodiscard]] std::vector<std::uint8_t> readPixels(glm::ivec2 size) const;
+
+private:
+    struct MeshBuffers {
+        MeshShape shape;
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLuint instances = 0;
+        GLsizei count = 0;
+    };
+    struct Batch {
+        GLuint vao = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+    };
+
+    GlRenderer(GlShader mesh, GlShader shape);
+    MeshBuffers& meshBuffers(const MeshShape& shape);
+    void drawBatch(const Batch& batch, const VertexBatch& data, const glm::mat4& viewProjection);
+    void drawMeshes(const RenderQueue& queue);
+    void uploadAtlas(const RenderQueue& queue);
+
+    GlShader m_mesh;
+    GlShader m_shape;
+    std::vector<MeshBuffers> m_meshBuffers;
+    Batch m_backdrop;
+    Batch m_world;
+    Batch m_overlay;
+    GLuint m_atlas = 0;
+    std::uint64_t m_atlasVersion = 0;
+    int m_drawCalls = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+
+// GLSL ES 3.00 sources of the two programs the GL backend draws everything with.
+namespace engine::shaders {
+
+// Solid bodies, one instance per body: lit from the scene light, with a soft highlight and a
+// faint rim so rounded edges read as rounded.
+inline constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(model) * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 toLight = -normalize(uLightDirection);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    float diffuse = max(dot(n, toLight), 0.0);
+    float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.22;
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+    vec3 lit = vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse) * uLightColor;
+    fragColor = vec4(lit + vec3(highlight + rim), vColor.a);
+}
+)";
+
+// Flat quads: solid colour, analytic rounded rectangles (circles, rims, soft shadows) and
+// distance-field glyphs, anti-aliased by screen-space derivatives.
+inline constexpr const char* kShapeVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec2 aStyle;
+uniform mat4 uViewProjection;
+out vec2 vLocal;
+out vec4 vColor;
+out vec4 vShape;
+out vec2 vStyle;
+void main() {
+    vLocal = aLocal;
+    vColor = aColor;
+    vShape = aShape;
+    vStyle = aStyle;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kShapeFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vLocal;
+in vec4 vColor;
+in vec4 vShape;
+in vec2 vStyle;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    float alpha = 1.0;
+    if (vStyle.x > 1.5) {
+        float d = texture(uAtlas, vLocal).r;
+        float w = max(fwidth(d) * 0.7, 0.002);
+        alpha = smoothstep(0.5 - w, 0.5 + w, d);
+    } else if (vStyle.x > 0.5) {
+        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+        float aa = fwidth(d);
+        float edge = 0.5 * max(vShape.w, aa);
+        alpha = 1.0 - smoothstep(-edge, edge, d);
+        if (vStyle.y > 0.0)
+            alpha *= smoothstep(-edge, edge, d + vStyle.y);
+    }
+    alpha *= vColor.a;
+    if (alpha < 0.002)
+        discard;
+    fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+} // namespace engine::shaders
