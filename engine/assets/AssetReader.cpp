@@ -95,8 +95,7 @@ void AssetReader::read(std::string_view member, glm::ivec2& out) {
     const nlohmann::json* value = find(member);
     if (!value)
         return;
-    if (!value->is_array() || value->size() != 2 || !isInt32((*value)[0]) ||
-        !isInt32((*value)[1]))
+    if (!value->is_array() || value->size() != 2 || !isInt32((*value)[0]) || !isInt32((*value)[1]))
         return fail(member, "expected an array of 2 integers");
     out = {(*value)[0].get<int>(), (*value)[1].get<int>()};
 }

@@ -19,7 +19,9 @@ std::size_t IntGrid::index(int column, int rowFromTop) const {
     return static_cast<std::size_t>(rowFromTop * m_columns + column);
 }
 
-int IntGrid::at(int column, int rowFromTop) const { return m_cells[index(column, rowFromTop)]; }
+int IntGrid::at(int column, int rowFromTop) const {
+    return m_cells[index(column, rowFromTop)];
+}
 
 void IntGrid::set(int column, int rowFromTop, int value) {
     m_cells[index(column, rowFromTop)] = value;

@@ -7,8 +7,9 @@
 namespace game {
 
 const GUIScreenTemplate* GUIConfiguration::GetGUIScreen(GUIScreenType guiScreenType) const {
-    const auto it = std::find_if(AllGUIScreens.begin(), AllGUIScreens.end(),
-                                 [&](const auto& screen) { return screen.ScreenType == guiScreenType; });
+    const auto it =
+        std::find_if(AllGUIScreens.begin(), AllGUIScreens.end(),
+                     [&](const auto& screen) { return screen.ScreenType == guiScreenType; });
     return it == AllGUIScreens.end() ? nullptr : &*it;
 }
 
@@ -51,8 +52,9 @@ std::unique_ptr<engine::Asset> GUIConfiguration::Read(engine::AssetReader& in) {
     auto config = std::make_unique<GUIConfiguration>();
     in.readArray("AllGUIScreens", config->AllGUIScreens, readScreen);
     in.read("ForceSafeAreaForIphone", config->ForceSafeAreaForIphone);
-    in.readObject("SafeAreaPadding",
-                  [&](engine::AssetReader& padding) { readPadding(padding, config->SafeAreaPadding); });
+    in.readObject("SafeAreaPadding", [&](engine::AssetReader& padding) {
+        readPadding(padding, config->SafeAreaPadding);
+    });
     in.read("AdsEnabled", config->AdsEnabled);
     in.read("winPanelDelay", config->winPanelDelay);
     in.read("winPanelWithExplosivesDelay", config->winPanelWithExplosivesDelay);

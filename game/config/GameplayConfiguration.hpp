@@ -20,8 +20,8 @@ public:
     static constexpr const char* TypeName = "GameplayConfiguration";
 
     // Animations Settings
-    engine::AnimationCurve NumbersFallDown; // easing of tiles falling into emptied cells
-    float NumbersFallDownTime = 0.0f;       // seconds
+    engine::AnimationCurve NumbersFallDown;    // easing of tiles falling into emptied cells
+    float NumbersFallDownTime = 0.0f;          // seconds
     engine::AnimationCurve NewNumbersFallDown; // easing of new tiles dropping onto the board
     float NewNumbersFallDownTime = 0.0f;       // seconds
     float MergeTime = 0.0f;                    // seconds per merge step

@@ -18,7 +18,8 @@ struct GridSave {
     // The board as columns: numbers is indexed [x][y] (anything iterable twice, such as a
     // vector of columns) and holds tile pointers, null for an empty cell; a tile's value is
     // tile->Value().
-    template <class Board> [[nodiscard]] static std::vector<GridSave> PreSerialize(const Board& numbers);
+    template <class Board>
+    [[nodiscard]] static std::vector<GridSave> PreSerialize(const Board& numbers);
 };
 
 template <class Board> std::vector<GridSave> GridSave::PreSerialize(const Board& numbers) {

@@ -22,10 +22,14 @@ std::string toJson(const PlayerProgress& p) {
     for (const GridSave& column : p.Grid)
         grid.push_back({{"RowInt", column.RowInt}});
     const nlohmann::ordered_json json = {
-        {"Winned", p.Winned},     {"Points", p.Points},
-        {"BestPoints", p.BestPoints}, {"Level", p.Level},
-        {"tutorialLevel", p.tutorialLevel}, {"SaveExists", p.SaveExists},
-        {"Grid", grid},           {"appQuitTime", p.appQuitTime},
+        {"Winned", p.Winned},
+        {"Points", p.Points},
+        {"BestPoints", p.BestPoints},
+        {"Level", p.Level},
+        {"tutorialLevel", p.tutorialLevel},
+        {"SaveExists", p.SaveExists},
+        {"Grid", grid},
+        {"appQuitTime", p.appQuitTime},
     };
     return json.dump();
 }
@@ -141,10 +145,10 @@ void keepDamaged(const std::string& path, const std::string& why) {
     const std::string kept = path + ".corrupt";
     std::error_code ec;
     std::filesystem::rename(path, kept, ec);
-    engine::Log::error("Save file \"" + path + "\" is unreadable (" + why + "); " +
-                       (ec ? "could not keep it (" + ec.message() + ")"
-                           : "kept it as \"" + kept + "\"") +
-                       " and started a fresh record");
+    engine::Log::error(
+        "Save file \"" + path + "\" is unreadable (" + why + "); " +
+        (ec ? "could not keep it (" + ec.message() + ")" : "kept it as \"" + kept + "\"") +
+        " and started a fresh record");
 }
 
 bool writeFailed(const std::string& path, const std::string& why) {

@@ -28,8 +28,8 @@ protected:
             "NumbersFallDown": {"keys": []}, "NumbersFallDownTime": 0.25,
             "NewNumbersFallDown": {"keys": []}, "NewNumbersFallDownTime": 0.45,
             "MergeTime": 0.12, "lineOffset": [0, 0, -0.3], "GridSize": [)" +
-               std::to_string(columns) + ", " + std::to_string(rows) +
-               R"(], "RandRange": )" + randRange + "}";
+               std::to_string(columns) + ", " + std::to_string(rows) + R"(], "RandRange": )" +
+               randRange + "}";
     }
 
     TempFolder folder;

@@ -24,9 +24,9 @@ TEST_F(AssetsConfigurationTest, ColourFollowsTheRemainderWithTheValuesSign) {
         int value;
         const char* material;
     } cases[] = {
-        {1, "Number1"},    {9, "Number9"},    {10, "Number10"},  {11, "Number1"},
-        {20, "Number10"},  {0, "Number10"},   {-1, "NumberOld"}, {-3, "NumberOld"},
-        {-9, "NumberOld"}, {-10, "Number10"}, {-11, "NumberOld"}, {-20, "Number10"},
+        {1, "Number1"},       {9, "Number9"},         {10, "Number10"},   {11, "Number1"},
+        {20, "Number10"},     {0, "Number10"},        {-1, "NumberOld"},  {-3, "NumberOld"},
+        {-9, "NumberOld"},    {-10, "Number10"},      {-11, "NumberOld"}, {-20, "Number10"},
         {INT_MAX, "Number7"}, {INT_MIN, "NumberOld"},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,11 @@
 #include "game/config/Configuration.hpp"
+#include "engine/platform/Log.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/AudioConfiguration.hpp"
 #include "game/config/EditorConfiguration.hpp"
 #include "game/config/GUIConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
-#include "engine/platform/Log.hpp"
 
 #include "tests/support/ConfigurationFixture.hpp"
 

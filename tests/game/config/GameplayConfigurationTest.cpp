@@ -29,7 +29,8 @@ TEST_F(GameplayConfigurationTest, BoardSizeAndValueRangeMustMakeABoard) {
         std::string json;
         const char* error;
     } cases[] = {
-        {"no columns", gameplayJson(0, 6), "member \"GridSize\": expected at least 1 column and 1 row"},
+        {"no columns", gameplayJson(0, 6),
+         "member \"GridSize\": expected at least 1 column and 1 row"},
         {"empty range", gameplayJson(5, 6, "[3, 3]"),
          "member \"RandRange\": expected [lowest, one above the highest] with lowest < highest"},
         {"no curve", R"({"type": "GameplayConfiguration"})", "member \"NumbersFallDown\": missing"},

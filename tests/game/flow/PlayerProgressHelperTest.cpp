@@ -1,0 +1,202 @@
+#include "game/flow/PlayerProgressHelper.hpp"
+#include "engine/platform/Log.hpp"
+#include "game/flow/Encryptor.hpp"
+
+#include "tests/support/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+
+namespace {
+
+const char* const kFreshJson =
+    R"({"Winned":false,"Points":0,"BestPoints":0,"Level":0,)"
+    R"("tutorialLevel":0,"SaveExists":false,"Grid":[],"appQuitTime":0.0})";
+
+class PlayerProgressHelperTest : public ::testing::Test {
+protected:
+    PlayerProgressHelperTest() { PlayerProgressHelper::SetDataFolder(folder.path()); }
+
+    void writeSave(const std::string& text) const { folder.write("krelpp", text); }
+    [[nodiscard]] std::string savedJson() const {
+        return Encryptor::DecryptBase64(folder.read("krelpp"));
+    }
+    static void expectFresh(const PlayerProgress& p) {
+        EXPECT_FALSE(p.Winned);
+        EXPECT_EQ(p.Points, 0);
+        EXPECT_EQ(p.BestPoints, 0);
+        EXPECT_EQ(p.Level, 0);
+        EXPECT_EQ(p.tutorialLevel, 0);
+        EXPECT_FALSE(p.SaveExists);
+        EXPECT_TRUE(p.Grid.empty());
+        EXPECT_EQ(p.appQuitTime, 0.0);
+    }
+
+    testsupport::TempFolder folder;
+};
+
+TEST_F(PlayerProgressHelperTest, TheFirstStartWritesAFreshRecordAsOneLineOfBase64) {
+    EXPECT_EQ(PlayerProgressHelper::SaveFilePath(), folder.path().string() + "/krelpp");
+    engine::LogCapture log;
+    expectFresh(PlayerProgressHelper::ReadPlayerProgress());
+    const std::string text = folder.read("krelpp");
+    EXPECT_EQ(
+        text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+        std::string::npos)
+        << "plain Base64: no byte-order mark, no line break";
+    EXPECT_EQ(savedJson(), kFreshJson);
+    EXPECT_TRUE(log.errorLines().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "krelpp.tmp"));
+}
+
+TEST_F(PlayerProgressHelperTest, ARecordWithABoardComesBackFieldForField) {
+    PlayerProgress written;
+    written.Winned = true;
+    written.Points = 1234;
+    written.BestPoints = 5678;
+    written.Level = 3;
+    written.tutorialLevel = 7;
+    written.SaveExists = true;
+    written.appQuitTime = 1064393165.25;
+    for (int x = 0; x < 5; ++x) {
+        GridSave& column = written.Grid.emplace_back(6);
+        for (int y = 0; y < 6; ++y)
+            column.RowInt[static_cast<std::size_t>(y)] = (x + y) % 4 == 0 ? 0 : x * 10 + y;
+    }
+    ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(written));
+
+    PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_TRUE(read.Winned);
+    EXPECT_EQ(read.Points, 1234);
+    EXPECT_EQ(read.BestPoints, 5678);
+    EXPECT_EQ(read.Level, 3);
+    EXPECT_EQ(read.tutorialLevel, 7);
+    EXPECT_TRUE(read.SaveExists);
+    EXPECT_EQ(read.appQuitTime, written.appQuitTime);
+    ASSERT_EQ(read.Grid.size(), 5u);
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(read.Grid[static_cast<std::size_t>(x)].RowInt,
+                  written.Grid[static_cast<std::size_t>(x)].RowInt);
+    read.FillData();
+    written.FillData();
+    EXPECT_EQ(read.appQuitDateTime, written.appQuitDateTime);
+}
+
+TEST_F(PlayerProgressHelperTest, AFileWrittenByAnotherProgramIsRead) {
+    struct Case {
+        const char* name;
+        const char* json;
+        double appQuitTime;
+    } cases[] = {
+        {"exponent",
+         R"({"Winned":true,"Points":5,"BestPoints":9,"Level":1,"tutorialLevel":2,)"
+         R"("SaveExists":true,"Grid":[{"RowInt":[1,2]},{"RowInt":[0,3]}],)"
+         R"("appQuitTime":1.0e6})",
+         1.0e6},
+        {"integer, other order, spaces, extra member",
+         "{ \"appQuitTime\": 42, \"Grid\": [ {\"RowInt\": [1, 2]}, {\"RowInt\": [0, 3]} ],\n"
+         "  \"SaveExists\": true, \"tutorialLevel\": 2, \"Level\": 1, \"BestPoints\": 9,\n"
+         "  \"Points\": 5, \"Winned\": true, \"Coins\": 3 }\n",
+         42.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSave(Encryptor::EncryptBase64(c.json) + "\n");
+        engine::LogCapture log;
+        const PlayerProgress p = PlayerProgressHelper::ReadPlayerProgress();
+        EXPECT_TRUE(log.errorLines().empty());
+        EXPECT_TRUE(p.Winned);
+        EXPECT_EQ(p.Points, 5);
+        EXPECT_EQ(p.BestPoints, 9);
+        EXPECT_EQ(p.Level, 1);
+        EXPECT_EQ(p.tutorialLevel, 2);
+        EXPECT_TRUE(p.SaveExists);
+        ASSERT_EQ(p.Grid.size(), 2u);
+        EXPECT_EQ(p.Grid[1].RowInt, (std::vector<int>{0, 3}));
+        EXPECT_EQ(p.appQuitTime, c.appQuitTime);
+    }
+}
+
+TEST_F(PlayerProgressHelperTest, AnUnreadableFileIsKeptAsideAndAFreshRecordStarts) {
+    const std::string good = R"({"Winned":false,"Points":1,"BestPoints":1,"Level":0,)"
+                             R"("tutorialLevel":0,"SaveExists":false,"Grid":[],"appQuitTime":0})";
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string json = good;
+        json.replace(json.find(from), from.size(), to);
+        return Encryptor::EncryptBase64(json);
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* why;
+    } cases[] = {
+        {"empty", "", "empty"},
+        {"one character", "A", "not Base64"},
+        {"not Base64", "{\"Points\": 3}", "not Base64"},
+        {"Base64 of text", Encryptor::EncryptBase64("hello"), "not JSON"},
+        {"Base64 of an array", Encryptor::EncryptBase64("[1, 2]"), "not a JSON object"},
+        {"member missing", with(R"("Level":0,)", ""), "member \"Level\": missing"},
+        {"text for a number", with(R"("Points":1)", R"("Points":"1")"),
+         "member \"Points\": expected an integer"},
+        {"fraction for an integer", with(R"("Points":1)", R"("Points":1.5)"),
+         "member \"Points\": expected an integer"},
+        {"number for a flag", with(R"("Winned":false)", R"("Winned":0)"),
+         "member \"Winned\": expected true or false"},
+        {"text for the time", with(R"("appQuitTime":0)", R"("appQuitTime":"0")"),
+         "member \"appQuitTime\": expected a number"},
+        {"ragged board", with(R"("Grid":[])", R"("Grid":[{"RowInt":[1,2]},{"RowInt":[1]}])"),
+         "member \"Grid\": expected columns {\"RowInt\": [...]} of one height"},
+        {"cell not an integer", with(R"("Grid":[])", R"("Grid":[{"RowInt":[1,null]}])"),
+         "member \"Grid\": expected integer cells"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder.path() / "krelpp.corrupt");
+        writeSave(c.file);
+        engine::LogCapture log;
+        expectFresh(PlayerProgressHelper::ReadPlayerProgress());
+        EXPECT_EQ(folder.read("krelpp.corrupt"), c.file);
+        EXPECT_EQ(savedJson(), kFreshJson);
+        ASSERT_EQ(log.errorLines().size(), 1u);
+        EXPECT_NE(log.errorLines()[0].find(std::string("(") + c.why + ")"), std::string::npos)
+            << log.errorLines()[0];
+        EXPECT_NE(log.errorLines()[0].find("krelpp.corrupt"), std::string::npos);
+    }
+}
+
+TEST_F(PlayerProgressHelperTest, ANegativeTutorialLevelIsReadAsTheFirst) {
+    writeSave(Encryptor::EncryptBase64(
+        R"({"Winned":false,"Points":4,"BestPoints":4,"Level":0,"tutorialLevel":-3,)"
+        R"("SaveExists":false,"Grid":[],"appQuitTime":0})"));
+    engine::LogCapture log;
+    const PlayerProgress p = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_EQ(p.tutorialLevel, 0);
+    EXPECT_EQ(p.Points, 4);
+    ASSERT_EQ(log.errorLines().size(), 1u);
+    EXPECT_NE(log.errorLines()[0].find("tutorialLevel -3"), std::string::npos);
+}
+
+TEST_F(PlayerProgressHelperTest, AFailedWriteLeavesThePreviousFileReadable) {
+    PlayerProgress before;
+    before.Points = 7;
+    ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(before));
+    const std::string previous = folder.read("krelpp");
+
+    // A folder where the temporary file should go makes every write fail.
+    std::filesystem::create_directory(folder.path() / "krelpp.tmp");
+    PlayerProgress after;
+    after.Points = 8;
+    engine::LogCapture log;
+    EXPECT_FALSE(PlayerProgressHelper::SavePlayerProgress(after));
+    ASSERT_EQ(log.errorLines().size(), 1u);
+    EXPECT_NE(log.errorLines()[0].find("the previous file is unchanged"), std::string::npos);
+    EXPECT_EQ(folder.read("krelpp"), previous);
+    EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().Points, 7);
+
+    std::filesystem::remove(folder.path() / "krelpp.tmp");
+    EXPECT_TRUE(PlayerProgressHelper::SavePlayerProgress(after));
+    EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().Points, 8);
+}
+
+} // namespace
