@@ -1,6 +1,7 @@
 #include "game/flow/GameManager.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/flow/GridSave.hpp"
 #include "game/flow/Message.hpp"
