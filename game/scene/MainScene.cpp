@@ -13,6 +13,9 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 #include "game/templates/NumberTemplate.hpp"
+#include "game/templates/TutorialHandTemplate.hpp"
+#include "game/templates/TutorialScreenTemplate.hpp"
+#include "game/tutorial/TutorialController.hpp"
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
@@ -90,8 +93,7 @@ void BuildManagers(engine::Scene& scene) {
     manager.lineRenderer = &line;
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
 
-    // The tutorial controller is added to this object by the tutorial subsystem.
-    scene.createObject(MainScene::TutorialName);
+    scene.createObject(MainScene::TutorialName).addComponent<TutorialController>();
 }
 
 void BuildCanvas(engine::Scene& scene) {
@@ -129,6 +131,8 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     if (!ConfigurationReadable())
         return false;
     NumberTemplate::Register();
+    TutorialHandTemplate::Register();
+    TutorialScreenTemplate::Register();
     scene.setContainer(&container);
     try {
         scene.load(&MainScene::Build, [&](engine::Scene& s) {
