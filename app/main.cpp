@@ -1,6 +1,85 @@
-#include <iostream>
+#include "app/DemoScene.hpp"
+#include "app/DesktopApp.hpp"
 
-int main() {
-    std::cout << "numchain: the game window is not built yet\n";
-    return 0;
+#include "engine/core/Random.hpp"
+#include "engine/platform/Log.hpp"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: numchain [--screenshot FILE [--after SECONDS]] [--seed N] [--data-dir DIR]\n";
+
+template <class T> std::optional<T> number(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Fills the options from the command line; false (after one error line) on a bad argument.
+bool parse(int argc, char** argv, app::DesktopOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::cout << kUsage;
+            std::exit(0);
+        }
+        const bool takesValue = arg == "--screenshot" || arg == "--after" || arg == "--seed" ||
+                                arg == "--data-dir" || arg == "--assets";
+        if (!takesValue) {
+            engine::Log::error("numchain: unknown argument " + std::string(arg));
+            return false;
+        }
+        if (i + 1 >= argc) {
+            engine::Log::error("numchain: " + std::string(arg) + " needs a value");
+            return false;
+        }
+        const std::string_view value = argv[++i];
+        if (arg == "--screenshot") {
+            o.screenshotPath = value;
+        } else if (arg == "--data-dir") {
+            o.dataFolder = value;
+        } else if (arg == "--assets") {
+            o.assetsFolder = value;
+        } else if (arg == "--after") {
+            const auto seconds = number<float>(value);
+            if (!seconds || *seconds < 0.0f) {
+                engine::Log::error("numchain: --after needs a non-negative number of seconds");
+                return false;
+            }
+            o.screenshotAfter = *seconds;
+        } else {
+            const auto seed = number<std::uint32_t>(value);
+            if (!seed) {
+                engine::Log::error("numchain: --seed needs a non-negative integer");
+                return false;
+            }
+            engine::Random::global().seed(*seed);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::DesktopOptions options;
+    options.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
+    if (!parse(argc, argv, options)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+#if NUMCHAIN_DESKTOP
+    return app::runDesktop(options, app::loadDemoScene);
+#else
+    engine::Log::error("numchain: built without the desktop window (NUMCHAIN_BUILD_DESKTOP=OFF)");
+    return 1;
+#endif
 }

@@ -66,7 +66,7 @@ AssetDatabase::Entry* AssetDatabase::entry(const std::string& path) {
     return &e;
 }
 
-const Asset* AssetDatabase::build(Entry& e) {
+Asset* AssetDatabase::build(Entry& e) {
     if (e.state != Entry::State::Parsed)
         return e.state == Entry::State::Built ? e.asset.get() : nullptr;
     const auto reader = m_readers.find(e.type);
@@ -108,20 +108,19 @@ std::vector<std::string> AssetDatabase::folderFiles(std::string_view folder) con
     return paths;
 }
 
-std::vector<const Asset*> AssetDatabase::loadAll(std::string_view folder,
-                                                 std::string_view typeName) {
-    std::vector<const Asset*> assets;
+std::vector<Asset*> AssetDatabase::loadAll(std::string_view folder, std::string_view typeName) {
+    std::vector<Asset*> assets;
     for (const std::string& path : folderFiles(folder)) {
         Entry* e = entry(path);
         if (!e || e->type != typeName)
             continue;
-        if (const Asset* asset = build(*e))
+        if (Asset* asset = build(*e))
             assets.push_back(asset);
     }
     return assets;
 }
 
-const Asset* AssetDatabase::load(std::string_view path) {
+Asset* AssetDatabase::load(std::string_view path) {
     Entry* e = entry(std::string(path));
     return e ? build(*e) : nullptr;
 }

@@ -38,10 +38,9 @@ public:
 
     // Every asset of the type directly in the folder, in the order of the file names (byte
     // order, so the same on every system). A missing folder holds no assets.
-    [[nodiscard]] std::vector<const Asset*> loadAll(std::string_view folder,
-                                                    std::string_view typeName);
+    [[nodiscard]] std::vector<Asset*> loadAll(std::string_view folder, std::string_view typeName);
     // The asset at path, or nothing when there is no such file or it cannot be read.
-    [[nodiscard]] const Asset* load(std::string_view path);
+    [[nodiscard]] Asset* load(std::string_view path);
     [[nodiscard]] AssetRequest loadAsync(std::string_view path);
 
     // One line per file that could not be made into an asset, in the order they were found.
@@ -52,7 +51,7 @@ private:
     struct Entry;
 
     [[nodiscard]] Entry* entry(const std::string& path);
-    [[nodiscard]] const Asset* build(Entry& entry);
+    [[nodiscard]] Asset* build(Entry& entry);
     // The asset paths directly in the folder, in name order: its files and what was read there.
     [[nodiscard]] std::vector<std::string> folderFiles(std::string_view folder) const;
     void report(Entry& entry, const std::string& why);

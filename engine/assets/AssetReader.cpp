@@ -2,6 +2,7 @@
 
 #include "engine/assets/JsonInt.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine {
@@ -82,13 +83,10 @@ void AssetReader::read(std::string_view member, std::vector<std::string>& out) {
     const nlohmann::json* value = find(member);
     if (!value)
         return;
-    std::vector<std::string> strings;
-    for (const auto& element : value->is_array() ? *value : nlohmann::json{nullptr}) {
-        if (!element.is_string())
-            return fail(member, "expected an array of strings");
-        strings.push_back(element.get<std::string>());
-    }
-    out = std::move(strings);
+    const auto isString = [](const nlohmann::json& element) { return element.is_string(); };
+    if (!value->is_array() || !std::all_of(value->begin(), value->end(), isString))
+        return fail(member, "expected an array of strings");
+    out.assign(value->begin(), value->end());
 }
 
 void AssetReader::read(std::string_view member, glm::ivec2& out) {

@@ -44,7 +44,7 @@ public:
     void readArray(std::string_view member, std::vector<T>& out, F&& readElement);
     // An array of asset paths ("TutorialLevels/First"), each loaded through the database and
     // required to be a T.
-    template <class T> void readAssets(std::string_view member, std::vector<const T*>& out);
+    template <class T> void readAssets(std::string_view member, std::vector<T*>& out);
 
     // Fails on the first of these members that is absent.
     void require(std::initializer_list<std::string_view> members);
@@ -120,19 +120,18 @@ void AssetReader::readArray(std::string_view member, std::vector<T>& out, F&& re
         out = std::move(elements);
 }
 
-template <class T>
-void AssetReader::readAssets(std::string_view member, std::vector<const T*>& out) {
+template <class T> void AssetReader::readAssets(std::string_view member, std::vector<T*>& out) {
     std::vector<std::string> paths;
     read(member, paths);
     if (!ok() || paths.empty())
         return;
-    std::vector<const T*> assets;
+    std::vector<T*> assets;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::string name = std::string(member) + "[" + std::to_string(i) + "]";
-        const Asset* asset = m_database.load(paths[i]);
+        Asset* asset = m_database.load(paths[i]);
         if (!asset)
             return fail(name, "\"" + paths[i] + "\" could not be loaded");
-        const T* typed = dynamic_cast<const T*>(asset);
+        T* typed = dynamic_cast<T*>(asset);
         if (!typed)
             return fail(name, "\"" + paths[i] + "\" is not a " + typeName<T>());
         assets.push_back(typed);

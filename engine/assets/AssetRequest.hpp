@@ -11,7 +11,7 @@ class Asset;
 // a loader that finishes later still check isDone.
 struct AssetRequest {
     std::string path;
-    const Asset* asset = nullptr;
+    Asset* asset = nullptr;
 
     [[nodiscard]] bool isDone() const { return true; }
 };

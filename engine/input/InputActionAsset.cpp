@@ -1,5 +1,6 @@
 #include "engine/input/InputActionAsset.hpp"
 
+#include "engine/input/FindByName.hpp"
 #include "engine/input/InputSystem.hpp"
 
 #include <algorithm>
@@ -23,10 +24,7 @@ InputActionAsset::~InputActionAsset() {
 }
 
 InputActionMap* InputActionAsset::findActionMap(std::string_view name) const {
-    for (const auto& m : m_maps)
-        if (m->name() == name)
-            return m.get();
-    return nullptr;
+    return findByName(m_maps, name);
 }
 
 InputActionMap& InputActionAsset::actionMap(std::string_view name) const {

@@ -1,5 +1,6 @@
 #include "engine/input/InputActionMap.hpp"
 
+#include "engine/input/FindByName.hpp"
 #include "engine/input/InputActionAsset.hpp"
 
 #include <stdexcept>
@@ -13,10 +14,7 @@ InputActionMap::InputActionMap(InputActionAsset& asset, InputActionMapDescriptio
 }
 
 InputAction* InputActionMap::findAction(std::string_view name) const {
-    for (const auto& a : m_actions)
-        if (a->name() == name)
-            return a.get();
-    return nullptr;
+    return findByName(m_actions, name);
 }
 
 InputAction& InputActionMap::action(std::string_view name) const {

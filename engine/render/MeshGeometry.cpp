@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr int kEdgeSteps = 5;   // grid lines across each rounded edge
+constexpr int kEdgeSteps = 5; // grid lines across each rounded edge
 constexpr int kSphereRings = 16;
 constexpr int kSphereSegments = 24;
 

@@ -4,8 +4,6 @@
 
 #include <cassert>
 
-namespace game {
-
 namespace {
 
 struct ColorField {
@@ -56,5 +54,3 @@ std::unique_ptr<engine::Asset> AssetsConfiguration::Read(engine::AssetReader& in
     }
     return config;
 }
-
-} // namespace game

@@ -10,8 +10,6 @@ namespace engine {
 class AssetReader;
 }
 
-namespace game {
-
 // The tile and hand templates and the colour of every value.
 class AssetsConfiguration : public Configuration {
 public:
@@ -32,8 +30,8 @@ public:
     engine::Material Number9;
     engine::Material Number10; // multiples of 10, 0 included
 
-    [[nodiscard]] static const AssetsConfiguration* Instance() { return s_instance.get(); }
-    static void Instance(const AssetsConfiguration* value) { s_instance.set(value); }
+    [[nodiscard]] static AssetsConfiguration* Instance() { return s_instance.get(); }
+    static void Instance(AssetsConfiguration* value) { s_instance.set(value); }
 
     // The material of a value, by its remainder modulo 10 (which has the value's sign), taken
     // from the shared instance whichever object is asked, so tiles, chain line and badge agree.
@@ -44,5 +42,3 @@ public:
 private:
     static inline InstanceCache<AssetsConfiguration> s_instance;
 };
-
-} // namespace game

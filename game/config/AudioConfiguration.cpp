@@ -2,8 +2,6 @@
 
 #include "engine/assets/AssetReader.hpp"
 
-namespace game {
-
 namespace {
 
 using ClipArray = std::vector<AudioConfiguration::AudioClip> AudioConfiguration::*;
@@ -37,5 +35,3 @@ std::unique_ptr<engine::Asset> AudioConfiguration::Read(engine::AssetReader& in)
         in.read("_clipsArray_" + std::to_string(i), config.get()->*kSoundArrays[i]);
     return config;
 }
-
-} // namespace game

@@ -10,8 +10,6 @@ namespace engine {
 class AssetReader;
 }
 
-namespace game {
-
 // Named clip lists for sounds. The game plays none yet; a clip is the name of a sound file.
 class AudioConfiguration : public Configuration {
 public:
@@ -40,8 +38,8 @@ public:
     std::vector<AudioClip> _clipsArray_18;
     std::vector<AudioClip> _clipsArray_19;
 
-    [[nodiscard]] static const AudioConfiguration* instance() { return s_instance.get(); }
-    static void instance(const AudioConfiguration* value) { s_instance.set(value); }
+    [[nodiscard]] static AudioConfiguration* instance() { return s_instance.get(); }
+    static void instance(AudioConfiguration* value) { s_instance.set(value); }
 
     // _clipsArray_<soundIndex> for 0 ... 19; nothing for any other index.
     [[nodiscard]] const std::vector<AudioClip>* GetSoundArray(int soundIndex) const;
@@ -51,5 +49,3 @@ public:
 private:
     static inline InstanceCache<AudioConfiguration> s_instance;
 };
-
-} // namespace game

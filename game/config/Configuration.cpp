@@ -10,8 +10,6 @@
 
 #include <memory>
 
-namespace game {
-
 namespace {
 
 std::filesystem::path g_assetsFolder = "assets";
@@ -47,9 +45,9 @@ engine::AssetDatabase& Configuration::Database() {
     return *g_database;
 }
 
-const Configuration* Configuration::Load(std::string_view typeName) {
+Configuration* Configuration::Load(std::string_view typeName) {
     const auto assets = Database().loadAll(Folder, typeName);
-    return assets.empty() ? nullptr : dynamic_cast<const Configuration*>(assets.front());
+    return assets.empty() ? nullptr : dynamic_cast<Configuration*>(assets.front());
 }
 
 std::string Configuration::AsyncPath(std::string_view className) {
@@ -59,5 +57,3 @@ std::string Configuration::AsyncPath(std::string_view className) {
         name.erase(at, word.size());
     return std::string(Folder) + "/" + name;
 }
-
-} // namespace game

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-namespace game {
-
 // Base of the configuration assets: one shared instance per class, found by type in the assets
 // folder "_Configuration" on first use and kept for the rest of the run.
 class Configuration : public engine::Asset {
@@ -25,9 +23,9 @@ public:
     [[nodiscard]] static engine::AssetDatabase& Database();
 
     // The first asset of class T in "_Configuration", in file-name order; nothing when none.
-    template <class T> [[nodiscard]] static const T* Load();
+    template <class T> [[nodiscard]] static T* Load();
     // The same search by type name; the first asset counts only if it is a Configuration.
-    [[nodiscard]] static const Configuration* Load(std::string_view typeName);
+    [[nodiscard]] static Configuration* Load(std::string_view typeName);
     // Loads "_Configuration/" + T's class name without "Configuration" ("_Configuration/GUI").
     template <class T> [[nodiscard]] static engine::AssetRequest LoadAsync();
 
@@ -36,20 +34,20 @@ protected:
     // again after ClearCaches or while no asset was found.
     template <class T> class InstanceCache {
     public:
-        [[nodiscard]] const T* get() {
+        [[nodiscard]] T* get() {
             if (!m_value || m_generation != s_generation) {
                 m_value = Load<T>();
                 m_generation = s_generation;
             }
             return m_value;
         }
-        void set(const T* value) {
+        void set(T* value) {
             m_value = value;
             m_generation = s_generation;
         }
 
     private:
-        const T* m_value = nullptr;
+        T* m_value = nullptr;
         unsigned m_generation = 0;
     };
 
@@ -60,13 +58,11 @@ private:
     static inline unsigned s_generation = 1;
 };
 
-template <class T> const T* Configuration::Load() {
+template <class T> T* Configuration::Load() {
     const auto assets = Database().loadAll(Folder, T::TypeName);
-    return assets.empty() ? nullptr : dynamic_cast<const T*>(assets.front());
+    return assets.empty() ? nullptr : dynamic_cast<T*>(assets.front());
 }
 
 template <class T> engine::AssetRequest Configuration::LoadAsync() {
     return Database().loadAsync(AsyncPath(T::TypeName));
 }
-
-} // namespace game

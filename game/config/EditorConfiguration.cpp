@@ -2,10 +2,6 @@
 
 #include "engine/assets/AssetReader.hpp"
 
-namespace game {
-
 std::unique_ptr<engine::Asset> EditorConfiguration::Read(engine::AssetReader&) {
     return std::make_unique<EditorConfiguration>();
 }
-
-} // namespace game

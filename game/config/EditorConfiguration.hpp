@@ -8,20 +8,16 @@ namespace engine {
 class AssetReader;
 }
 
-namespace game {
-
 // Settings for editing tools; it has none yet.
 class EditorConfiguration : public Configuration {
 public:
     static constexpr const char* TypeName = "EditorConfiguration";
 
-    [[nodiscard]] static const EditorConfiguration* Instance() { return s_instance.get(); }
-    static void Instance(const EditorConfiguration* value) { s_instance.set(value); }
+    [[nodiscard]] static EditorConfiguration* Instance() { return s_instance.get(); }
+    static void Instance(EditorConfiguration* value) { s_instance.set(value); }
 
     static std::unique_ptr<engine::Asset> Read(engine::AssetReader& in);
 
 private:
     static inline InstanceCache<EditorConfiguration> s_instance;
 };
-
-} // namespace game

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-namespace game {
-
 const GUIScreenTemplate* GUIConfiguration::GetGUIScreen(GUIScreenType guiScreenType) const {
     const auto it =
         std::find_if(AllGUIScreens.begin(), AllGUIScreens.end(),
@@ -65,5 +63,3 @@ std::unique_ptr<engine::Asset> GUIConfiguration::Read(engine::AssetReader& in) {
     in.read("hidePopusTime", config->hidePopusTime);
     return config;
 }
-
-} // namespace game

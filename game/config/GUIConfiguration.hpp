@@ -12,8 +12,6 @@ namespace engine {
 class AssetReader;
 }
 
-namespace game {
-
 // The screen templates and the UI's timings.
 class GUIConfiguration : public Configuration {
 public:
@@ -36,8 +34,8 @@ public:
     float showPopupTime = 0.7f;
     float hidePopusTime = 0.7f;
 
-    [[nodiscard]] static const GUIConfiguration* Instance() { return s_instance.get(); }
-    static void Instance(const GUIConfiguration* value) { s_instance.set(value); }
+    [[nodiscard]] static GUIConfiguration* Instance() { return s_instance.get(); }
+    static void Instance(GUIConfiguration* value) { s_instance.set(value); }
 
     // The first template of that type in AllGUIScreens, or nothing.
     [[nodiscard]] const GUIScreenTemplate* GetGUIScreen(GUIScreenType guiScreenType) const;
@@ -47,5 +45,3 @@ public:
 private:
     static inline InstanceCache<GUIConfiguration> s_instance;
 };
-
-} // namespace game

@@ -4,12 +4,8 @@
 
 #include <string>
 
-namespace game {
-
 // A screen template: the name of its registered builder and the type of screen it makes.
 struct GUIScreenTemplate {
     std::string Template;
     GUIScreenType ScreenType = GUIScreenType::Gameplay;
 };
-
-} // namespace game

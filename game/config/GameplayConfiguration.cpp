@@ -3,21 +3,20 @@
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Preferences.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 
 #include <filesystem>
-
-namespace game {
 
 int GameplayConfiguration::Random() const {
     return engine::Random::global().range(RandRange.x, RandRange.y);
 }
 
-void GameplayConfiguration::ClearAllGameFiles(
-    const std::function<void()>& deleteAllPreferences) const {
+void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences) const {
     std::error_code ignored; // no file is as good as a deleted one
     std::filesystem::remove(PlayerProgressHelper::SaveFilePath(), ignored);
-    deleteAllPreferences();
+    preferences.deleteAll();
+    preferences.save();
     engine::Log::debug("All data cleared!");
 }
 
@@ -40,5 +39,3 @@ std::unique_ptr<engine::Asset> GameplayConfiguration::Read(engine::AssetReader& 
         in.fail("RandRange", "expected [lowest, one above the highest] with lowest < highest");
     return config;
 }
-
-} // namespace game

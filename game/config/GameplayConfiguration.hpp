@@ -5,14 +5,12 @@
 
 #include <glm/glm.hpp>
 
-#include <functional>
 #include <memory>
 
 namespace engine {
 class AssetReader;
-}
-
-namespace game {
+class Preferences;
+} // namespace engine
 
 // Board size, value range and the timings of the board's animations.
 class GameplayConfiguration : public Configuration {
@@ -30,20 +28,18 @@ public:
     glm::ivec2 GridSize{0};     // (columns, rows) of a normal board
     glm::ivec2 RandRange{0};    // values of random tiles: [x, y)
 
-    [[nodiscard]] static const GameplayConfiguration* Instance() { return s_instance.get(); }
-    static void Instance(const GameplayConfiguration* value) { s_instance.set(value); }
+    [[nodiscard]] static GameplayConfiguration* Instance() { return s_instance.get(); }
+    static void Instance(GameplayConfiguration* value) { s_instance.set(value); }
 
     // A value from [RandRange.x, RandRange.y) drawn with the engine's shared generator.
     [[nodiscard]] int Random() const;
 
-    // Deletes the save file and every stored preference, then logs "All data cleared!".
-    // deleteAllPreferences empties the preferences store.
-    void ClearAllGameFiles(const std::function<void()>& deleteAllPreferences) const;
+    // Deletes the save file and every key of the preferences store (and stores the emptied
+    // store), then logs "All data cleared!".
+    void ClearAllGameFiles(engine::Preferences& preferences) const;
 
     static std::unique_ptr<engine::Asset> Read(engine::AssetReader& in);
 
 private:
     static inline InstanceCache<GameplayConfiguration> s_instance;
 };
-
-} // namespace game

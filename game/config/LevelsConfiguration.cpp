@@ -5,9 +5,7 @@
 
 #include <cassert>
 
-namespace game {
-
-const TutorialLevelSO* LevelsConfiguration::GetReapitingLevel(int levelProgress) const {
+TutorialLevelSO* LevelsConfiguration::GetReapitingLevel(int levelProgress) const {
     const int count = static_cast<int>(AllLevels.size());
     const int start = LevelRepeatStartIndex;
     assert(levelProgress >= 0 && "LevelsConfiguration::GetReapitingLevel: negative progress");
@@ -27,5 +25,3 @@ std::unique_ptr<engine::Asset> LevelsConfiguration::Read(engine::AssetReader& in
     in.read("LevelRepeatStartIndex", config->LevelRepeatStartIndex);
     return config;
 }
-
-} // namespace game

@@ -9,8 +9,6 @@ namespace engine {
 class AssetReader;
 }
 
-namespace game {
-
 class TutorialLevelSO;
 
 // The tutorial levels in the order of play.
@@ -19,20 +17,18 @@ public:
     static constexpr const char* TypeName = "LevelsConfiguration";
 
     // Stored as asset paths ("TutorialLevels/Chain"); the database owns the levels.
-    std::vector<const TutorialLevelSO*> AllLevels;
+    std::vector<TutorialLevelSO*> AllLevels;
     int LevelRepeatStartIndex = 0; // first level of the cycle that repeats after the last one
 
-    [[nodiscard]] static const LevelsConfiguration* Instance() { return s_instance.get(); }
-    static void Instance(const LevelsConfiguration* value) { s_instance.set(value); }
+    [[nodiscard]] static LevelsConfiguration* Instance() { return s_instance.get(); }
+    static void Instance(LevelsConfiguration* value) { s_instance.set(value); }
 
     // The level for a progress count: levels before LevelRepeatStartIndex are played once, the
     // rest repeat in order. Needs 0 <= levelProgress and, past the end, a start inside the list.
-    [[nodiscard]] const TutorialLevelSO* GetReapitingLevel(int levelProgress) const;
+    [[nodiscard]] TutorialLevelSO* GetReapitingLevel(int levelProgress) const;
 
     static std::unique_ptr<engine::Asset> Read(engine::AssetReader& in);
 
 private:
     static inline InstanceCache<LevelsConfiguration> s_instance;
 };
-
-} // namespace game

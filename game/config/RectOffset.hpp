@@ -1,7 +1,5 @@
 #pragma once
 
-namespace game {
-
 // Padding inside a rectangle, in pixels.
 struct RectOffset {
     int left = 0;
@@ -9,5 +7,3 @@ struct RectOffset {
     int top = 0;
     int bottom = 0;
 };
-
-} // namespace game

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-namespace game {
-
 void TutorialLevelSO::Validate() {
     const glm::ivec2 size = Board.size();
     LegalStartPoint.x = std::max(0, std::min(LegalStartPoint.x, size.x - 1));
@@ -39,5 +37,3 @@ std::unique_ptr<engine::Asset> TutorialLevelSO::Read(engine::AssetReader& in) {
     level->Validate();
     return level;
 }
-
-} // namespace game

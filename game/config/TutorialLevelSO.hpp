@@ -14,8 +14,6 @@ namespace engine {
 class AssetReader;
 }
 
-namespace game {
-
 // One tutorial level: a scripted board with the move the hand shows and the rules of the move,
 // or (without GenerateBoard) a page of text with a continue button.
 class TutorialLevelSO : public engine::Asset {
@@ -42,5 +40,3 @@ public:
     // Reads a level and validates it.
     static std::unique_ptr<engine::Asset> Read(engine::AssetReader& in);
 };
-
-} // namespace game

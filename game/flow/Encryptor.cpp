@@ -4,8 +4,6 @@
 #include <array>
 #include <cstdint>
 
-namespace game {
-
 namespace {
 
 constexpr std::string_view kAlphabet =
@@ -70,5 +68,3 @@ std::string Encryptor::DecryptBase64(std::string_view value) {
     out.resize(out.size() - padding);
     return out;
 }
-
-} // namespace game

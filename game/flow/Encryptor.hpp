@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-namespace game {
-
 // The save file's text encoding: standard Base64 (RFC 4648 alphabet, "=" padding, no line
 // breaks). It hides nothing; it keeps the file one line of plain ASCII.
 class Encryptor {
@@ -16,5 +14,3 @@ public:
     // as a final line break is skipped.
     [[nodiscard]] static std::string DecryptBase64(std::string_view value);
 };
-
-} // namespace game

@@ -151,10 +151,8 @@ void GameManager::OnLevelWin() {
 
 void GameManager::OnLevelLose() {
     scene().bus().broadcast(Message::LockInput, true);
-    // The score is handed over before ClearSaveData sets it back to 0.
-    if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true))
-        if (auto* fail = screen->getComponent<FailGUI>())
-            fail->PointsToShow = Progress.Points;
+    GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true);
+    screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
     SetGameState(GameState::GameOverLose);
     ClearSaveData();
     engine::Log::debug("Fail");

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstddef>
-#include <iterator>
-#include <vector>
+#include "game/util/Array2D.hpp"
 
-namespace game {
+#include <cstddef>
+#include <vector>
 
 // One column of a stored board, from the bottom row up; 0 marks an empty cell. Despite the
 // name, Grid[x].RowInt[y] is the tile in column x and row y.
@@ -15,23 +14,20 @@ struct GridSave {
     // A column of size empty cells.
     explicit GridSave(std::size_t size) : RowInt(size, 0) {}
 
-    // The board as columns: numbers is indexed [x][y] (anything iterable twice, such as a
-    // vector of columns) and holds tile pointers, null for an empty cell; a tile's value is
-    // tile->Value().
-    template <class Board>
-    [[nodiscard]] static std::vector<GridSave> PreSerialize(const Board& numbers);
+    // The board's values column by column: a tile's value is tile->Value(), an empty cell
+    // (null) is 0. A template over the tile so that any tile class with Value() will do.
+    template <class Tile>
+    [[nodiscard]] static std::vector<GridSave> PreSerialize(const Array2D<Tile*>& numbers);
 };
 
-template <class Board> std::vector<GridSave> GridSave::PreSerialize(const Board& numbers) {
+template <class Tile> std::vector<GridSave> GridSave::PreSerialize(const Array2D<Tile*>& numbers) {
     std::vector<GridSave> grid;
-    grid.reserve(std::size(numbers));
-    for (const auto& column : numbers) {
-        GridSave& save = grid.emplace_back(std::size(column));
-        std::size_t y = 0;
-        for (const auto& tile : column)
-            save.RowInt[y++] = tile ? tile->Value() : 0;
+    grid.reserve(static_cast<std::size_t>(numbers.width()));
+    for (int x = 0; x < numbers.width(); ++x) {
+        GridSave& column = grid.emplace_back(static_cast<std::size_t>(numbers.height()));
+        for (int y = 0; y < numbers.height(); ++y)
+            if (const Tile* tile = numbers(x, y))
+                column.RowInt[static_cast<std::size_t>(y)] = tile->Value();
     }
     return grid;
 }
-
-} // namespace game

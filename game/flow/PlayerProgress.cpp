@@ -1,10 +1,6 @@
 #include "game/flow/PlayerProgress.hpp"
 
-namespace game {
-
 void PlayerProgress::FillData() {
     const std::chrono::duration<double, std::ratio<60>> minutes(appQuitTime);
     appQuitDateTime = ZeroDateTime() + std::chrono::round<std::chrono::microseconds>(minutes);
 }
-
-} // namespace game

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <vector>
 
-namespace game {
-
 // The player's record, kept for the whole run and stored between runs in the save file.
 struct PlayerProgress {
     // A local wall-clock moment; the zero date-time is year 1, January 1, 00:00:00.
@@ -30,5 +28,3 @@ struct PlayerProgress {
     // appQuitDateTime := the zero date-time plus appQuitTime minutes.
     void FillData();
 };
-
-} // namespace game

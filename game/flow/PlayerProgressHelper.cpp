@@ -6,16 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cassert>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
-namespace game {
-
 namespace {
 
-std::filesystem::path g_dataFolder;
+// The working folder until the platform's data folder is set.
+std::filesystem::path g_dataFolder = ".";
 
 std::string toJson(const PlayerProgress& p) {
     nlohmann::ordered_json grid = nlohmann::ordered_json::array();
@@ -172,8 +170,6 @@ void PlayerProgressHelper::SetDataFolder(std::filesystem::path folder) {
 }
 
 std::string PlayerProgressHelper::SaveFilePath() {
-    assert(!g_dataFolder.empty() &&
-           "PlayerProgressHelper::SaveFilePath: no data folder; call SetDataFolder first");
     return g_dataFolder.string() + "/krelpp";
 }
 
@@ -218,5 +214,3 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
     }
     return true;
 }
-
-} // namespace game

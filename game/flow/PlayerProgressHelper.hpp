@@ -5,14 +5,12 @@
 #include <filesystem>
 #include <string>
 
-namespace game {
-
 // Reads and writes the save file "krelpp" in the data folder: one line of Base64 holding the
 // record's JSON. A file it cannot read is kept beside it as "krelpp.corrupt" and replaced by a
 // fresh record; a write goes through a temporary file, so a failed write keeps the old one.
 class PlayerProgressHelper {
 public:
-    // The persistent data folder (the platform's); set before the first read or write.
+    // The persistent data folder (the platform's); the working folder until it is set.
     static void SetDataFolder(std::filesystem::path folder);
     // The data folder followed by "/krelpp".
     [[nodiscard]] static std::string SaveFilePath();
@@ -24,5 +22,3 @@ public:
     // stays as it was then.
     static bool SavePlayerProgress(const PlayerProgress& progress);
 };
-
-} // namespace game

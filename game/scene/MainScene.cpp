@@ -13,6 +13,7 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 #include "game/templates/NumberTemplate.hpp"
+#include "game/templates/ScreenTemplates.hpp"
 #include "game/templates/TutorialHandTemplate.hpp"
 #include "game/templates/TutorialScreenTemplate.hpp"
 #include "game/tutorial/TutorialController.hpp"
@@ -131,6 +132,7 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     if (!ConfigurationReadable())
         return false;
     NumberTemplate::Register();
+    ScreenTemplates::Register();
     TutorialHandTemplate::Register();
     TutorialScreenTemplate::Register();
     scene.setContainer(&container);

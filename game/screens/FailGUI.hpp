@@ -4,7 +4,6 @@
 
 namespace engine {
 class Button;
-class SceneObject;
 class Text;
 } // namespace engine
 
@@ -22,7 +21,7 @@ protected:
     void onStart() override;
 
 private:
-    friend void buildLoseScreen(engine::SceneObject& root);
+    friend class LoseScreenTemplate;
 
     engine::Text* score = nullptr;
     engine::Text* best = nullptr;

@@ -4,7 +4,6 @@
 
 namespace engine {
 class Image;
-class SceneObject;
 class Text;
 } // namespace engine
 
@@ -17,7 +16,7 @@ protected:
     void onStart() override;
 
 private:
-    friend void buildGameplayScreen(engine::SceneObject& root);
+    friend class GameplayScreenTemplate;
 
     void UpdatePoints();
 

@@ -21,7 +21,7 @@ protected:
     void onStart() override;
 
 private:
-    friend void buildWinScreen(engine::SceneObject& root);
+    friend class WinScreenTemplate;
 
     void SetWomanPositon();
 

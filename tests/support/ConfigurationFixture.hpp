@@ -8,14 +8,12 @@
 
 #include <string>
 
-namespace testsupport {
-
 // Points the configuration loader at an empty temporary assets folder for one test and drops
 // every loaded asset afterwards, so no test sees another's assets.
 class ConfigurationFixture : public ::testing::Test {
 protected:
-    ConfigurationFixture() { game::Configuration::SetAssetsFolder(folder.path()); }
-    ~ConfigurationFixture() override { game::Configuration::SetAssetsFolder("assets"); }
+    ConfigurationFixture() { Configuration::SetAssetsFolder(folder.path()); }
+    ~ConfigurationFixture() override { Configuration::SetAssetsFolder("assets"); }
 
     // Writes _Configuration/<name>.json.
     void writeConfiguration(const std::string& name, const std::string& json) const {
@@ -32,7 +30,12 @@ protected:
                randRange + "}";
     }
 
+    // The loader has reported exactly one unreadable asset, and its line contains part.
+    static void expectTheOneErrorContains(const std::string& part) {
+        const auto& errors = Configuration::Database().errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+    }
+
     TempFolder folder;
 };
-
-} // namespace testsupport

@@ -4,25 +4,30 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
-namespace testsupport {
-
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary directory, removed with everything in it when
+// the object goes.
 class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "numchain-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("TempFolder: cannot create " + pattern);
+        m_path = pattern;
     }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
 
     [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+    [[nodiscard]] std::string operator/(const std::string& name) const {
+        return (m_path / name).string();
+    }
 
     // Writes text to a file below the folder, making the folders on the way.
     void write(const std::string& relative, const std::string& text) const {
@@ -40,5 +45,3 @@ public:
 private:
     std::filesystem::path m_path;
 };
-
-} // namespace testsupport

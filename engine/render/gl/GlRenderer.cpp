@@ -22,7 +22,8 @@ void vertexAttribute(GLuint index, GLint components, GLsizei stride, std::size_t
 // The backdrop: a screen-filling quad in clip space, bottom colour below, top colour above.
 VertexBatch backdropOf(const RenderView& view) {
     VertexBatch b;
-    const glm::vec3 corners[4] = {{-1, -1, 0.999f}, {1, -1, 0.999f}, {1, 1, 0.999f}, {-1, 1, 0.999f}};
+    const glm::vec3 corners[4] = {
+        {-1, -1, 0.999f}, {1, -1, 0.999f}, {1, 1, 0.999f}, {-1, 1, 0.999f}};
     const glm::vec4 colors[4] = {view.backgroundBottom, view.backgroundBottom, view.backgroundTop,
                                  view.backgroundTop};
     for (int i = 0; i < 4; ++i)
@@ -34,9 +35,11 @@ VertexBatch backdropOf(const RenderView& view) {
 } // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create() {
-    std::optional<GlShader> mesh = GlShader::build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    std::optional<GlShader> mesh =
+        GlShader::build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     std::optional<GlShader> shape =
-        mesh ? GlShader::build("shape", shaders::kShapeVertex, shaders::kShapeFragment) : std::nullopt;
+        mesh ? GlShader::build("shape", shaders::kShapeVertex, shaders::kShapeFragment)
+             : std::nullopt;
     if (!shape)
         return nullptr;
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*mesh), std::move(*shape)));
@@ -138,7 +141,8 @@ void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data,
     glUniform1i(m_shape.uniform("uAtlas"), 0);
     glBindVertexArray(batch.vao);
     glBindBuffer(GL_ARRAY_BUFFER, batch.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(RenderVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(RenderVertex)),
                  data.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,

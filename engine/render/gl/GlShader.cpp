@@ -71,6 +71,8 @@ GlShader::~GlShader() {
         glDeleteProgram(m_program);
 }
 
-GLint GlShader::uniform(const char* name) const { return glGetUniformLocation(m_program, name); }
+GLint GlShader::uniform(const char* name) const {
+    return glGetUniformLocation(m_program, name);
+}
 
 } // namespace engine

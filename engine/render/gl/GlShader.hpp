@@ -11,9 +11,8 @@ namespace engine {
 // log and give no program.
 class GlShader {
 public:
-    [[nodiscard]] static std::optional<GlShader> build(std::string_view name,
-                                                       std::string_view vertexSource,
-                                                       std::string_view fragmentSource);
+    [[nodiscard]] static std::optional<GlShader>
+    build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
     GlShader(GlShader&& other) noexcept : m_program(other.m_program) { other.m_program = 0; }
     GlShader& operator=(GlShader&&) = delete;
     GlShader(const GlShader&) = delete;

@@ -42,8 +42,9 @@ void main() {
     vec3 toLight = -normalize(uLightDirection);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float diffuse = max(dot(n, toLight), 0.0);
-    float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.22;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+    float highlight = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), 40.0) * 0.22;
+    float facing = clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing) * 0.12;
     vec3 lit = vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse) * uLightColor;
     fragColor = vec4(lit + vec3(highlight + rim), vColor.a);
 }

@@ -15,7 +15,7 @@ struct Sample : Asset {
 };
 
 struct Holder : Asset {
-    std::vector<const Sample*> Items;
+    std::vector<Sample*> Items;
 };
 
 std::unique_ptr<Asset> readSample(AssetReader& in) {
@@ -35,14 +35,14 @@ protected:
         });
     }
 
-    [[nodiscard]] static int countOf(const Asset* asset) {
+    [[nodiscard]] static int countOf(Asset* asset) {
         return dynamic_cast<const Sample&>(*asset).Count;
     }
     [[nodiscard]] std::string file(const std::string& relative) const {
         return (folder.path() / relative).generic_string();
     }
 
-    testsupport::TempFolder folder;
+    TempFolder folder;
     AssetDatabase database;
 };
 
@@ -104,7 +104,7 @@ TEST_F(AssetDatabaseTest, ABrokenFileIsLeftOutAndReportedOnceWithFileAndMember) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::TempFolder root;
+        TempFolder root;
         root.write("F/Bad.json", c.text);
         root.write("F/Good.json", R"({"type": "Sample", "Count": 7})");
         AssetDatabase fresh(root.path());

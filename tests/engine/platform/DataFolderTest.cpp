@@ -1,6 +1,6 @@
 #include "engine/platform/DataFolder.hpp"
 
-#include "TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 #include "engine/platform/Log.hpp"
 
 #include <gtest/gtest.h>

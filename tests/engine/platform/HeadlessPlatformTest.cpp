@@ -1,6 +1,6 @@
 #include "engine/platform/HeadlessPlatform.hpp"
 
-#include "TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 

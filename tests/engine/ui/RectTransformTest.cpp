@@ -2,36 +2,14 @@
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/platform/Platform.hpp"
+#include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/ui/Canvas.hpp"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using namespace engine;
 
 namespace {
-
-// A device with a given screen; the rest of the platform is never asked for here.
-class ScreenOnlyPlatform : public Platform {
-public:
-    ScreenOnlyPlatform(glm::ivec2 size, ScreenRect safe) : m_size(size), m_safe(safe) {}
-    glm::ivec2 screenSize() const override { return m_size; }
-    ScreenRect safeArea() const override { return m_safe; }
-    int refreshRate() const override { return 60; }
-    void setVSync(bool) override {}
-    void setTargetFrameRate(int) override {}
-    int targetFrameRate() const override { return 0; }
-    const std::string& dataFolder() const override { return m_folder; }
-    Preferences& preferences() override { throw std::logic_error("not used by UI tests"); }
-    void haptic(HapticImpulse) override {}
-
-private:
-    glm::ivec2 m_size;
-    ScreenRect m_safe;
-    std::string m_folder;
-};
 
 struct Layout {
     glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
@@ -119,7 +97,9 @@ TEST_F(RectTransformTest, NestedRectsFollowTheirParentsRect) {
 }
 
 TEST_F(RectTransformTest, RootCanvasIsTheScreenAndPlatformDecidesItsSize) {
-    ScreenOnlyPlatform phone({1080, 2340}, {0, 63, 1080, 2187});
+    HeadlessPlatform phone(::testing::TempDir() + "rect_transform_test");
+    phone.setScreenSize({1080, 2340});
+    phone.setSafeArea({0, 63, 1080, 2187});
     scene.setPlatform(&phone);
     RectTransform& own = canvasObject.addComponent<RectTransform>();
     own.setSizeDelta({10, 10}); // ignored: a root canvas covers the screen

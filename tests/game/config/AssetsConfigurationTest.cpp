@@ -4,11 +4,9 @@
 
 #include <climits>
 
-using namespace game;
-
 namespace {
 
-using AssetsConfigurationTest = testsupport::ConfigurationFixture;
+using AssetsConfigurationTest = ConfigurationFixture;
 
 TEST_F(AssetsConfigurationTest, ColourFollowsTheRemainderWithTheValuesSign) {
     // Asked on another object, the shared instance still answers.
@@ -42,9 +40,7 @@ TEST_F(AssetsConfigurationTest, EveryTemplateAndMaterialMustBeGiven) {
     writeConfiguration("Assets", R"({"type": "AssetsConfiguration", "HandPrefab": "H",
         "NumberPrefab": "N", "NumberOld": {"color": "#000000"}})");
     EXPECT_EQ(AssetsConfiguration::Instance(), nullptr);
-    ASSERT_EQ(Configuration::Database().errors().size(), 1u);
-    EXPECT_NE(Configuration::Database().errors()[0].find("member \"Number1\": missing"),
-              std::string::npos);
+    expectTheOneErrorContains("member \"Number1\": missing");
 }
 
 } // namespace

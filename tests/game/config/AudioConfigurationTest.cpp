@@ -2,11 +2,9 @@
 
 #include "tests/support/ConfigurationFixture.hpp"
 
-using namespace game;
-
 namespace {
 
-using AudioConfigurationTest = testsupport::ConfigurationFixture;
+using AudioConfigurationTest = ConfigurationFixture;
 
 TEST_F(AudioConfigurationTest, EachIndexAnswersWithItsOwnArrayAndOthersWithNothing) {
     std::string json = R"({"type": "AudioConfiguration")";

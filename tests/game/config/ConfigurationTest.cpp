@@ -12,11 +12,9 @@
 #include <set>
 #include <tuple>
 
-using namespace game;
-
 namespace {
 
-using ConfigurationTest = testsupport::ConfigurationFixture;
+using ConfigurationTest = ConfigurationFixture;
 
 TEST_F(ConfigurationTest, TheFirstListedAssetIsKeptUntilTheCachesAreCleared) {
     writeConfiguration("B", gameplayJson(7, 8));

@@ -2,11 +2,9 @@
 
 #include "tests/support/ConfigurationFixture.hpp"
 
-using namespace game;
-
 namespace {
 
-using GUIConfigurationTest = testsupport::ConfigurationFixture;
+using GUIConfigurationTest = ConfigurationFixture;
 
 TEST_F(GUIConfigurationTest, TheFirstTemplateOfATypeIsUsedAndDefaultsStayForAbsentFields) {
     writeConfiguration("GUI", R"({"type": "GUIConfiguration", "AllGUIScreens": [
@@ -27,10 +25,7 @@ TEST_F(GUIConfigurationTest, AScreenTypeMustBeOneOfTheNamedTypes) {
     writeConfiguration("GUI", R"({"type": "GUIConfiguration", "AllGUIScreens": [
         {"Template": "Play", "ScreenType": 0}, {"Template": "Odd", "ScreenType": 7}]})");
     EXPECT_EQ(GUIConfiguration::Instance(), nullptr);
-    ASSERT_EQ(Configuration::Database().errors().size(), 1u);
-    EXPECT_NE(Configuration::Database().errors()[0].find(
-                  "member \"AllGUIScreens[1].ScreenType\": expected a GUIScreenType"),
-              std::string::npos);
+    expectTheOneErrorContains("member \"AllGUIScreens[1].ScreenType\": expected a GUIScreenType");
 }
 
 } // namespace

@@ -1,17 +1,16 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Preferences.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 
 #include "tests/support/ConfigurationFixture.hpp"
 
 #include <set>
 
-using namespace game;
-
 namespace {
 
-using GameplayConfigurationTest = testsupport::ConfigurationFixture;
+using GameplayConfigurationTest = ConfigurationFixture;
 
 TEST_F(GameplayConfigurationTest, RandomDrawsFromTheHalfOpenRange) {
     engine::Random::global().seed(7);
@@ -53,11 +52,17 @@ TEST_F(GameplayConfigurationTest, ClearAllGameFilesDeletesTheSaveAndThePreferenc
         if (fileThere) {
             ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(PlayerProgress()));
         }
-        int preferenceClears = 0;
+        engine::Preferences preferences(folder.path().string());
+        preferences.setInt("volume", 3);
+        preferences.setString("name", "x");
+        ASSERT_TRUE(preferences.save());
+
         engine::LogCapture log;
-        GameplayConfiguration().ClearAllGameFiles([&] { ++preferenceClears; });
+        GameplayConfiguration().ClearAllGameFiles(preferences);
         EXPECT_FALSE(std::filesystem::exists(PlayerProgressHelper::SaveFilePath()));
-        EXPECT_EQ(preferenceClears, 1);
+        EXPECT_FALSE(preferences.hasKey("volume"));
+        EXPECT_FALSE(engine::Preferences(folder.path().string()).hasKey("name"))
+            << "the emptied store is stored";
         EXPECT_EQ(log.debugLines(), std::vector<std::string>{"All data cleared!"});
     }
 }

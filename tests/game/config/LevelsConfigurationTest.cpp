@@ -3,16 +3,14 @@
 
 #include "tests/support/ConfigurationFixture.hpp"
 
-using namespace game;
-
 namespace {
 
-using LevelsConfigurationTest = testsupport::ConfigurationFixture;
+using LevelsConfigurationTest = ConfigurationFixture;
 
 TEST_F(LevelsConfigurationTest, LevelsBeforeTheStartArePlayedOnceTheRestRepeat) {
-    const TutorialLevelSO levels[5];
+    TutorialLevelSO levels[5];
     LevelsConfiguration config;
-    for (const auto& level : levels)
+    for (auto& level : levels)
         config.AllLevels.push_back(&level);
     config.LevelRepeatStartIndex = 2;
     const int expected[] = {0, 1, 2, 3, 4, 2, 3, 4, 2, 3, 4, 2};
@@ -39,10 +37,8 @@ TEST_F(LevelsConfigurationTest, ALevelThatCannotBeLoadedFailsTheList) {
     writeConfiguration("Levels", R"({"type": "LevelsConfiguration",
         "AllLevels": ["TutorialLevels/Gone"]})");
     EXPECT_EQ(LevelsConfiguration::Instance(), nullptr);
-    ASSERT_EQ(Configuration::Database().errors().size(), 1u);
-    EXPECT_NE(Configuration::Database().errors()[0].find(
-                  "member \"AllLevels[0]\": \"TutorialLevels/Gone\" could not be loaded"),
-              std::string::npos);
+    expectTheOneErrorContains(
+        "member \"AllLevels[0]\": \"TutorialLevels/Gone\" could not be loaded");
 }
 
 } // namespace

@@ -2,11 +2,9 @@
 
 #include "tests/support/ConfigurationFixture.hpp"
 
-using namespace game;
-
 namespace {
 
-class TutorialLevelSOTest : public testsupport::ConfigurationFixture {
+class TutorialLevelSOTest : public ConfigurationFixture {
 protected:
     const TutorialLevelSO* load(const std::string& json) {
         folder.write("TutorialLevels/Level.json", json);
@@ -60,10 +58,7 @@ TEST_F(TutorialLevelSOTest, ALoadedLevelIsValidatedAndKeepsTheDesignersRowOrder)
 
 TEST_F(TutorialLevelSOTest, AChainShorterThanTwoCannotBeTheMinimum) {
     EXPECT_EQ(load(R"({"type": "TutorialLevelSO", "MinSelectionLength": 1})"), nullptr);
-    ASSERT_EQ(Configuration::Database().errors().size(), 1u);
-    EXPECT_NE(Configuration::Database().errors()[0].find(
-                  "member \"MinSelectionLength\": expected at least 2"),
-              std::string::npos);
+    expectTheOneErrorContains("member \"MinSelectionLength\": expected at least 2");
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace game;
-
 namespace {
 
 TEST(EncryptorTest, EncodesAndDecodesTheStandardVectors) {

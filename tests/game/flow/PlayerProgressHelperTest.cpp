@@ -6,13 +6,28 @@
 
 #include <gtest/gtest.h>
 
-using namespace game;
+#include <tuple>
 
 namespace {
 
 const char* const kFreshJson =
     R"({"Winned":false,"Points":0,"BestPoints":0,"Level":0,)"
     R"("tutorialLevel":0,"SaveExists":false,"Grid":[],"appQuitTime":0.0})";
+
+GridSave column(std::vector<int> rows) {
+    GridSave save;
+    save.RowInt = std::move(rows);
+    return save;
+}
+
+// The eight members the file holds, comparable in one check.
+auto storedFields(const PlayerProgress& p) {
+    std::vector<std::vector<int>> grid;
+    for (const GridSave& column : p.Grid)
+        grid.push_back(column.RowInt);
+    return std::make_tuple(p.Winned, p.Points, p.BestPoints, p.Level, p.tutorialLevel, p.SaveExists,
+                           grid, p.appQuitTime);
+}
 
 class PlayerProgressHelperTest : public ::testing::Test {
 protected:
@@ -23,17 +38,10 @@ protected:
         return Encryptor::DecryptBase64(folder.read("krelpp"));
     }
     static void expectFresh(const PlayerProgress& p) {
-        EXPECT_FALSE(p.Winned);
-        EXPECT_EQ(p.Points, 0);
-        EXPECT_EQ(p.BestPoints, 0);
-        EXPECT_EQ(p.Level, 0);
-        EXPECT_EQ(p.tutorialLevel, 0);
-        EXPECT_FALSE(p.SaveExists);
-        EXPECT_TRUE(p.Grid.empty());
-        EXPECT_EQ(p.appQuitTime, 0.0);
+        EXPECT_EQ(storedFields(p), storedFields(PlayerProgress()));
     }
 
-    testsupport::TempFolder folder;
+    TempFolder folder;
 };
 
 TEST_F(PlayerProgressHelperTest, TheFirstStartWritesAFreshRecordAsOneLineOfBase64) {
@@ -51,14 +59,14 @@ TEST_F(PlayerProgressHelperTest, TheFirstStartWritesAFreshRecordAsOneLineOfBase6
 }
 
 TEST_F(PlayerProgressHelperTest, ARecordWithABoardComesBackFieldForField) {
-    PlayerProgress written;
-    written.Winned = true;
-    written.Points = 1234;
-    written.BestPoints = 5678;
-    written.Level = 3;
-    written.tutorialLevel = 7;
-    written.SaveExists = true;
-    written.appQuitTime = 1064393165.25;
+    PlayerProgress written{.Winned = true,
+                           .Points = 1234,
+                           .BestPoints = 5678,
+                           .Level = 3,
+                           .tutorialLevel = 7,
+                           .SaveExists = true,
+                           .Grid = {},
+                           .appQuitTime = 1064393165.25};
     for (int x = 0; x < 5; ++x) {
         GridSave& column = written.Grid.emplace_back(6);
         for (int y = 0; y < 6; ++y)
@@ -67,17 +75,9 @@ TEST_F(PlayerProgressHelperTest, ARecordWithABoardComesBackFieldForField) {
     ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(written));
 
     PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
-    EXPECT_TRUE(read.Winned);
-    EXPECT_EQ(read.Points, 1234);
-    EXPECT_EQ(read.BestPoints, 5678);
-    EXPECT_EQ(read.Level, 3);
-    EXPECT_EQ(read.tutorialLevel, 7);
-    EXPECT_TRUE(read.SaveExists);
-    EXPECT_EQ(read.appQuitTime, written.appQuitTime);
-    ASSERT_EQ(read.Grid.size(), 5u);
-    for (int x = 0; x < 5; ++x)
-        EXPECT_EQ(read.Grid[static_cast<std::size_t>(x)].RowInt,
-                  written.Grid[static_cast<std::size_t>(x)].RowInt);
+    EXPECT_EQ(storedFields(read), storedFields(written));
+    EXPECT_EQ(read.Grid[4].RowInt[5], 45);
+    EXPECT_EQ(read.Grid[1].RowInt[3], 0) << "an empty cell is stored as 0";
     read.FillData();
     written.FillData();
     EXPECT_EQ(read.appQuitDateTime, written.appQuitDateTime);
@@ -104,17 +104,17 @@ TEST_F(PlayerProgressHelperTest, AFileWrittenByAnotherProgramIsRead) {
         SCOPED_TRACE(c.name);
         writeSave(Encryptor::EncryptBase64(c.json) + "\n");
         engine::LogCapture log;
-        const PlayerProgress p = PlayerProgressHelper::ReadPlayerProgress();
+        const PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
         EXPECT_TRUE(log.errorLines().empty());
-        EXPECT_TRUE(p.Winned);
-        EXPECT_EQ(p.Points, 5);
-        EXPECT_EQ(p.BestPoints, 9);
-        EXPECT_EQ(p.Level, 1);
-        EXPECT_EQ(p.tutorialLevel, 2);
-        EXPECT_TRUE(p.SaveExists);
-        ASSERT_EQ(p.Grid.size(), 2u);
-        EXPECT_EQ(p.Grid[1].RowInt, (std::vector<int>{0, 3}));
-        EXPECT_EQ(p.appQuitTime, c.appQuitTime);
+        const PlayerProgress expected{.Winned = true,
+                                      .Points = 5,
+                                      .BestPoints = 9,
+                                      .Level = 1,
+                                      .tutorialLevel = 2,
+                                      .SaveExists = true,
+                                      .Grid = {column({1, 2}), column({0, 3})},
+                                      .appQuitTime = c.appQuitTime};
+        EXPECT_EQ(storedFields(read), storedFields(expected));
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Container;
+class Scene;
+} // namespace engine
+
+namespace app {
+
+// Builds the scene to show; false when start-up must stop (it has logged why).
+using SceneLoader = std::function<bool(engine::Scene&, engine::Container&)>;
+
+struct DesktopOptions {
+    std::string assetsFolder;   // holds fonts/
+    std::string dataFolder;     // empty: the desktop's default
+    std::string screenshotPath; // set: run `screenshotAfter` seconds of game time, save, exit
+    float screenshotAfter = 1.0f;
+};
+
+// Opens the window and runs the scene until it quits (or takes the screenshot). Returns the
+// process exit code: 0, or 1 after one error line (no display, no font, a shader or the scene
+// failed).
+int runDesktop(const DesktopOptions& options, const SceneLoader& load);
+
+} // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <optional>
+
+union SDL_Event;
+
+namespace engine {
+
+class InputSystem;
+
+// Turns SDL's input events into the engine's device state. Positions become screen pixels with
+// the origin at the bottom left: SDL's window points are scaled to the drawable's pixels (high
+// DPI) and its top-left y is flipped, here and nowhere else. Touches drive the primary touch
+// only; the mouse events SDL synthesises from touches are ignored so a tap is not also a click.
+class SdlInput {
+public:
+    // windowPoints: the window's size in SDL points; pixels: its drawable size.
+    void handle(const SDL_Event& event, InputSystem& input, glm::ivec2 windowPoints,
+                glm::ivec2 pixels);
+
+private:
+    std::optional<std::int64_t> m_primaryFinger;
+};
+
+} // namespace engine

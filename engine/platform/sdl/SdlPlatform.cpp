@@ -1,0 +1,206 @@
+#include "engine/platform/sdl/SdlPlatform.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/render/FrameLoop.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr int kFallbackRefreshRate = 60;
+
+std::string prepared(std::string folder) {
+    if (folder.empty())
+        folder = defaultDataFolder();
+    ensureFolder(folder);
+    return folder;
+}
+
+void requestContext(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// A window with a GL ES 3 context, with multisampling when the driver offers it.
+std::pair<SDL_Window*, SDL_GLContext> openWindow(const SdlPlatform::Options& o) {
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    for (int samples : {4, 0}) {
+        requestContext(samples);
+        SDL_Window* window =
+            SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             o.windowSize.x, o.windowSize.y, flags);
+        if (!window)
+            continue;
+        if (SDL_GLContext context = SDL_GL_CreateContext(window))
+            return {window, context};
+        SDL_DestroyWindow(window);
+    }
+    return {nullptr, nullptr};
+}
+} // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options) {
+    // EGL gives GL ES contexts on X11 through the same library the renderer links.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("Window: cannot open the display: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto [window, context] = openWindow(options);
+    if (!window) {
+        Log::error(std::string("Window: no OpenGL ES 3.0 context: ") + SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlPlatform>(
+        new SdlPlatform(window, context, prepared(options.dataFolder)));
+}
+
+SdlPlatform::SdlPlatform(SDL_Window* window, void* context, std::string dataFolder)
+    : m_window(window), m_context(context), m_dataFolder(std::move(dataFolder)),
+      m_preferences(m_dataFolder) {
+    setVSync(false);
+}
+
+SdlPlatform::~SdlPlatform() {
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    SDL_Quit();
+}
+
+glm::ivec2 SdlPlatform::screenSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(m_window, &size.x, &size.y);
+    return size;
+}
+
+ScreenRect SdlPlatform::safeArea() const {
+    const glm::vec2 size = screenSize();
+    return {0.0f, 0.0f, size.x, size.y};
+}
+
+int SdlPlatform::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
+void SdlPlatform::setVSync(bool on) {
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void SdlPlatform::setPaused(Scene& scene, bool paused) {
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    scene.pause(paused);
+}
+
+bool SdlPlatform::pumpEvents(Scene& scene) {
+    bool redraw = false;
+    glm::ivec2 points{0};
+    SDL_GetWindowSize(m_window, &points.x, &points.y);
+    const glm::ivec2 pixels = screenSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            if (!scene.quitting())
+                scene.quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setPaused(scene, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setPaused(scene, false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                setPaused(scene, true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                setPaused(scene, false);
+                redraw = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                redraw = true;
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            m_input.handle(e, scene.input(), points, pixels);
+            break;
+        }
+    }
+    return redraw;
+}
+
+void SdlPlatform::present() {
+    SDL_GL_SwapWindow(m_window);
+}
+
+double SdlPlatform::framePeriod() const {
+    int fps = m_targetFrameRate;
+    if (fps <= 0)
+        fps = refreshRate();
+    return 1.0 / (fps > 0 ? fps : kFallbackRefreshRate);
+}
+
+void SdlPlatform::waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= deadline)
+            return;
+        const auto ms = static_cast<int>(static_cast<double>(deadline - now) * 1000.0 / frequency);
+        if (ms < 1)
+            return;
+        // Sleeps in the event queue, so input still reaches the devices at once.
+        if (SDL_WaitEventTimeout(nullptr, ms) && pumpEvents(scene))
+            loop.invalidate();
+    }
+}
+
+void SdlPlatform::run(Scene& scene, FrameLoop& loop) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t next = SDL_GetPerformanceCounter();
+    while (!scene.quitting()) {
+        if (pumpEvents(scene))
+            loop.invalidate();
+        if (scene.quitting())
+            break;
+        const bool minimised = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0;
+        if (loop.step(minimised ? glm::ivec2(0) : screenSize()))
+            present();
+        next += static_cast<std::uint64_t>(framePeriod() * frequency);
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        // After a stall, start counting again from now instead of racing to catch up.
+        if (next < now)
+            next = now;
+        waitUntil(scene, loop, next);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/Preferences.hpp"
+#include "engine/platform/sdl/SdlInput.hpp"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+class FrameLoop;
+class Scene;
+
+// The desktop: a resizable, high-DPI aware window with an OpenGL ES 3.0 context, its events,
+// the display's refresh rate, frame pacing, the data folder and preferences. Haptics do nothing
+// on a desktop.
+class SdlPlatform final : public Platform {
+public:
+    struct Options {
+        glm::ivec2 windowSize{540, 960}; // in window points
+        std::string title = "numchain";
+        std::string dataFolder; // empty: the desktop's default data folder
+    };
+
+    // Null, with one log line saying why, when there is no display or no GL ES 3 context.
+    [[nodiscard]] static std::unique_ptr<SdlPlatform> create(const Options& options);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    [[nodiscard]] glm::ivec2 screenSize() const override;
+    [[nodiscard]] ScreenRect safeArea() const override;
+    [[nodiscard]] int refreshRate() const override;
+    void setVSync(bool on) override;
+    void setTargetFrameRate(int fps) override { m_targetFrameRate = fps; }
+    [[nodiscard]] int targetFrameRate() const override { return m_targetFrameRate; }
+    [[nodiscard]] const std::string& dataFolder() const override { return m_dataFolder; }
+    [[nodiscard]] Preferences& preferences() override { return m_preferences; }
+    void haptic(HapticImpulse) override {}
+
+    // Takes the pending events: input goes to the scene's devices; closing the window quits
+    // the scene; minimising, hiding or losing focus pauses it and coming back resumes it.
+    // True when the window needs drawing again (uncovered or resized).
+    bool pumpEvents(Scene& scene);
+    void present();
+    // The desktop's own loop: one loop step per frame at the target frame rate (the refresh
+    // rate, or 60 Hz when it reports none, while the game sets no rate), until the scene quits.
+    void run(Scene& scene, FrameLoop& loop);
+
+private:
+    SdlPlatform(SDL_Window* window, void* context, std::string dataFolder);
+    [[nodiscard]] double framePeriod() const;
+    void waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline);
+    void setPaused(Scene& scene, bool paused);
+
+    SDL_Window* m_window;
+    void* m_context;
+    std::string m_dataFolder;
+    Preferences m_preferences;
+    SdlInput m_input;
+    int m_targetFrameRate = 0;
+    bool m_paused = false;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/render/FrameLoop.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/render/SceneRenderer.hpp"
+#include "engine/time/Clock.hpp"
+
+#include <utility>
+
+namespace engine {
+
+FrameLoop::FrameLoop(Scene& scene, Clock& clock, const SceneRenderer& renderer,
+                     RenderBackend& backend)
+    : m_scene(&scene), m_clock(&clock), m_renderer(&renderer), m_backend(&backend) {}
+
+bool FrameLoop::step(glm::ivec2 screen) {
+    m_scene->frame(m_clock->tick());
+    ++m_framesRun;
+    if (screen.x <= 0 || screen.y <= 0)
+        return false;
+    m_renderer->build(*m_scene, screen, m_next);
+    if (!m_mustDraw && m_next == m_drawn)
+        return false;
+    m_backend->draw(m_next);
+    std::swap(m_next, m_drawn);
+    m_mustDraw = false;
+    ++m_framesDrawn;
+    return true;
+}
+
+} // namespace engine

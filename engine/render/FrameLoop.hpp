@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/RenderQueue.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock;
+class RenderBackend;
+class Scene;
+class SceneRenderer;
+
+// The body of the main loop, one call per frame, so that the desktop's loop and a browser's
+// frame callback can both drive it. The game's logic runs every frame; the picture is drawn
+// only when it differs from the last one drawn, so a still screen costs no rendering.
+class FrameLoop {
+public:
+    FrameLoop(Scene& scene, Clock& clock, const SceneRenderer& renderer, RenderBackend& backend);
+
+    // Runs one frame of the scene and builds its picture for a screen of the given size; draws
+    // it when it changed or after invalidate(). True when it drew: the caller presents it.
+    // A zero-sized screen (a minimised window) runs the logic only.
+    bool step(glm::ivec2 screen);
+    // The next step draws even if nothing changed (the window was uncovered or resized).
+    void invalidate() { m_mustDraw = true; }
+
+    [[nodiscard]] const RenderQueue& lastDrawn() const { return m_drawn; }
+    [[nodiscard]] std::int64_t framesRun() const { return m_framesRun; }
+    [[nodiscard]] std::int64_t framesDrawn() const { return m_framesDrawn; }
+
+private:
+    Scene* m_scene;
+    Clock* m_clock;
+    const SceneRenderer* m_renderer;
+    RenderBackend* m_backend;
+    RenderQueue m_next;
+    RenderQueue m_drawn;
+    bool m_mustDraw = true;
+    std::int64_t m_framesRun = 0;
+    std::int64_t m_framesDrawn = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "game/templates/FigureTemplate.hpp"
+
+#include "engine/core/Rotation.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr glm::vec4 Skin{1.0f, 0.85f, 0.74f, 1.0f};
+constexpr glm::vec4 Hair{0.45f, 0.27f, 0.22f, 1.0f};
+constexpr glm::vec4 Dress{0.96f, 0.46f, 0.56f, 1.0f};
+constexpr glm::vec4 Skirt{0.88f, 0.36f, 0.48f, 1.0f};
+constexpr glm::vec4 Legs{0.30f, 0.25f, 0.42f, 1.0f};
+constexpr glm::vec4 Face{0.23f, 0.19f, 0.32f, 1.0f};
+constexpr glm::vec4 Blush{1.0f, 0.55f, 0.6f, 0.55f};
+constexpr glm::vec4 Star{1.0f, 0.80f, 0.25f, 1.0f};
+
+// One flat part of the figure, in units of the figure's height with the feet at the origin.
+// Later parts are drawn over earlier ones.
+struct Part {
+    const char* name;
+    engine::SpriteShape shape;
+    glm::vec2 centre;
+    glm::vec2 size;
+    glm::vec4 colour;
+    float angle = 0.0f;
+};
+
+constexpr Part Parts[] = {
+    {"Bun", engine::SpriteShape::Circle, {0.0f, 0.98f}, {0.17f, 0.17f}, Hair},
+    {"Hair", engine::SpriteShape::Circle, {0.0f, 0.79f}, {0.39f, 0.39f}, Hair},
+    {"LeftLeg", engine::SpriteShape::RoundedRectangle, {-0.07f, 0.12f}, {0.09f, 0.24f}, Legs},
+    {"RightLeg", engine::SpriteShape::RoundedRectangle, {0.07f, 0.12f}, {0.09f, 0.24f}, Legs},
+    {"LeftArm",
+     engine::SpriteShape::RoundedRectangle,
+     {-0.21f, 0.62f},
+     {0.08f, 0.30f},
+     Skin,
+     35.0f},
+    {"RightArm",
+     engine::SpriteShape::RoundedRectangle,
+     {0.21f, 0.62f},
+     {0.08f, 0.30f},
+     Skin,
+     -35.0f},
+    {"LeftHand", engine::SpriteShape::Circle, {-0.30f, 0.75f}, {0.10f, 0.10f}, Skin},
+    {"RightHand", engine::SpriteShape::Circle, {0.30f, 0.75f}, {0.10f, 0.10f}, Skin},
+    {"Dress", engine::SpriteShape::RoundedRectangle, {0.0f, 0.43f}, {0.30f, 0.30f}, Dress},
+    {"Skirt", engine::SpriteShape::RoundedRectangle, {0.0f, 0.30f}, {0.44f, 0.16f}, Skirt},
+    {"Head", engine::SpriteShape::Circle, {0.0f, 0.74f}, {0.32f, 0.32f}, Skin},
+    {"Fringe", engine::SpriteShape::RoundedRectangle, {0.0f, 0.87f}, {0.30f, 0.09f}, Hair},
+    {"LeftEye", engine::SpriteShape::Circle, {-0.065f, 0.75f}, {0.04f, 0.05f}, Face},
+    {"RightEye", engine::SpriteShape::Circle, {0.065f, 0.75f}, {0.04f, 0.05f}, Face},
+    {"LeftCheek", engine::SpriteShape::Circle, {-0.105f, 0.69f}, {0.06f, 0.05f}, Blush},
+    {"RightCheek", engine::SpriteShape::Circle, {0.105f, 0.69f}, {0.06f, 0.05f}, Blush},
+    {"Mouth", engine::SpriteShape::RoundedRectangle, {0.0f, 0.665f}, {0.07f, 0.025f}, Face},
+};
+
+// Sparkles around the head while she cheers.
+constexpr glm::vec3 Sparkles[] = {
+    {-0.42f, 0.95f, 0.24f}, {0.44f, 1.02f, 0.18f}, {0.36f, 0.55f, 0.14f}};
+
+engine::SpriteRenderer& addPart(engine::SceneObject& root, const Part& part, int order) {
+    engine::SceneObject& object = root.createChild(part.name);
+    // Each part a hair nearer than the one before, so the drawing order holds by depth too.
+    object.transform().setLocalPosition({part.centre, -0.001f * static_cast<float>(order)});
+    object.transform().setLocalRotation(engine::eulerToQuat({0.0f, 0.0f, part.angle}));
+    auto& sprite = object.addComponent<engine::SpriteRenderer>();
+    sprite.setShape(part.shape);
+    sprite.setSize(part.size);
+    sprite.setCornerRadius(std::min(part.size.x, part.size.y) * 0.5f);
+    sprite.setColor(part.colour);
+    sprite.setSortingOrder(order);
+    return sprite;
+}
+
+// Two quick hops with a squash on landing and a happy sway, over and over.
+engine::Pose cheer(float t) {
+    constexpr float Hop = 0.45f;
+    const float phase = std::fmod(t, Hop) / Hop;
+    const float lift = std::sin(phase * glm::pi<float>());
+    const float squash = 1.0f - 0.12f * (1.0f - lift) * (1.0f - lift);
+    engine::Pose pose;
+    pose.position.y = 0.16f * lift;
+    pose.scale = {2.0f - squash, squash, 1.0f};
+    pose.rotation.z = 6.0f * std::sin(t * glm::two_pi<float>() / (2.0f * Hop));
+    return pose;
+}
+
+// A slow greeting sway for the tutorial.
+engine::Pose wave(float t) {
+    engine::Pose pose;
+    pose.rotation.z = 5.0f * std::sin(t * glm::two_pi<float>() / 1.6f);
+    return pose;
+}
+
+} // namespace
+
+engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height) {
+    root.transform().setLocalScale(glm::vec3(height));
+    int order = 0;
+    for (const Part& part : Parts)
+        addPart(root, part, ++order);
+    for (const glm::vec3& sparkle : Sparkles) {
+        Part star{"Sparkle",
+                  engine::SpriteShape::Glyph,
+                  glm::vec2(sparkle),
+                  {sparkle.z, sparkle.z},
+                  Star};
+        addPart(root, star, ++order).setGlyph(U'\u2605');
+    }
+
+    engine::AnimatorController controller("State");
+    controller.addState(IdleState, {[](float) { return engine::Pose{}; }, 1.0f, true});
+    controller.addState(WaveState, {wave, 1.6f, true});
+    controller.addState(CheerState, {cheer, 0.9f, true});
+    auto& animator = root.addComponent<engine::Animator>();
+    animator.setController(std::move(controller));
+    return animator;
+}

@@ -1,0 +1,16 @@
+#include "game/templates/ScreenTemplates.hpp"
+
+#include "game/templates/ExampleScreenTemplate.hpp"
+#include "game/templates/GameplayScreenTemplate.hpp"
+#include "game/templates/LoseScreenTemplate.hpp"
+#include "game/templates/WinScreenTemplate.hpp"
+
+#include "engine/core/Template.hpp"
+
+void ScreenTemplates::Register() {
+    engine::TemplateRegistry& registry = engine::TemplateRegistry::global();
+    registry.add(GameplayScreenTemplate::Name, &GameplayScreenTemplate::Build);
+    registry.add(WinScreenTemplate::Name, &WinScreenTemplate::Build);
+    registry.add(LoseScreenTemplate::Name, &LoseScreenTemplate::Build);
+    registry.add(ExampleScreenTemplate::Name, &ExampleScreenTemplate::Build);
+}

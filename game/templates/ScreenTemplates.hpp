@@ -1,0 +1,8 @@
+#pragma once
+
+// Registers the screen templates under the names the GUI configuration lists (again is
+// harmless).
+class ScreenTemplates {
+public:
+    static void Register();
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/inject/Container.hpp"
+#include "engine/platform/HeadlessPlatform.hpp"
+#include "engine/platform/Log.hpp"
+
+#include "tests/support/TempFolder.hpp"
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+class GameManager;
+class GridController;
+class InputManager;
+class LevelController;
+class Number;
+
+// The whole game, headless: a HeadlessPlatform on a temporary data folder, a fixed seed, a
+// fixed frame step of 1/60 s, the configuration from the source tree's assets, and the real
+// pointer (the mouse device) aimed at the screen points of board cells.
+//
+//     TEST_F(GameFixture, ...) { drag({{0, 0}, {1, 1}}); settle(); EXPECT_...; }
+//
+// SetUp starts the game and runs its first frame; derived fixtures that prepare the data or
+// assets folder first override SetUp and call startGame() themselves.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrameStep = 1.0f / 60.0f;
+    static constexpr std::uint32_t kSeed = 12345;
+
+    struct BusEvent {
+        std::string name;
+        nlohmann::json args;
+        double time; // game time of the broadcast
+    };
+
+    GameFixture();
+    ~GameFixture() override;
+
+    void SetUp() override { startGame(); }
+
+    // Builds a new game on the data folder (seeded afresh) and runs its first frame.
+    void startGame();
+    // Called between loading the scene and its first frame (to add stand-ins, or listeners).
+    virtual void beforeFirstFrame() {}
+    // Ends the running game as the application would (quit), then starts a new one on the
+    // same data folder.
+    void restartGame();
+
+    void frames(int n);
+    void advance(double seconds);
+    // Runs frames until input is open again, the board's routines have ended and no tile is
+    // moving; fails the test after 30 s of game time.
+    void settle();
+
+    // Pointer on a cell's resting place: press, move while pressed, release, and all three.
+    void press(glm::ivec2 cell);
+    void moveTo(glm::ivec2 cell);
+    void release();
+    void drag(const std::vector<glm::ivec2>& cells);
+    // A press and release at a screen point (one frame each); near the corner it misses the
+    // board, which makes a move with an empty chain.
+    void tap(glm::vec2 screen = {5.0f, 5.0f});
+    // The screen point over a cell's resting position.
+    [[nodiscard]] glm::vec2 screenPoint(glm::ivec2 cell) const;
+
+    // Sets every tile's value at once, rows given from the top as on a designer's sheet; the
+    // size must be the board's.
+    void setBoard(const std::vector<std::vector<int>>& rowsFromTop);
+    // Values of the board, rows from the top (0 for an empty cell).
+    [[nodiscard]] std::vector<std::vector<int>> boardValues() const;
+    [[nodiscard]] Number* tile(glm::ivec2 cell) const;
+
+    // Bus events recorded since the game started (or clearEvents).
+    [[nodiscard]] const std::vector<BusEvent>& events() const { return m_events; }
+    [[nodiscard]] std::vector<std::string> eventNames() const;
+    [[nodiscard]] int count(const std::string& name) const;
+    // Index of the first event of that name at or after from; -1 when there is none.
+    [[nodiscard]] int find(const std::string& name, int from = 0) const;
+    void clearEvents() { m_events.clear(); }
+
+    [[nodiscard]] engine::Scene& scene() const { return *m_scene; }
+    [[nodiscard]] engine::HeadlessPlatform& platform() const { return *m_platform; }
+    [[nodiscard]] GameManager& game() const;
+    [[nodiscard]] GridController& grid() const;
+    [[nodiscard]] LevelController& level() const;
+    [[nodiscard]] InputManager& input() const;
+    [[nodiscard]] std::filesystem::path saveFile() const;
+
+    testsupport::TempFolder dataFolder;
+    // The assets folder the game reads its configuration from.
+    std::filesystem::path assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
+    engine::LogCapture log;
+
+private:
+    void stopGame();
+
+    std::unique_ptr<engine::HeadlessPlatform> m_platform;
+    std::unique_ptr<engine::Container> m_container;
+    std::unique_ptr<engine::Scene> m_scene;
+    std::vector<BusEvent> m_events;
+};

@@ -1,0 +1,140 @@
+#include "game/chain/InputManager.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/chain/LevelController.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/Message.hpp"
+#include "game/flow/PlayerProgressHelper.hpp"
+
+#include "engine/render/Animator.hpp"
+
+#include "tests/game/GameFixture.hpp"
+
+namespace {
+
+using Rows = std::vector<std::vector<int>>;
+
+Rows quietBoard() {
+    Rows rows;
+    for (int r = 0; r < 6; ++r)
+        rows.push_back(r % 2 == 0 ? std::vector<int>{11, 12, 11, 12, 11}
+                                  : std::vector<int>{13, 14, 13, 14, 13});
+    return rows;
+}
+
+} // namespace
+
+class InputManagerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        settle();
+    }
+
+    void setTiles(const std::vector<std::pair<glm::ivec2, int>>& tiles) {
+        Rows rows = quietBoard();
+        for (const auto& [cell, value] : tiles)
+            rows[static_cast<std::size_t>(5 - cell.y)][static_cast<std::size_t>(cell.x)] = value;
+        setBoard(rows);
+    }
+
+    // The chain while the pointer is still down after visiting the cells.
+    std::vector<glm::ivec2> chainAfter(const std::vector<glm::ivec2>& cells) {
+        press(cells.front());
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            moveTo(cells[i]);
+        std::vector<glm::ivec2> chain;
+        for (const Number* n : level().SelectedNumberTiles)
+            chain.push_back(n->Position);
+        release();
+        settle();
+        return chain;
+    }
+};
+
+TEST_F(InputManagerTest, WhichTilesJoinTheChain) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<glm::ivec2, int>> tiles;
+        std::vector<glm::ivec2> pointer;
+        std::vector<glm::ivec2> chain;
+    } cases[] = {
+        {"straight neighbours", {{{0, 0}, 3}, {{1, 0}, 3}}, {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}},
+        {"a diagonal neighbour", {{{0, 0}, 2}, {{1, 1}, 2}}, {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}},
+        {"two cells away", {{{0, 0}, 2}, {{2, 0}, 2}}, {{0, 0}, {2, 0}}, {{0, 0}}},
+        {"another value", {{{0, 0}, 3}, {{1, 0}, 4}}, {{0, 0}, {1, 0}}, {{0, 0}}},
+        {"never longer than the first value",
+         {{{0, 0}, 3}, {{1, 0}, 3}, {{2, 0}, 3}, {{3, 0}, 3}},
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+         {{0, 0}, {1, 0}, {2, 0}}},
+        {"back onto a tile of the chain that is not adjacent",
+         {{{0, 0}, 4}, {{1, 0}, 4}, {{2, 0}, 4}},
+         {{0, 0}, {1, 0}, {2, 0}, {0, 0}},
+         {{0, 0}, {1, 0}, {2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setTiles(c.tiles);
+        EXPECT_EQ(chainAfter(c.pointer), c.chain);
+    }
+}
+
+TEST_F(InputManagerTest, ASingleOneRisesToTwo) {
+    setTiles({{{2, 3}, 1}});
+    Number* one = tile({2, 3});
+    drag({{2, 3}});
+    settle();
+    EXPECT_EQ(one->Value(), 2);
+    EXPECT_EQ(game().Points(), 0);
+}
+
+TEST_F(InputManagerTest, ASingleTileOfAnotherValueIsRejected) {
+    setTiles({{{2, 3}, 2}});
+    drag({{2, 3}});
+    settle();
+    EXPECT_EQ(tile({2, 3})->Value(), 2);
+}
+
+TEST_F(InputManagerTest, AnEmptyReleaseStillRunsTheEndChecksAndSaves) {
+    setTiles({{{0, 0}, 2}, {{1, 0}, 2}});
+    game().SetPoints(7);
+    clearEvents();
+    tap();
+    settle();
+    EXPECT_EQ(count(Message::SetNormalColors), 1);
+    EXPECT_EQ(count(Message::SaveProgress), 1);
+    EXPECT_EQ(count(Message::Fail), 0);
+    const game::PlayerProgress stored = game::PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_TRUE(stored.SaveExists);
+    EXPECT_EQ(stored.Points, 7);
+}
+
+TEST_F(InputManagerTest, InputIsLockedFromReleaseUntilTheBoardHasSettled) {
+    setTiles({{{0, 0}, 2}, {{1, 0}, 2}});
+    press({0, 0});
+    moveTo({1, 0});
+    EXPECT_TRUE(input().InputEnabled());
+    release();
+    EXPECT_FALSE(input().InputEnabled());
+    // A press during the merge selects nothing.
+    press({3, 3});
+    EXPECT_EQ(level().SelectedNumberTiles.size(), 2u);
+    EXPECT_EQ(tile({3, 3})->animator->getInteger("State"), Number::kStateRest);
+    release();
+    settle();
+    EXPECT_TRUE(input().InputEnabled());
+}
+
+TEST_F(InputManagerTest, LockInputFromTheBusSwitchesPointerInputOffAndOn) {
+    setTiles({{{0, 0}, 2}, {{1, 0}, 2}});
+    scene().bus().broadcast(Message::LockInput, true);
+    press({0, 0});
+    EXPECT_TRUE(level().SelectedNumberTiles.empty());
+    release();
+    scene().bus().broadcast(Message::LockInput, false);
+    press({0, 0});
+    EXPECT_EQ(level().SelectedNumberTiles.size(), 1u);
+    release();
+    settle();
+}

@@ -1,0 +1,158 @@
+#include "game/util/CollectionsExtensions.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <list>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Random;
+namespace CE = CollectionsExtensions;
+
+// Each test replays the global generator against a copy taken before the call: the copy's
+// draws are what the helper must have drawn.
+class CollectionsExtensionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Random::global().seed(1234); }
+    static Random snapshot() { return Random::global(); }
+    // True when the global generator is where the snapshot is.
+    static bool untouchedSince(Random snap) {
+        Random now = Random::global();
+        return now.range(0, 1 << 30) == snap.range(0, 1 << 30);
+    }
+};
+
+TEST_F(CollectionsExtensionsTest, RandomElementPicksTheDrawnPositionOfAnyCollection) {
+    const std::vector<std::string> vec = {"a", "b", "c", "d", "e"};
+    const std::list<int> list = {10, 20, 30, 40};
+    const std::set<int> set = {7, 3, 9};
+    const int array[] = {1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 20; ++i) {
+        Random ref = snapshot();
+        EXPECT_EQ(CE::RandomElement(vec), vec[ref.range(0, 5)]);
+        EXPECT_EQ(CE::RandomElement(list), *std::next(list.begin(), ref.range(0, 4)));
+        EXPECT_EQ(CE::RandomElement(set), *std::next(set.begin(), ref.range(0, 3)));
+        EXPECT_EQ(CE::RandomElement(array), array[ref.range(0, 6)]);
+        EXPECT_TRUE(untouchedSince(ref));
+    }
+}
+
+TEST_F(CollectionsExtensionsTest, RandomElementLimitedPicksAmongTheFirstElements) {
+    const std::array<int, 5> table = {1, 2, 3, 4, 5};
+    for (int i = 0; i < 20; ++i) {
+        Random ref = snapshot();
+        EXPECT_EQ(CE::RandomElementLimited(table, 2), table[ref.range(0, 2)]);
+        EXPECT_TRUE(untouchedSince(ref));
+    }
+}
+
+TEST_F(CollectionsExtensionsTest, RandomOtherElementRedrawsUntilTheIndexDiffers) {
+    struct Case {
+        const char* name;
+        std::vector<int> table;
+        int excludedIndex;
+    } cases[] = {
+        {"two elements", {10, 11}, 0},
+        {"five elements", {10, 11, 12, 13, 14}, 2},
+        {"index outside the table excludes nothing", {10, 11, 12}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 20; ++i) {
+            Random ref = snapshot();
+            int expected = 0;
+            do
+                expected = ref.range(0, static_cast<int>(c.table.size()));
+            while (expected == c.excludedIndex);
+            int index = c.excludedIndex;
+            EXPECT_EQ(CE::RandomOtherElement(c.table, index), c.table[expected]);
+            EXPECT_EQ(index, expected);
+            EXPECT_TRUE(untouchedSince(ref));
+        }
+    }
+}
+
+TEST_F(CollectionsExtensionsTest, RandomOtherElementOfOneElementDrawsNothing) {
+    const std::vector<int> table = {42};
+    int index = 5;
+    const Random before = snapshot();
+    EXPECT_EQ(CE::RandomOtherElement(table, index), 42);
+    EXPECT_EQ(index, 5);
+    EXPECT_TRUE(untouchedSince(before));
+}
+
+TEST_F(CollectionsExtensionsTest, ShuffleSwapsFromTheBack) {
+    std::vector<int> list = {0, 1, 2, 3, 4, 5, 6, 7};
+    std::vector<int> expected = list;
+    Random ref = snapshot();
+    for (int n = 8; n > 1;) {
+        const int k = ref.range(0, n);
+        --n;
+        std::swap(expected[k], expected[n]);
+    }
+    EXPECT_EQ(&CE::Shuffle(list), &list);
+    EXPECT_EQ(list, expected);
+    EXPECT_TRUE(untouchedSince(ref));
+}
+
+TEST_F(CollectionsExtensionsTest, ShuffleOfZeroOrOneElementDrawsNothing) {
+    std::vector<int> empty;
+    std::vector<int> one = {9};
+    const Random before = snapshot();
+    CE::Shuffle(empty);
+    CE::Shuffle(one);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(one, std::vector<int>{9});
+    EXPECT_TRUE(untouchedSince(before));
+}
+
+TEST_F(CollectionsExtensionsTest, FillWithSetsEveryElement) {
+    std::array<std::string, 4> table = {"a", "b", "c", "d"};
+    CE::FillWith(table, "x");
+    EXPECT_EQ(table, (std::array<std::string, 4>{"x", "x", "x", "x"}));
+}
+
+#ifdef NDEBUG
+TEST_F(CollectionsExtensionsTest, BadInputReturnsADefaultElementWithoutADraw) {
+    const std::vector<std::string> empty;
+    const std::vector<std::string> two = {"a", "b"};
+    int index = 0;
+    const Random before = snapshot();
+    EXPECT_EQ(CE::RandomElement(empty), "");
+    EXPECT_EQ(CE::RandomElement(std::list<std::string>{}), "");
+    EXPECT_EQ(CE::RandomOtherElement(empty, index), "");
+    EXPECT_EQ(CE::RandomElementLimited(two, 0), "");
+    EXPECT_EQ(CE::RandomElementLimited(empty, 3), "");
+    EXPECT_EQ(index, 0);
+    EXPECT_TRUE(untouchedSince(before));
+}
+
+TEST_F(CollectionsExtensionsTest, RandomElementLimitedClampsToTheSizeInRelease) {
+    const std::vector<int> table = {1, 2, 3};
+    for (int i = 0; i < 20; ++i) {
+        Random ref = snapshot();
+        EXPECT_EQ(CE::RandomElementLimited(table, 10), table[ref.range(0, 3)]);
+    }
+}
+#else
+TEST_F(CollectionsExtensionsTest, BadInputFailsLoudly) {
+    const std::vector<int> empty;
+    const std::vector<int> two = {1, 2};
+    int index = 0;
+    EXPECT_DEATH((void)CE::RandomElement(empty),
+                 "CollectionsExtensions::RandomElement: the collection is empty");
+    EXPECT_DEATH((void)CE::RandomOtherElement(empty, index),
+                 "CollectionsExtensions::RandomOtherElement: the collection is empty");
+    EXPECT_DEATH((void)CE::RandomElementLimited(two, 0),
+                 "CollectionsExtensions::RandomElementLimited: maxElement must be in 1");
+    EXPECT_DEATH((void)CE::RandomElementLimited(two, 3),
+                 "CollectionsExtensions::RandomElementLimited: maxElement must be in 1");
+}
+#endif
+
+} // namespace
