@@ -33,8 +33,8 @@ constexpr double kRestartTileWait = 0.05;
 constexpr double kRestartLeadOut = 1.0;
 constexpr int kWinningValue = 10;
 
-const game::GameplayConfiguration& gameplay() {
-    return *game::GameplayConfiguration::Instance();
+const GameplayConfiguration& gameplay() {
+    return *GameplayConfiguration::Instance();
 }
 
 } // namespace
@@ -267,7 +267,7 @@ engine::RoutineHandle GridController::FillEmptyFields() {
 
 engine::Routine GridController::RefillRoutine() {
     if (gameManager->TutorialLevel().isTutorial) {
-        game::PlayerProgress& progress = gameManager->Progress;
+        PlayerProgress& progress = gameManager->Progress;
         progress.tutorialLevel += 1;
         progress.Grid.clear();
         progress.SaveExists = false;
@@ -275,7 +275,7 @@ engine::Routine GridController::RefillRoutine() {
         co_return;
     }
 
-    const game::GameplayConfiguration& config = gameplay();
+    const GameplayConfiguration& config = gameplay();
     for (int x = 0; x < m_numbers.width(); ++x) {
         bool refilled = false;
         for (int y = 0; y < m_numbers.height(); ++y) {

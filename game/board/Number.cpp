@@ -48,7 +48,7 @@ void Number::Constructor(const glm::vec3& position, engine::Transform* parent, i
 void Number::SetNumber(int number) {
     m_value = number;
     numberText->setText(std::to_string(number));
-    meshRenderer->setSharedMaterial(&game::AssetsConfiguration::Instance()->GetApropirateColor(number));
+    meshRenderer->setSharedMaterial(&AssetsConfiguration::Instance()->GetApropirateColor(number));
     trailRenderer->material().color = TileColor();
 }
 

@@ -45,7 +45,7 @@ void LevelController::inject(const engine::Container& c) {
 void LevelController::OnNumberSelected(Number* number, engine::LineRenderer* lineRenderer) {
     haptic(scene(), engine::HapticImpulse::Light);
     const engine::Material& material =
-        game::AssetsConfiguration::Instance()->GetApropirateColor(number->Value());
+        AssetsConfiguration::Instance()->GetApropirateColor(number->Value());
     lineRenderer->setSharedMaterial(&material);
     lineRenderer->material().color = glm::vec4(glm::vec3(material.color), 1.0f);
     number->SelectNumber();
@@ -67,7 +67,7 @@ std::vector<glm::vec3> LevelController::GetSelectedNumbersTilesPositions() const
     std::vector<glm::vec3> points;
     if (SelectedNumberTiles.size() < 2)
         return points;
-    const glm::vec3 offset = game::GameplayConfiguration::Instance()->lineOffset;
+    const glm::vec3 offset = GameplayConfiguration::Instance()->lineOffset;
     for (const Number* tile : SelectedNumberTiles)
         points.push_back(gridController->Positions()(tile->Position.x, tile->Position.y) + offset);
     return points;
@@ -97,7 +97,7 @@ void LevelController::Reject() {
 }
 
 engine::Routine LevelController::MergeStep(std::size_t i) {
-    const float mergeTime = game::GameplayConfiguration::Instance()->MergeTime;
+    const float mergeTime = GameplayConfiguration::Instance()->MergeTime;
     Number* merged = SelectedNumberTiles[i];
     Number* next = SelectedNumberTiles[i + 1];
 

@@ -18,11 +18,6 @@
 #include <chrono>
 #include <ctime>
 
-using game::GridSave;
-using game::LevelsConfiguration;
-using game::PlayerProgress;
-using game::PlayerProgressHelper;
-
 namespace {
 
 // Displays that report no refresh rate still get a steady frame rate.
@@ -136,7 +131,7 @@ void GameManager::LoadNormalLevel() {
     scene().bus().broadcast(Message::BuildNewLevel, Progress.SaveExists);
 }
 
-void GameManager::LoadTutorialLevel(const game::TutorialLevelSO* tutorialLevel) {
+void GameManager::LoadTutorialLevel(const TutorialLevelSO* tutorialLevel) {
     scene().bus().broadcast(Message::BuildNewTutorialLevel, tutorialLevel);
 }
 
@@ -151,8 +146,10 @@ void GameManager::OnLevelWin() {
 
 void GameManager::OnLevelLose() {
     scene().bus().broadcast(Message::LockInput, true);
-    GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true);
-    screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
+    // The score is handed over before ClearSaveData sets it back to 0. A missing template has
+    // been reported by the screen manager.
+    if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true))
+        screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
     SetGameState(GameState::GameOverLose);
     ClearSaveData();
     engine::Log::debug("Fail");
@@ -168,7 +165,7 @@ void GameManager::UpdateProgress() {
 void GameManager::SaveGame() {
     if (TutorialLevel().isTutorial)
         return;
-    Progress.Grid = GridSave::PreSerialize(gridController->Numbers().columns());
+    Progress.Grid = GridSave::PreSerialize(gridController->Numbers());
     Progress.SaveExists = true;
 }
 

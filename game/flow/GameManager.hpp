@@ -7,10 +7,7 @@
 
 class GridController;
 class GUIManager;
-
-namespace game {
 class TutorialLevelSO;
-}
 
 // Owns the flow of play: the player's progress record, the game state, the choice between a
 // tutorial level and a normal level, level starts, and the answers to "Win" and "Fail".
@@ -18,10 +15,10 @@ class GameManager : public engine::Component {
 public:
     struct TutorialLevelInfo {
         bool isTutorial = false;
-        const game::TutorialLevelSO* level = nullptr;
+        const TutorialLevelSO* level = nullptr;
     };
 
-    game::PlayerProgress Progress;
+    PlayerProgress Progress;
 
     void Constructor(::GridController* gridController, ::GUIManager* guiManager);
 
@@ -39,7 +36,7 @@ public:
     // Starts the level-start routine; its first step runs inside this call.
     engine::RoutineHandle StartLevel();
     void LoadNormalLevel();
-    void LoadTutorialLevel(const game::TutorialLevelSO* tutorialLevel);
+    void LoadTutorialLevel(const TutorialLevelSO* tutorialLevel);
     void OnLevelWin();
     void OnLevelLose();
     void UpdateProgress();

@@ -34,7 +34,7 @@ void ServiceInstaller::InstallBindings(engine::Scene& scene, engine::Container& 
     bindSingle<LevelController>(scene, container);
     bindSingle<GUIManager>(scene, container);
 
-    const std::string& tile = game::AssetsConfiguration::Instance()->NumberPrefab;
+    const std::string& tile = AssetsConfiguration::Instance()->NumberPrefab;
     if (!engine::TemplateRegistry::global().contains(tile))
         throw std::logic_error("ServiceInstaller: no template \"" + tile +
                                "\" for AssetsConfiguration.NumberPrefab");

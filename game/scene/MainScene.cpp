@@ -106,15 +106,15 @@ void BuildCanvas(engine::Scene& scene) {
 
 // The four assets the game reads must be there before anything is built.
 bool ConfigurationReadable() {
-    const bool readable = game::AssetsConfiguration::Instance() &&
-                          game::GameplayConfiguration::Instance() &&
-                          game::GUIConfiguration::Instance() &&
-                          game::LevelsConfiguration::Instance();
+    const bool readable = AssetsConfiguration::Instance() &&
+                          GameplayConfiguration::Instance() &&
+                          GUIConfiguration::Instance() &&
+                          LevelsConfiguration::Instance();
     if (readable)
         return true;
-    const auto& errors = game::Configuration::Database().errors();
+    const auto& errors = Configuration::Database().errors();
     engine::Log::error(errors.empty() ? "Cannot start: a configuration asset is missing from " +
-                                            std::string(game::Configuration::Folder)
+                                            std::string(Configuration::Folder)
                                       : "Cannot start: " + errors.front());
     return false;
 }

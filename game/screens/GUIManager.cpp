@@ -16,8 +16,8 @@ GUIScreen* GUIManager::GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup
     if (listed < AllOpenedUIScreens.size())
         return AllOpenedUIScreens[listed];
 
-    const game::GUIScreenTemplate* screenTemplate =
-        game::GUIConfiguration::Instance()->GetGUIScreen(_guiScreenType);
+    const GUIScreenTemplate* screenTemplate =
+        GUIConfiguration::Instance()->GetGUIScreen(_guiScreenType);
     if (!screenTemplate) {
         engine::Log::error("No GUIScreen prefab with _panelType: " +
                            guiScreenTypeName(_guiScreenType));

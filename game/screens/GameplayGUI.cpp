@@ -29,5 +29,5 @@ void GameplayGUI::UpdatePoints() {
     best->setText(std::to_string(bestNumber.bestNumber));
     count->setText("x " + std::to_string(bestNumber.Count));
     backgroundBest->setColor(
-        game::AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber).color);
+        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber).color);
 }

@@ -29,7 +29,7 @@ constexpr double kSettleLimit = 30.0;
 // Screens whose templates are not registered yet get a bare screen of the right type, so that
 // the board's tests do not depend on the screens' content.
 void registerMissingScreenTemplates() {
-    for (const auto& screen : game::GUIConfiguration::Instance()->AllGUIScreens) {
+    for (const auto& screen : GUIConfiguration::Instance()->AllGUIScreens) {
         if (engine::TemplateRegistry::global().contains(screen.Template))
             continue;
         const GUIScreenType type = screen.ScreenType;
@@ -51,7 +51,7 @@ GameFixture::~GameFixture() {
 
 void GameFixture::startGame() {
     stopGame();
-    game::Configuration::SetAssetsFolder(assetsFolder);
+    Configuration::SetAssetsFolder(assetsFolder);
     engine::Random::global().seed(kSeed);
     m_platform = std::make_unique<engine::HeadlessPlatform>(dataFolder.path().string());
     m_container = std::make_unique<engine::Container>();
@@ -60,7 +60,7 @@ void GameFixture::startGame() {
     m_scene->bus().setRecorder([this](std::string_view name, nlohmann::json args) {
         m_events.push_back({std::string(name), std::move(args), m_scene->time().time});
     });
-    ASSERT_NE(game::GUIConfiguration::Instance(), nullptr) << "no GUIConfiguration in " << assetsFolder;
+    ASSERT_NE(GUIConfiguration::Instance(), nullptr) << "no GUIConfiguration in " << assetsFolder;
     registerMissingScreenTemplates();
     ASSERT_TRUE(loadMainScene(*m_scene, *m_container));
     beforeFirstFrame();
@@ -90,7 +90,10 @@ void GameFixture::advance(double seconds) {
 void GameFixture::settle() {
     const auto quiet = [&] {
         const auto& routines = m_scene->routines();
-        if (!input().InputEnabled() || routines.runningCount(grid()) != 0 ||
+        for (const GUIScreen* screen : m_scene->findComponents<GUIScreen>())
+            if (screen->isFading())
+                return false;
+        if (routines.runningCount(grid()) != 0 ||
             routines.runningCount(level()) != 0 || routines.runningCount(input()) != 0 ||
             routines.runningCount(game()) != 0)
             return false;
@@ -148,7 +151,21 @@ void GameFixture::tap(glm::vec2 screen) {
     frames(1);
 }
 
-void GameFixture::setBoard(const std::vector<std::vector<int>>& rowsFromTop) {
+GameFixture::Rows GameFixture::quietBoard(int lowest) {
+    Rows rows;
+    for (int r = 0; r < 6; ++r) {
+        const int a = lowest + (r % 2 == 0 ? 0 : 2);
+        rows.push_back({a, a + 1, a, a + 1, a});
+    }
+    return rows;
+}
+
+void GameFixture::put(Rows& rows, glm::ivec2 cell, int value) {
+    rows[rows.size() - 1 - static_cast<std::size_t>(cell.y)][static_cast<std::size_t>(cell.x)] =
+        value;
+}
+
+void GameFixture::setBoard(const Rows& rowsFromTop) {
     Array2D<Number*>& numbers = grid().Numbers();
     ASSERT_EQ(static_cast<int>(rowsFromTop.size()), numbers.height());
     for (int r = 0; r < numbers.height(); ++r) {
@@ -159,9 +176,9 @@ void GameFixture::setBoard(const std::vector<std::vector<int>>& rowsFromTop) {
     }
 }
 
-std::vector<std::vector<int>> GameFixture::boardValues() const {
+GameFixture::Rows GameFixture::boardValues() const {
     const Array2D<Number*>& numbers = grid().Numbers();
-    std::vector<std::vector<int>> rows;
+    Rows rows;
     for (int y = numbers.height() - 1; y >= 0; --y) {
         auto& row = rows.emplace_back();
         for (int x = 0; x < numbers.width(); ++x)

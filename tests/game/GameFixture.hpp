@@ -58,8 +58,9 @@ protected:
 
     void frames(int n);
     void advance(double seconds);
-    // Runs frames until input is open again, the board's routines have ended and no tile is
-    // moving; fails the test after 30 s of game time.
+    // Runs frames until the board's, the chain's and the game's routines have ended, no tile is
+    // moving and no screen is fading; fails the test after 30 s of game time. (Input may stay
+    // locked: a win or lose screen keeps it so.)
     void settle();
 
     // Pointer on a cell's resting place: press, move while pressed, release, and all three.
@@ -73,11 +74,19 @@ protected:
     // The screen point over a cell's resting position.
     [[nodiscard]] glm::vec2 screenPoint(glm::ivec2 cell) const;
 
+    using Rows = std::vector<std::vector<int>>; // a board's values, rows from the top
+
+    // A 5 x 6 board with no two equal neighbours (diagonals included), so it holds no move; its
+    // values are lowest ... lowest + 3.
+    [[nodiscard]] static Rows quietBoard(int lowest);
+    // Sets the value of a cell (x, y counted from the bottom) of rows written from the top.
+    static void put(Rows& rows, glm::ivec2 cell, int value);
+
     // Sets every tile's value at once, rows given from the top as on a designer's sheet; the
     // size must be the board's.
-    void setBoard(const std::vector<std::vector<int>>& rowsFromTop);
+    void setBoard(const Rows& rowsFromTop);
     // Values of the board, rows from the top (0 for an empty cell).
-    [[nodiscard]] std::vector<std::vector<int>> boardValues() const;
+    [[nodiscard]] Rows boardValues() const;
     [[nodiscard]] Number* tile(glm::ivec2 cell) const;
 
     // Bus events recorded since the game started (or clearEvents).
@@ -96,7 +105,7 @@ protected:
     [[nodiscard]] InputManager& input() const;
     [[nodiscard]] std::filesystem::path saveFile() const;
 
-    testsupport::TempFolder dataFolder;
+    TempFolder dataFolder;
     // The assets folder the game reads its configuration from.
     std::filesystem::path assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
     engine::LogCapture log;

@@ -11,26 +11,6 @@
 
 #include <set>
 
-namespace {
-
-using Rows = std::vector<std::vector<int>>;
-
-// A 5 x 6 board on which no two neighbours (diagonals included) are equal, so it holds no move;
-// its values stay clear of those the cases put on it.
-Rows noMoveBoard() {
-    Rows rows;
-    for (int r = 0; r < 6; ++r)
-        rows.push_back(r % 2 == 0 ? std::vector<int>{6, 7, 6, 7, 6} : std::vector<int>{8, 9, 8, 9, 8});
-    return rows;
-}
-
-// Puts value into the cell (x, y counted from the bottom) of a 6-row board written from the top.
-void put(Rows& rows, glm::ivec2 cell, int value) {
-    rows[static_cast<std::size_t>(5 - cell.y)][static_cast<std::size_t>(cell.x)] = value;
-}
-
-} // namespace
-
 class GridControllerTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -68,7 +48,7 @@ TEST_F(GridControllerTest, RandomBoardDrawsFromTheRangeWithoutItsUpperBound) {
 }
 
 TEST_F(GridControllerTest, BestNumberFollowsTheHighestValue) {
-    Rows rows = noMoveBoard();
+    Rows rows = quietBoard(6);
     for (auto& row : rows)
         for (int& v : row)
             v -= 5; // 1 ... 4
@@ -164,7 +144,7 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
         SCOPED_TRACE(c.name);
         startGame();
         settle();
-        Rows rows = noMoveBoard();
+        Rows rows = quietBoard(6);
         for (const auto& [cell, value] : c.tiles)
             put(rows, cell, value);
         setBoard(rows);
@@ -186,7 +166,7 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
 }
 
 TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStored) {
-    Rows rows = noMoveBoard();
+    Rows rows = quietBoard(6);
     setBoard(rows);
     game().SetPoints(9);
     clearEvents();
@@ -204,7 +184,7 @@ TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStor
     EXPECT_EQ(between, (std::vector<std::string>{"LockInput", "PreGameStateChange",
                                                  "PostGameStateChange"}));
 
-    const game::PlayerProgress stored = game::PlayerProgressHelper::ReadPlayerProgress();
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
     EXPECT_EQ(stored.Points, 0);
     ASSERT_EQ(stored.Grid.size(), 5u);
@@ -230,7 +210,7 @@ TEST_F(GridControllerTest, MoveSearch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Rows rows = noMoveBoard();
+        Rows rows = quietBoard(6);
         for (const auto& [cell, value] : c.tiles)
             put(rows, cell, value);
         setBoard(rows);
@@ -239,7 +219,7 @@ TEST_F(GridControllerTest, MoveSearch) {
 }
 
 TEST_F(GridControllerTest, DebugShowListLogsTheCellsInOrder) {
-    setBoard(noMoveBoard());
+    setBoard(quietBoard(6));
     tile({0, 0})->SetNumber(2);
     tile({1, 1})->SetNumber(2);
     log.clear();

@@ -11,20 +11,6 @@
 
 #include "tests/game/GameFixture.hpp"
 
-namespace {
-
-using Rows = std::vector<std::vector<int>>;
-
-Rows quietBoard() {
-    Rows rows;
-    for (int r = 0; r < 6; ++r)
-        rows.push_back(r % 2 == 0 ? std::vector<int>{11, 12, 11, 12, 11}
-                                  : std::vector<int>{13, 14, 13, 14, 13});
-    return rows;
-}
-
-} // namespace
-
 class InputManagerTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -32,10 +18,14 @@ protected:
         settle();
     }
 
+    // The tiles on a quiet board, with a pair of 1s in the top corner so that a move is left
+    // after the move under test (a lost game would lock input behind the lose screen).
     void setTiles(const std::vector<std::pair<glm::ivec2, int>>& tiles) {
-        Rows rows = quietBoard();
+        Rows rows = quietBoard(11);
+        put(rows, {3, 5}, 1);
+        put(rows, {4, 5}, 1);
         for (const auto& [cell, value] : tiles)
-            rows[static_cast<std::size_t>(5 - cell.y)][static_cast<std::size_t>(cell.x)] = value;
+            put(rows, cell, value);
         setBoard(rows);
     }
 
@@ -105,7 +95,7 @@ TEST_F(InputManagerTest, AnEmptyReleaseStillRunsTheEndChecksAndSaves) {
     EXPECT_EQ(count(Message::SetNormalColors), 1);
     EXPECT_EQ(count(Message::SaveProgress), 1);
     EXPECT_EQ(count(Message::Fail), 0);
-    const game::PlayerProgress stored = game::PlayerProgressHelper::ReadPlayerProgress();
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
     EXPECT_EQ(stored.Points, 7);
 }

@@ -11,21 +11,6 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<int>>;
-
-// 5 x 6, no two equal neighbours, values clear of the chains the tests draw.
-Rows quietBoard() {
-    Rows rows;
-    for (int r = 0; r < 6; ++r)
-        rows.push_back(r % 2 == 0 ? std::vector<int>{11, 12, 11, 12, 11}
-                                  : std::vector<int>{13, 14, 13, 14, 13});
-    return rows;
-}
-
-void put(Rows& rows, glm::ivec2 cell, int value) {
-    rows[static_cast<std::size_t>(5 - cell.y)][static_cast<std::size_t>(cell.x)] = value;
-}
-
 // The first n cells of a snake through the board: along row 0 to the right, row 1 back, ...
 std::vector<glm::ivec2> snake(int n) {
     std::vector<glm::ivec2> cells;
@@ -49,7 +34,7 @@ protected:
     // The quiet board with value on the given cells, and a pair of 1s in the top corner so
     // that a move is left afterwards (a lost game would clear the score).
     void setChain(const std::vector<glm::ivec2>& cells, int value) {
-        Rows rows = quietBoard();
+        Rows rows = quietBoard(11);
         rows[0][3] = rows[0][4] = 1;
         for (glm::ivec2 cell : cells)
             put(rows, cell, value);
@@ -59,6 +44,7 @@ protected:
 
 TEST_F(LevelControllerTest, ResolvedChainsScoreTheirStepIndices) {
     const int points[] = {0, 0, 1, 3, 6, 10, 15, 21, 28, 36};
+    game().Progress.Winned = true; // no win screen over the board after the chain of 9
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(testing::Message() << "chain of " << n);
         const std::vector<glm::ivec2> cells = snake(n);

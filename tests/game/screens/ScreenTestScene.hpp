@@ -26,7 +26,7 @@ public:
     static constexpr float Step = 1.0f / 60.0f;
 
     ScreenTestScene() {
-        game::GUIConfiguration::Instance(&config);
+        GUIConfiguration::Instance(&config);
         scene.setContainer(&container);
         scene.load(
             [&](engine::Scene& s) { manager = &s.createObject("GUI").addComponent<GUIManager>(); });
@@ -35,7 +35,7 @@ public:
                 locks.push_back(args[0].get<bool>());
         });
     }
-    ~ScreenTestScene() { game::Configuration::ClearCaches(); }
+    ~ScreenTestScene() { Configuration::ClearCaches(); }
 
     // Registers a template with a canvas, a canvas group, a full-screen image and a GUIScreen
     // of the type, and lists it in the configuration.
@@ -71,7 +71,7 @@ public:
         return *screen.object().getComponent<engine::CanvasGroup>();
     }
 
-    game::GUIConfiguration config;
+    GUIConfiguration config;
     engine::Scene scene;
     engine::Container container;
     GUIManager* manager = nullptr;
