@@ -1,0 +1,89 @@
+#include "engine/render/Animator.hpp"
+
+#include "engine/core/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// State 1 moves up by its time (looping every second); state 2 moves right by its time and
+// holds at 0.5 s.
+AnimatorController controller(float blend) {
+    AnimatorController c;
+    c.setBlendTime(blend);
+    c.addState(1, {[](float t) { return Pose{{0, t, 0}}; }, 1.0f, true});
+    c.addState(2, {[](float t) { return Pose{{t, 0, 0}}; }, 0.5f, false});
+    return c;
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    Animator& make(float blend = 0.0f) {
+        Animator& a = scene.createObject("figure").addComponent<Animator>();
+        a.setController(controller(blend));
+        return a;
+    }
+    void advance(float seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / 0.05f)); ++i)
+            scene.frame(0.05f);
+    }
+    Scene scene;
+};
+
+TEST_F(AnimatorTest, ParameterPicksTheStateAndRestartsItsClip) {
+    Animator& a = make();
+    EXPECT_EQ(a.getInteger("State"), 0);
+    EXPECT_EQ(a.pose().position, glm::vec3(0.0f)) << "a value without a state rests";
+    a.setInteger("State", 1);
+    advance(0.3f);
+    EXPECT_NEAR(a.pose().position.y, 0.3f, 1e-4f);
+    advance(1.0f);
+    EXPECT_NEAR(a.pose().position.y, 0.3f, 1e-4f) << "looping clip wraps";
+
+    a.setInteger("State", 1);
+    advance(0.1f);
+    EXPECT_NEAR(a.pose().position.y, 0.4f, 1e-4f) << "the same value does not restart";
+
+    a.setInteger("State", 2);
+    advance(0.2f);
+    EXPECT_NEAR(a.pose().position.x, 0.2f, 1e-4f);
+    EXPECT_EQ(a.pose().position.y, 0.0f);
+    advance(1.0f);
+    EXPECT_NEAR(a.pose().position.x, 0.5f, 1e-4f) << "a clip played once holds its end";
+}
+
+TEST_F(AnimatorTest, OtherParametersDoNotChangeTheState) {
+    Animator& a = make();
+    a.setInteger("Speed", 2);
+    EXPECT_EQ(a.getInteger("Speed"), 2);
+    EXPECT_EQ(a.getInteger("State"), 0);
+    EXPECT_EQ(a.pose().position, glm::vec3(0.0f));
+}
+
+TEST_F(AnimatorTest, ChangeOfStateBlendsFromTheOldPose) {
+    Animator& a = make(0.2f);
+    a.setInteger("State", 2);
+    advance(0.6f); // at rest in the end pose x = 0.5
+    a.setInteger("State", 1);
+    EXPECT_NEAR(a.pose().position.x, 0.5f, 1e-4f) << "no jump on the change";
+    advance(0.1f);
+    EXPECT_NEAR(a.pose().position.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(a.pose().position.y, 0.05f, 1e-4f);
+    advance(0.2f);
+    EXPECT_NEAR(a.pose().position.x, 0.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, OffsetMatrixAppliesScaleThenRotationThenMove) {
+    Animator& a = scene.createObject("o").addComponent<Animator>();
+    AnimatorController c;
+    c.setBlendTime(0.0f);
+    c.addState(0, {[](float) { return Pose{{1, 0, 0}, {0, 0, 90}, {2, 2, 2}}; }, 1.0f, true});
+    a.setController(c);
+    const glm::vec4 p = a.offsetMatrix() * glm::vec4(1, 0, 0, 1);
+    EXPECT_NEAR(p.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 2.0f, 1e-5f);
+}
+
+} // namespace

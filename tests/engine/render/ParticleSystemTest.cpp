@@ -1,0 +1,83 @@
+#include "engine/render/ParticleSystem.hpp"
+
+#include "engine/core/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    ParticleSystem& make(int burst, float rate, bool looping) {
+        ParticleSystem& p = scene.createObject("burst").addComponent<ParticleSystem>();
+        p.settings().burstCount = burst;
+        p.settings().rateOverTime = rate;
+        p.settings().looping = looping;
+        p.settings().startLifetime = 0.5f;
+        return p;
+    }
+    void advance(float seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i)
+            scene.frame(1.0f / 60.0f);
+    }
+    Scene scene;
+};
+
+TEST_F(ParticleSystemTest, BurstLivesItsLifetime) {
+    ParticleSystem& p = make(10, 0.0f, false);
+    EXPECT_FALSE(p.isPlaying());
+    p.play();
+    EXPECT_EQ(p.particleCount(), 10);
+    advance(0.4f);
+    EXPECT_EQ(p.particleCount(), 10);
+    advance(0.2f);
+    EXPECT_EQ(p.particleCount(), 0);
+    EXPECT_TRUE(p.isPlaying()) << "emitting until the end of its duration";
+    advance(0.5f);
+    EXPECT_FALSE(p.isPlaying());
+}
+
+TEST_F(ParticleSystemTest, StopEndsEmissionButLetsLiveParticlesFinish) {
+    ParticleSystem& p = make(0, 60.0f, true);
+    p.play();
+    advance(0.25f);
+    const int live = p.particleCount();
+    EXPECT_NEAR(live, 15, 1);
+    p.stop();
+    EXPECT_FALSE(p.isEmitting());
+    EXPECT_TRUE(p.isPlaying());
+    advance(0.1f);
+    EXPECT_EQ(p.particleCount(), live) << "nothing new, nothing old gone yet";
+    advance(0.5f);
+    EXPECT_EQ(p.particleCount(), 0);
+
+    p.play();
+    p.clear();
+    EXPECT_FALSE(p.isPlaying());
+}
+
+TEST_F(ParticleSystemTest, DoesNotDrawFromTheGamesRandomGenerator) {
+    Random::global().seed(7);
+    const int expected = Random::global().range(0, 1000000);
+    Random::global().seed(7);
+    ParticleSystem& p = make(50, 0.0f, false);
+    p.play();
+    advance(0.1f);
+    EXPECT_EQ(Random::global().range(0, 1000000), expected);
+}
+
+TEST_F(ParticleSystemTest, StartColourAndPlayOnEnable) {
+    SceneObject& o = scene.createObject("inactive");
+    o.setActive(false);
+    ParticleSystem& p = o.addComponent<ParticleSystem>();
+    p.settings().playOnEnable = true;
+    p.setStartColor({1, 0, 0, 1});
+    EXPECT_EQ(p.startColor(), glm::vec4(1, 0, 0, 1));
+    EXPECT_FALSE(p.isPlaying());
+    o.setActive(true);
+    EXPECT_EQ(p.particleCount(), p.settings().burstCount);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "engine/render/RenderQueue.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// A one-quad item at depth z whose colour's red channel names it.
+void addItem(RenderQueue& q, float z, int order, float name) {
+    q.beginItem({0, 0, z}, order);
+    q.addQuad({glm::vec3(0, 0, z), glm::vec3(1, 0, z), glm::vec3(1, 1, z), glm::vec3(0, 1, z)},
+              {glm::vec2(0), glm::vec2(0), glm::vec2(0), glm::vec2(0)}, {name, 0, 0, 1},
+              glm::vec4(0), ShapeMode::Solid);
+}
+
+std::vector<float> drawOrder(const RenderQueue& q) {
+    std::vector<float> names;
+    const VertexBatch& b = q.world();
+    for (std::size_t i = 0; i < b.indices.size(); i += 6)
+        names.push_back(b.vertices[b.indices[i]].color.r);
+    return names;
+}
+
+TEST(RenderQueueTest, SeeThroughItemsGoBackToFrontWithinTheirSortingOrder) {
+    RenderQueue q;
+    RenderView view;
+    view.cameraPosition = {0, 0, -10};
+    q.reset(view, nullptr);
+    addItem(q, 0.0f, 0, 1);
+    addItem(q, 5.0f, 0, 2);
+    addItem(q, -5.0f, 0, 3);
+    addItem(q, 9.0f, 1, 4); // far, but a higher order: in front of everything
+    q.finish();
+    EXPECT_EQ(drawOrder(q), (std::vector<float>{2, 1, 3, 4}));
+}
+
+TEST(RenderQueueTest, BodiesOfOneShapeShareOneDrawCall) {
+    RenderQueue q;
+    q.reset({}, nullptr);
+    const MeshShape tile{MeshKind::RoundedBox, {1, 1, 0.4f}, 0.2f};
+    for (int i = 0; i < 30; ++i)
+        q.addMesh(tile, glm::mat4(1.0f), glm::vec4(1.0f));
+    q.addMesh({MeshKind::Sphere, glm::vec3(1), 0}, glm::mat4(1.0f), glm::vec4(1.0f));
+    addItem(q, 0, 0, 1);
+    q.beginOverlay();
+    q.addRoundedRect({glm::vec3(0), glm::vec3(1, 0, 0), glm::vec3(1, 1, 0), glm::vec3(0, 1, 0)},
+                     {0.5f, 0.5f}, 0.1f, 0.0f, glm::vec4(1));
+    q.finish();
+    ASSERT_EQ(q.meshes().size(), 2u);
+    EXPECT_EQ(q.meshes()[0].instances.size(), 30u);
+    EXPECT_EQ(q.drawCallCount(), 5) << "backdrop, two shapes, world batch, overlay";
+
+    // A shape that no longer appears leaves no empty call behind.
+    q.reset({}, nullptr);
+    q.addMesh(tile, glm::mat4(1.0f), glm::vec4(1.0f));
+    q.finish();
+    EXPECT_EQ(q.drawCallCount(), 2);
+}
+
+TEST(RenderQueueTest, EqualFramesCompareEqual) {
+    auto build = [](float x) {
+        RenderQueue q;
+        q.reset({}, nullptr);
+        q.addMesh({}, glm::mat4(1.0f), glm::vec4(x));
+        addItem(q, x, 0, 1);
+        q.finish();
+        return q;
+    };
+    EXPECT_TRUE(build(1.0f) == build(1.0f));
+    EXPECT_FALSE(build(1.0f) == build(0.5f));
+}
+
+} // namespace

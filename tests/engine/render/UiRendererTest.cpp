@@ -1,0 +1,83 @@
+#include "engine/render/UiRenderer.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/render/RenderQueue.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class UiRendererTest : public ::testing::Test {
+protected:
+    Image& image(SceneObject& canvas, const glm::vec4& color) {
+        SceneObject& o = canvas.createChild("image");
+        o.addComponent<RectTransform>().setSizeDelta({100, 50});
+        Image& i = o.addComponent<Image>();
+        i.setColor(color);
+        return i;
+    }
+    SceneObject& canvas(int order) {
+        SceneObject& o = scene.createObject("canvas");
+        o.addComponent<Canvas>().setSortingOrder(order);
+        return o;
+    }
+    // The colours of the drawn quads, in drawing order.
+    std::vector<glm::vec4> drawn() {
+        RenderQueue q;
+        q.reset({}, nullptr);
+        UiRenderer().draw(scene, q);
+        q.finish();
+        std::vector<glm::vec4> colors;
+        for (std::size_t i = 0; i < q.overlay().vertices.size(); i += 4)
+            colors.push_back(q.overlay().vertices[i].color);
+        return colors;
+    }
+    Scene scene;
+};
+
+TEST_F(UiRendererTest, CanvasesDrawBySortingOrderAndFadeWithTheirGroups) {
+    SceneObject& front = canvas(5);
+    image(front, {1, 0, 0, 1});
+    SceneObject& back = canvas(0);
+    image(back, {0, 1, 0, 1});
+    back.addComponent<CanvasGroup>().setAlpha(0.5f);
+    EXPECT_EQ(drawn(), (std::vector<glm::vec4>{{0, 1, 0, 0.5f}, {1, 0, 0, 1}}));
+}
+
+TEST_F(UiRendererTest, ImageIsDrawnInItsScreenRect) {
+    Image& i = image(canvas(0), glm::vec4(1));
+    i.setCornerRadius(10.0f);
+    RenderQueue q;
+    q.reset({}, nullptr);
+    UiRenderer().draw(scene, q);
+    q.finish();
+    ASSERT_EQ(q.overlay().vertices.size(), 4u);
+    // Centred on the 540 x 960 screen, 100 x 50.
+    EXPECT_EQ(glm::vec2(q.overlay().vertices[0].position), glm::vec2(220, 455));
+    EXPECT_EQ(glm::vec2(q.overlay().vertices[2].position), glm::vec2(320, 505));
+    EXPECT_EQ(q.overlay().vertices[0].shape, glm::vec4(50, 25, 10, 0));
+}
+
+TEST_F(UiRendererTest, ButtonLooksPressedAndDisabled) {
+    Image& face = image(canvas(0), {1, 1, 1, 1});
+    Button& button = face.object().addComponent<Button>();
+    const glm::vec4 idle = drawn().at(0);
+    button.setPressed(true);
+    const glm::vec4 pressed = drawn().at(0);
+    EXPECT_LT(pressed.r, idle.r);
+    EXPECT_EQ(pressed.a, 1.0f);
+    button.setPressed(false);
+    button.setInteractable(false);
+    const glm::vec4 disabled = drawn().at(0);
+    EXPECT_EQ(glm::vec3(disabled), glm::vec3(idle));
+    EXPECT_LT(disabled.a, idle.a);
+}
+
+} // namespace
