@@ -11,6 +11,8 @@ class TutorialScreenTemplate {
 public:
     // The name the screen configuration uses for the tutorial screen.
     static constexpr const char* Name = "TutorialScreen";
+    // Over the board, under the win and lose cards.
+    static constexpr int SortOrder = 100;
 
     // Registers the builder under Name (again is harmless).
     static void Register();

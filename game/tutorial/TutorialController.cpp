@@ -63,7 +63,7 @@ glm::vec3 TutorialController::HandPosition(glm::ivec2 cell) const {
     return {rest.x + HandOffset.x, rest.y + HandOffset.y, HandDepth};
 }
 
-void TutorialController::GenerateTutorialLevel(const game::TutorialLevelSO* tutorialLevel) {
+void TutorialController::GenerateTutorialLevel(const TutorialLevelSO* tutorialLevel) {
     if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::Tutorial, true, true))
         if (auto* gui = screen->getComponent<TutorialGUI>())
             gui->SetTutorialGUI(tutorialLevel);
@@ -75,7 +75,7 @@ void TutorialController::GenerateTutorialLevel(const game::TutorialLevelSO* tuto
         RemoveHand();
     if (!tutorialLevel->GenerateBoard)
         return;
-    hand = scene().instantiate(game::AssetsConfiguration::Instance()->HandPrefab).id();
+    hand = scene().instantiate(AssetsConfiguration::Instance()->HandPrefab).id();
     handRoutine = startRoutine(Sequence());
 }
 
@@ -92,14 +92,14 @@ void TutorialController::RemoveHand() {
 }
 
 engine::Routine TutorialController::Sequence() {
-    const game::TutorialLevelSO* level = gameManager->TutorialLevel().level;
+    const TutorialLevelSO* level = gameManager->TutorialLevel().level;
     engine::SceneObject& handObject = *Hand();
     const auto& path = level->HandPathPoints;
     handObject.transform().setPosition(HandPosition(path.front().HandDestination));
     co_await engine::seconds(kAppearDelay);
     co_await SetHandVisible(VisibleAlpha, kFadeInTime);
     for (;;) {
-        for (const game::HandPathPositionAndTime& point : path) {
+        for (const HandPathPositionAndTime& point : path) {
             if (isTap != point.isTap)
                 co_await (point.isTap ? TapHand() : UnTapHand());
             scene().tweens().moveTo(handObject, HandPosition(point.HandDestination), point.Time);

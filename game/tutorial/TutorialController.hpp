@@ -14,9 +14,7 @@ namespace engine {
 class SceneObject;
 }
 
-namespace game {
 class TutorialLevelSO;
-}
 
 // Runs each tutorial level: fills the tutorial screen, has the board built from the level and
 // walks a hand over the board along the level's path, showing the move the level asks for.
@@ -36,7 +34,7 @@ public:
                      ::GridController* gridController);
 
     // Starts a tutorial level: the tutorial screen, the board, and a new hand for a board.
-    void GenerateTutorialLevel(const game::TutorialLevelSO* tutorialLevel);
+    void GenerateTutorialLevel(const TutorialLevelSO* tutorialLevel);
 
     // The hand guide: places the hand at the first path point, fades it in and then walks the
     // path over and over; only the next level's start stops it.

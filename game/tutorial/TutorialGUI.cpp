@@ -2,14 +2,14 @@
 
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/templates/WomanFigure.hpp"
+#include "game/templates/FigureTemplate.hpp"
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 
-void TutorialGUI::SetTutorialGUI(const game::TutorialLevelSO* tutorialLevel) {
+void TutorialGUI::SetTutorialGUI(const TutorialLevelSO* tutorialLevel) {
     nextButton->setEnabled(tutorialLevel->ContinueButton);
     nextButton->object().setActive(tutorialLevel->ContinueButton);
     levelDescription->setText(tutorialLevel->Description);
@@ -18,8 +18,8 @@ void TutorialGUI::SetTutorialGUI(const game::TutorialLevelSO* tutorialLevel) {
 }
 
 void TutorialGUI::SetWomanPositon() {
-    WomanAnimator->setInteger("State", WomanFigure::StateTutorial);
-    WomanFigure::PlaceUnder(*WomanPrefab, *WomanCanvasPosition);
+    WomanAnimator->setInteger("State", FigureTemplate::WaveState);
+    FigureTemplate::PlaceUnder(*WomanPrefab, *WomanCanvasPosition);
 }
 
 void TutorialGUI::Continue() {

@@ -10,16 +10,14 @@ class SceneObject;
 class Text;
 } // namespace engine
 
-namespace game {
 class TutorialLevelSO;
-}
 
 // The tutorial screen: the level's explanation in a speech bubble, the presenter beside it,
 // and on text pages a continue button. The screen stays open across the tutorial levels; each
 // level only changes its content.
 class TutorialGUI : public GUIBehaviour {
 public:
-    void SetTutorialGUI(const game::TutorialLevelSO* tutorialLevel);
+    void SetTutorialGUI(const TutorialLevelSO* tutorialLevel);
     // Bound to the continue button: on to the next level, without clearing the board or saving.
     void Continue();
 

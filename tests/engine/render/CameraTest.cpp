@@ -4,7 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/HeadlessPlatform.hpp"
 
-#include "../platform/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.hpp"
 
-#include "../platform/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
