@@ -100,8 +100,12 @@ engine::Routine TutorialController::Sequence() {
     co_await SetHandVisible(VisibleAlpha, kFadeInTime);
     for (;;) {
         for (const HandPathPositionAndTime& point : path) {
-            if (isTap != point.isTap)
-                co_await (point.isTap ? TapHand() : UnTapHand());
+            if (isTap != point.isTap) {
+                if (point.isTap)
+                    co_await TapHand();
+                else
+                    co_await UnTapHand();
+            }
             scene().tweens().moveTo(handObject, HandPosition(point.HandDestination), point.Time);
             co_await engine::seconds(point.Time);
         }

@@ -47,11 +47,15 @@ GameFixture::GameFixture() = default;
 
 GameFixture::~GameFixture() {
     stopGame();
+    // The configuration may point at this test's tutorial; no later test may see it.
+    Configuration::ClearCaches();
 }
 
 void GameFixture::startGame() {
     stopGame();
     Configuration::SetAssetsFolder(assetsFolder);
+    if (!shippedTutorial)
+        LevelsConfiguration::Instance(&tutorial);
     engine::Random::global().seed(kSeed);
     m_platform = std::make_unique<engine::HeadlessPlatform>(dataFolder.path().string());
     m_container = std::make_unique<engine::Container>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/config/LevelsConfiguration.hpp"
+
 #include "engine/inject/Container.hpp"
 #include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/platform/Log.hpp"
@@ -108,6 +110,11 @@ protected:
     TempFolder dataFolder;
     // The assets folder the game reads its configuration from.
     std::filesystem::path assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
+    // The tutorial the next startGame() plays: none by default, so that a test begins in
+    // normal play. A tutorial test lists its own levels here, or sets shippedTutorial to play
+    // the levels of the assets folder.
+    LevelsConfiguration tutorial;
+    bool shippedTutorial = false;
     engine::LogCapture log;
 
 private:
