@@ -52,14 +52,9 @@ glm::vec3 cellPosition(glm::ivec2 cell) {
             static_cast<float>(cell.y) - (kRows - 1) * 0.5f, -0.25f};
 }
 
+// State 2 is the rejected tile's shake: a quick wobble about z that dies out.
 engine::AnimatorController tileAnimations() {
     engine::AnimatorController c;
-    c.addState(1, {[](float t) {
-                       engine::Pose p;
-                       p.position.z = -0.05f * std::sin(t * 6.2832f);
-                       return p;
-                   },
-                   1.0f, true});
     c.addState(2, {[](float t) {
                        engine::Pose p;
                        p.rotation.z = 12.0f * std::sin(t * 40.0f) * (1.0f - t / 0.4f);
@@ -80,7 +75,8 @@ void buildTile(engine::Scene& scene, glm::ivec2 cell, int value, bool selected) 
     body.setCornerRadius(0.24f);
     body.setSharedMaterial(&kMaterials[static_cast<std::size_t>(value - 1)]);
     tile.addComponent<engine::Animator>().setController(tileAnimations());
-    tile.getComponent<engine::Animator>()->setInteger("State", selected ? 1 : 0);
+    if (value == 5)
+        tile.getComponent<engine::Animator>()->setInteger("State", 2);
 
     SceneObject& text = tile.createChild("Text");
     text.transform().setLocalPosition({0.0f, 0.0f, -0.27f});
@@ -130,8 +126,10 @@ void buildBoard(engine::Scene& scene) {
     SceneObject& burst = scene.createObject("Burst");
     burst.transform().setPosition(cellPosition({4, 1}) + glm::vec3(0, 0, -0.8f));
     auto& particles = burst.addComponent<engine::ParticleSystem>();
-    particles.settings().looping = true;
-    particles.settings().rateOverTime = 30.0f;
+    // A burst and a short trickle; afterwards the picture is still, and the window idles.
+    particles.settings().rateOverTime = 20.0f;
+    particles.settings().duration = 1.5f;
+    particles.settings().startLifetime = 0.8f;
     particles.settings().burstCount = 16;
     particles.settings().startColor = kMaterials[3].color;
     particles.settings().startSize = 0.22f;

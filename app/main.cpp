@@ -1,6 +1,9 @@
 #include "app/DemoScene.hpp"
 #include "app/DesktopApp.hpp"
 
+#include "game/config/Configuration.hpp"
+#include "game/scene/MainScene.hpp"
+
 #include "engine/core/Random.hpp"
 #include "engine/platform/Log.hpp"
 
@@ -13,7 +16,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: numchain [--screenshot FILE [--after SECONDS]] [--seed N] [--data-dir DIR]\n";
+    "usage: numchain [--screenshot FILE [--after SECONDS]] [--seed N] [--data-dir DIR]\n"
+    "                [--assets DIR] [--demo]\n";
 
 template <class T> std::optional<T> number(std::string_view text) {
     T value{};
@@ -24,12 +28,16 @@ template <class T> std::optional<T> number(std::string_view text) {
 }
 
 // Fills the options from the command line; false (after one error line) on a bad argument.
-bool parse(int argc, char** argv, app::DesktopOptions& o) {
+bool parse(int argc, char** argv, app::DesktopOptions& o, bool& demo) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
             std::cout << kUsage;
             std::exit(0);
+        }
+        if (arg == "--demo") {
+            demo = true;
+            continue;
         }
         const bool takesValue = arg == "--screenshot" || arg == "--after" || arg == "--seed" ||
                                 arg == "--data-dir" || arg == "--assets";
@@ -72,12 +80,15 @@ bool parse(int argc, char** argv, app::DesktopOptions& o) {
 int main(int argc, char** argv) {
     app::DesktopOptions options;
     options.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
-    if (!parse(argc, argv, options)) {
+    bool demo = false;
+    if (!parse(argc, argv, options, demo)) {
         std::cerr << kUsage;
         return 2;
     }
 #if NUMCHAIN_DESKTOP
-    return app::runDesktop(options, app::loadDemoScene);
+    Configuration::SetAssetsFolder(options.assetsFolder);
+    return app::runDesktop(options, demo ? app::SceneLoader(app::loadDemoScene)
+                                         : app::SceneLoader(loadMainScene));
 #else
     engine::Log::error("numchain: built without the desktop window (NUMCHAIN_BUILD_DESKTOP=OFF)");
     return 1;

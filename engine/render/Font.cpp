@@ -95,6 +95,7 @@ std::optional<Font::Glyph> Font::bake(char32_t codepoint) {
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&info(m_info), index, &advance, &bearing);
     Glyph g{};
+    g.index = index;
     g.advance = static_cast<float>(advance) * m_scale / kBakePixels;
     int w = 0, h = 0, xoff = 0, yoff = 0;
     unsigned char* sdf =
@@ -125,21 +126,31 @@ std::optional<Font::Glyph> Font::bake(char32_t codepoint) {
     return g;
 }
 
-float Font::kerning(char32_t a, char32_t b) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info(m_info), static_cast<int>(a),
-                                                            static_cast<int>(b))) *
+float Font::kerning(const Glyph& a, const Glyph& b) const {
+    return static_cast<float>(stbtt_GetGlyphKernAdvance(&info(m_info), a.index, b.index)) *
            m_scale / kBakePixels;
 }
 
-float Font::measure(std::u32string_view line) {
-    float width = 0.0f;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (const Glyph* g = glyph(line[i]))
-            width += g->advance;
-        if (i + 1 < line.size())
-            width += kerning(line[i], line[i + 1]);
+template <class F> float Font::walk(std::u32string_view line, F&& place) {
+    float pen = 0.0f;
+    const Glyph* previous = nullptr;
+    for (char32_t c : line) {
+        const Glyph* g = glyph(c);
+        if (!g)
+            g = glyph(U'?'); // something to show where the font has nothing
+        if (!g)
+            continue;
+        if (previous)
+            pen += kerning(*previous, *g);
+        place(*g, pen);
+        pen += g->advance;
+        previous = g;
     }
-    return width;
+    return pen;
+}
+
+float Font::measure(std::u32string_view line) {
+    return walk(line, [](const Glyph&, float) {});
 }
 
 std::vector<std::u32string> Font::breakLines(std::u32string_view text, float width) {
@@ -190,20 +201,12 @@ std::vector<GlyphQuad> Font::layout(std::u32string_view text, const TextLayoutOp
         pen.x = o.alignH == TextAlignH::Left    ? o.boxMin.x
                 : o.alignH == TextAlignH::Right ? o.boxMax.x - width
                                                 : (o.boxMin.x + o.boxMax.x - width) * 0.5f;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const Glyph* g = glyph(line[i]);
-            if (!g)
-                g = glyph(U'?');
-            if (!g)
-                continue;
-            if (g->size.x > 0.0f) {
-                const glm::vec2 min = pen + g->offset * o.size;
-                quads.push_back({min, min + g->size * o.size, g->uvMin, g->uvMax});
-            }
-            pen.x += g->advance * o.size;
-            if (i + 1 < line.size())
-                pen.x += kerning(line[i], line[i + 1]) * o.size;
-        }
+        walk(line, [&](const Glyph& g, float x) {
+            if (g.size.x <= 0.0f)
+                return;
+            const glm::vec2 min = glm::vec2(pen.x + x * o.size, pen.y) + g.offset * o.size;
+            quads.push_back({min, min + g.size * o.size, g.uvMin, g.uvMax});
+        });
         pen.y -= kLineAdvance * o.size;
     }
     return quads;

@@ -45,6 +45,7 @@ public:
         glm::vec2 offset; // bottom-left of the glyph's box from the pen, in ems
         glm::vec2 size;   // in ems
         float advance;    // in ems
+        int index;        // the font's own glyph number
     };
 
     Font(const Font&) = delete;
@@ -78,7 +79,9 @@ private:
 
     Font() = default;
     [[nodiscard]] std::optional<Glyph> bake(char32_t codepoint);
-    [[nodiscard]] float kerning(char32_t a, char32_t b) const;
+    [[nodiscard]] float kerning(const Glyph& a, const Glyph& b) const;
+    // Calls place(glyph, pen x in ems) along one line; returns the line's width in ems.
+    template <class F> float walk(std::u32string_view line, F&& place);
     [[nodiscard]] std::vector<std::u32string> breakLines(std::u32string_view text, float width);
 
     std::vector<unsigned char> m_data;

@@ -34,26 +34,40 @@ RenderView viewOf(const Scene& scene, glm::ivec2 screen) {
     return v;
 }
 
-void emitHierarchy(const SceneObject& object, const glm::mat4& parentWorld, RenderQueue& queue) {
+// `renderers` is scratch space shared by the whole walk, so no object allocates its own.
+void emitHierarchy(const SceneObject& object, const glm::mat4& parentWorld, RenderQueue& queue,
+                   std::vector<const Renderer*>& renderers) {
     if (!object.activeSelf())
         return;
+    // One pass over the components: type tests are the bulk of this walk's cost.
+    const Animator* animator = nullptr;
+    const std::size_t first = renderers.size();
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled())
+            continue;
+        if (const auto* r = dynamic_cast<const Renderer*>(c.get()))
+            renderers.push_back(r);
+        else if (const auto* a = dynamic_cast<const Animator*>(c.get()))
+            animator = a;
+    }
     glm::mat4 world = parentWorld * object.transform().localMatrix();
-    if (const Animator* animator = object.getComponent<Animator>();
-        animator && animator->isActiveAndEnabled())
+    if (animator)
         world *= animator->offsetMatrix();
-    for (const auto& c : object.components())
-        if (const auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->isActiveAndEnabled())
-            r->emitTo(queue, world);
+    for (std::size_t i = first; i < renderers.size(); ++i)
+        renderers[i]->emitTo(queue, world);
+    renderers.resize(first);
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        emitHierarchy(object.child(i), world, queue);
+        emitHierarchy(object.child(i), world, queue, renderers);
 }
 } // namespace
 
 void SceneRenderer::build(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const {
     out.reset(viewOf(scene, screen), m_font);
-    if (out.view().hasCamera)
+    if (out.view().hasCamera) {
+        std::vector<const Renderer*> renderers;
         for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            emitHierarchy(scene.root(i), glm::mat4(1.0f), out);
+            emitHierarchy(scene.root(i), glm::mat4(1.0f), out, renderers);
+    }
     out.beginOverlay();
     for (const OverlayDrawer& draw : m_overlays)
         draw(scene, out);

@@ -97,8 +97,8 @@ void GridController::GenerteGrid(bool restoreGrid) {
         for (int y = 0; y < size.y; ++y) {
             const float z = transform().position().z;
             m_positions(x, y) = glm::vec3(x, y, z);
-            Number* tile = PlaceNewNumber(x, y, m_positions(x, y),
-                                          ValueForCell(x, y, size, restoreGrid));
+            Number* tile =
+                PlaceNewNumber(x, y, m_positions(x, y), ValueForCell(x, y, size, restoreGrid));
             tile->object().setActive(false);
         }
 
@@ -281,7 +281,8 @@ engine::Routine GridController::RefillRoutine() {
         for (int y = 0; y < m_numbers.height(); ++y) {
             if (m_numbers(x, y))
                 continue;
-            const int value = engine::Random::global().range(config.RandRange.x, config.RandRange.y);
+            const int value =
+                engine::Random::global().range(config.RandRange.x, config.RandRange.y);
             Number* tile = PlaceNewNumber(x, y, m_positions(x, y) + kDropHeight, value);
             scene()
                 .tweens()
@@ -312,8 +313,8 @@ const glm::vec3& GridController::RestingPosition(const Number* number) const {
 }
 
 GridController::AroundNumbers GridController::GetAroundNumbers(const Number* number) const {
-    static constexpr glm::ivec2 kOffsets[] = {{1, 0},  {-1, 0}, {0, 1},  {0, -1},
-                                              {1, 1},  {-1, 1}, {1, -1}, {-1, -1}};
+    static constexpr glm::ivec2 kOffsets[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                              {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     AroundNumbers around;
     for (const glm::ivec2& offset : kOffsets) {
         const glm::ivec2 cell = number->Position + offset;

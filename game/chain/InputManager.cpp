@@ -24,8 +24,8 @@ constexpr float kRayLength = 200.0f;
 
 } // namespace
 
-void InputManager::Constructor(::LevelController* levelController,
-                               ::GridController* gridController, ::GameManager* gameManager) {
+void InputManager::Constructor(::LevelController* levelController, ::GridController* gridController,
+                               ::GameManager* gameManager) {
     this->levelController = levelController;
     this->gridController = gridController;
     this->gameManager = gameManager;

@@ -106,16 +106,15 @@ void BuildCanvas(engine::Scene& scene) {
 
 // The four assets the game reads must be there before anything is built.
 bool ConfigurationReadable() {
-    const bool readable = AssetsConfiguration::Instance() &&
-                          GameplayConfiguration::Instance() &&
-                          GUIConfiguration::Instance() &&
-                          LevelsConfiguration::Instance();
+    const bool readable = AssetsConfiguration::Instance() && GameplayConfiguration::Instance() &&
+                          GUIConfiguration::Instance() && LevelsConfiguration::Instance();
     if (readable)
         return true;
-    const auto& errors = Configuration::Database().errors();
-    engine::Log::error(errors.empty() ? "Cannot start: a configuration asset is missing from " +
-                                            std::string(Configuration::Folder)
-                                      : "Cannot start: " + errors.front());
+    // An asset that could not be read has been reported by the loader, naming the file and the
+    // member; one that is not there at all is reported here.
+    if (Configuration::Database().errors().empty())
+        engine::Log::error("Cannot start: a configuration asset is missing from " +
+                           std::string(Configuration::Folder));
     return false;
 }
 
@@ -137,9 +136,8 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     TutorialScreenTemplate::Register();
     scene.setContainer(&container);
     try {
-        scene.load(&MainScene::Build, [&](engine::Scene& s) {
-            ServiceInstaller::InstallBindings(s, container);
-        });
+        scene.load(&MainScene::Build,
+                   [&](engine::Scene& s) { ServiceInstaller::InstallBindings(s, container); });
     } catch (const std::logic_error& e) {
         engine::Log::error(std::string("Cannot start: ") + e.what());
         return false;

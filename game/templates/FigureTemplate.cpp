@@ -93,7 +93,7 @@ engine::Pose cheer(float t) {
     const float lift = std::sin(phase * glm::pi<float>());
     const float squash = 1.0f - 0.12f * (1.0f - lift) * (1.0f - lift);
     engine::Pose pose;
-    pose.position.y = 0.16f * lift;
+    pose.position.y = 0.07f * lift;
     pose.scale = {2.0f - squash, squash, 1.0f};
     pose.rotation.z = 6.0f * std::sin(t * glm::two_pi<float>() / (2.0f * Hop));
     return pose;

@@ -23,20 +23,22 @@ constexpr float kShakeTime = 0.35f;
 engine::AnimatorController TileAnimation() {
     engine::AnimatorController controller("State");
     controller.addState(Number::kStateRest, {[](float) { return engine::Pose{}; }, 1.0f, true});
-    controller.addState(Number::kStateSelected, {[](float t) {
-                                                     engine::Pose pose;
-                                                     const float pulse = 0.03f * std::sin(
-                                                         t * 2.0f * std::numbers::pi_v<float> * 1.5f);
-                                                     pose.scale = glm::vec3(1.0f + pulse);
-                                                     return pose;
-                                                 },
-                                                 1.0f / 1.5f, true});
+    controller.addState(Number::kStateSelected,
+                        {[](float t) {
+                             engine::Pose pose;
+                             const float pulse =
+                                 0.03f * std::sin(t * 2.0f * std::numbers::pi_v<float> * 1.5f);
+                             pose.scale = glm::vec3(1.0f + pulse);
+                             return pose;
+                         },
+                         1.0f / 1.5f, true});
     // A rejected chain shakes side to side, dying out, and then rests.
     controller.addState(Number::kStateRejected,
                         {[](float t) {
                              engine::Pose pose;
                              const float fade = 1.0f - std::min(t / kShakeTime, 1.0f);
-                             const float swing = std::sin(t * 2.0f * std::numbers::pi_v<float> * 9.0f);
+                             const float swing =
+                                 std::sin(t * 2.0f * std::numbers::pi_v<float> * 9.0f);
                              pose.position.x = 0.12f * swing * fade;
                              pose.rotation.z = 6.0f * swing * fade;
                              return pose;

@@ -28,7 +28,7 @@ public:
     static constexpr glm::vec4 Card{1.0f, 0.985f, 0.97f, 1.0f};
     static constexpr glm::vec4 Bar{1.0f, 1.0f, 1.0f, 0.9f};
     static constexpr glm::vec4 Shadow{0.25f, 0.15f, 0.35f, 0.12f};
-    static constexpr glm::vec4 Dim{0.14f, 0.10f, 0.22f, 0.55f};
+    static constexpr glm::vec4 Dim{0.14f, 0.10f, 0.22f, 0.45f};
     static constexpr glm::vec4 White{1.0f};
 
     // Where an element sits in its parent: anchors and pivot as fractions, offset and size in

@@ -11,7 +11,7 @@ namespace {
 
 constexpr glm::vec4 ContinueGreen{0.30f, 0.74f, 0.55f, 1.0f};
 // The figure is this tall on the reference screen, standing on the card's top edge.
-constexpr float FigurePixels = 210.0f;
+constexpr float FigurePixels = 170.0f;
 
 } // namespace
 

@@ -53,11 +53,13 @@ GameFixture::~GameFixture() {
 
 void GameFixture::startGame() {
     stopGame();
+    m_events.clear();
     Configuration::SetAssetsFolder(assetsFolder);
     if (!shippedTutorial)
         LevelsConfiguration::Instance(&tutorial);
     engine::Random::global().seed(kSeed);
     m_platform = std::make_unique<engine::HeadlessPlatform>(dataFolder.path().string());
+    m_platform->setRefreshRate(refreshRate);
     m_container = std::make_unique<engine::Container>();
     m_scene = std::make_unique<engine::Scene>();
     m_scene->setPlatform(m_platform.get());
@@ -97,14 +99,14 @@ void GameFixture::settle() {
         for (const GUIScreen* screen : m_scene->findComponents<GUIScreen>())
             if (screen->isFading())
                 return false;
-        if (routines.runningCount(grid()) != 0 ||
-            routines.runningCount(level()) != 0 || routines.runningCount(input()) != 0 ||
-            routines.runningCount(game()) != 0)
+        if (routines.runningCount(grid()) != 0 || routines.runningCount(level()) != 0 ||
+            routines.runningCount(input()) != 0 || routines.runningCount(game()) != 0)
             return false;
         const auto& numbers = grid().Numbers();
         for (int x = 0; x < numbers.width(); ++x)
             for (int y = 0; y < numbers.height(); ++y)
-                if (const Number* n = numbers(x, y); n && m_scene->tweens().activeCount(n->object()))
+                if (const Number* n = numbers(x, y);
+                    n && m_scene->tweens().activeCount(n->object()))
                     return false;
         return true;
     };

@@ -116,6 +116,8 @@ protected:
     LevelsConfiguration tutorial;
     bool shippedTutorial = false;
     engine::LogCapture log;
+    // The display's refresh rate the headless platform reports.
+    int refreshRate = 60;
 
 private:
     void stopGame();

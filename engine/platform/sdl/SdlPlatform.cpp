@@ -35,7 +35,7 @@ void requestContext(int samples) {
 // A window with a GL ES 3 context, with multisampling when the driver offers it.
 std::pair<SDL_Window*, SDL_GLContext> openWindow(const SdlPlatform::Options& o) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    for (int samples : {4, 0}) {
+    for (int samples : {o.multisamples, 0}) {
         requestContext(samples);
         SDL_Window* window =
             SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -51,11 +51,27 @@ std::pair<SDL_Window*, SDL_GLContext> openWindow(const SdlPlatform::Options& o) 
 } // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options) {
+    // Without a display SDL would fall back to an invisible window that nobody can close;
+    // only a driver asked for by name (SDL_VIDEODRIVER=offscreen) may render without one.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        Log::error("Window: no display (DISPLAY is not set)");
+        return nullptr;
+    }
+    // With only an X display, trying the other drivers just adds their complaints.
+    if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // EGL gives GL ES contexts on X11 through the same library the renderer links.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("Window: cannot open the display: ") + SDL_GetError());
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        Log::error("Window: cannot open the display (only the " + driver + " driver works)");
+        SDL_Quit();
         return nullptr;
     }
     auto [window, context] = openWindow(options);

@@ -40,13 +40,17 @@ std::unique_ptr<GlRenderer> GlRenderer::create() {
     std::optional<GlShader> shape =
         mesh ? GlShader::build("shape", shaders::kShapeVertex, shaders::kShapeFragment)
              : std::nullopt;
-    if (!shape)
+    std::optional<GlShader> backdrop =
+        shape ? GlShader::build("backdrop", shaders::kShapeVertex, shaders::kBackdropFragment)
+              : std::nullopt;
+    if (!backdrop)
         return nullptr;
-    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*mesh), std::move(*shape)));
+    return std::unique_ptr<GlRenderer>(
+        new GlRenderer(std::move(*mesh), std::move(*shape), std::move(*backdrop)));
 }
 
-GlRenderer::GlRenderer(GlShader mesh, GlShader shape)
-    : m_mesh(std::move(mesh)), m_shape(std::move(shape)) {
+GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop)
+    : m_mesh(std::move(mesh)), m_shape(std::move(shape)), m_backdropShader(std::move(backdrop)) {
     for (Batch* b : {&m_backdrop, &m_world, &m_overlay}) {
         glGenVertexArrays(1, &b->vao);
         glGenBuffers(1, &b->vertices);
@@ -131,14 +135,14 @@ void GlRenderer::uploadAtlas(const RenderQueue& queue) {
                  GL_UNSIGNED_BYTE, font->atlas().data());
 }
 
-void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data,
+void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data, const GlShader& program,
                            const glm::mat4& viewProjection) {
     if (data.empty())
         return;
-    glUseProgram(m_shape.program());
-    glUniformMatrix4fv(m_shape.uniform("uViewProjection"), 1, GL_FALSE,
+    glUseProgram(program.program());
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
-    glUniform1i(m_shape.uniform("uAtlas"), 0);
+    glUniform1i(program.uniform("uAtlas"), 0);
     glBindVertexArray(batch.vao);
     glBindBuffer(GL_ARRAY_BUFFER, batch.vertices);
     glBufferData(GL_ARRAY_BUFFER,
@@ -181,28 +185,34 @@ void GlRenderer::draw(const RenderQueue& queue) {
     glViewport(0, 0, view.screen.x, view.screen.y);
     glClearColor(view.backgroundBottom.r, view.backgroundBottom.g, view.backgroundBottom.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_atlas);
     uploadAtlas(queue);
 
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    drawBatch(m_backdrop, backdropOf(view), glm::mat4(1.0f));
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+    // Bodies are wound counter-clockwise seen from outside in a right-handed sense; the view
+    // looks along +z with y up, so their front faces reach the screen clockwise.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     drawMeshes(queue);
+    glDisable(GL_CULL_FACE);
+    // The backdrop lies at the far end of the depth range and comes after the bodies, so the
+    // depth test skips every pixel they cover.
+    glDepthMask(GL_FALSE);
+    drawBatch(m_backdrop, backdropOf(view), m_backdropShader, glm::mat4(1.0f));
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    drawBatch(m_world, queue.world(), view.viewProjection);
+    drawBatch(m_world, queue.world(), m_shape, view.viewProjection);
 
     glDisable(GL_DEPTH_TEST);
     const glm::vec2 screen = view.screen;
-    drawBatch(m_overlay, queue.overlay(), glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+    drawBatch(m_overlay, queue.overlay(), m_shape,
+              glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -42,14 +42,16 @@ private:
         GLuint indices = 0;
     };
 
-    GlRenderer(GlShader mesh, GlShader shape);
+    GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop);
     MeshBuffers& meshBuffers(const MeshShape& shape);
-    void drawBatch(const Batch& batch, const VertexBatch& data, const glm::mat4& viewProjection);
+    void drawBatch(const Batch& batch, const VertexBatch& data, const GlShader& program,
+                   const glm::mat4& viewProjection);
     void drawMeshes(const RenderQueue& queue);
     void uploadAtlas(const RenderQueue& queue);
 
     GlShader m_mesh;
     GlShader m_shape;
+    GlShader m_backdropShader;
     std::vector<MeshBuffers> m_meshBuffers;
     Batch m_backdrop;
     Batch m_world;

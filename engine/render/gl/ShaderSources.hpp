@@ -1,6 +1,6 @@
 #pragma once
 
-// GLSL ES 3.00 sources of the two programs the GL backend draws everything with.
+// GLSL ES 3.00 sources of the programs the GL backend draws with.
 namespace engine::shaders {
 
 // Solid bodies, one instance per body: lit from the scene light, with a soft highlight and a
@@ -42,7 +42,14 @@ void main() {
     vec3 toLight = -normalize(uLightDirection);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float diffuse = max(dot(n, toLight), 0.0);
-    float highlight = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), 40.0) * 0.22;
+    // x^40 by squaring: a software rasteriser would otherwise call pow per pixel.
+    float h = clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0);
+    float h8 = h * h;
+    h8 *= h8;
+    h8 *= h8;
+    float h32 = h8 * h8;
+    h32 *= h32;
+    float highlight = h32 * h8 * 0.22;
     float facing = clamp(dot(n, toEye), 0.0, 1.0);
     float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing) * 0.12;
     vec3 lit = vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse) * uLightColor;
@@ -95,10 +102,17 @@ void main() {
         if (vStyle.y > 0.0)
             alpha *= smoothstep(-edge, edge, d + vStyle.y);
     }
-    alpha *= vColor.a;
-    if (alpha < 0.002)
-        discard;
-    fragColor = vec4(vColor.rgb, alpha);
+    fragColor = vec4(vColor.rgb, alpha * vColor.a);
+}
+)";
+
+// The backdrop: vertex colours only, the cheapest fill for the whole screen.
+inline constexpr const char* kBackdropFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

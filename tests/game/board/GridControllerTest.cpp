@@ -1,6 +1,7 @@
 #include "game/board/GridController.hpp"
 
 #include "game/board/Number.hpp"
+#include "game/chain/InputManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.hpp"
 
 #include "tests/game/GameFixture.hpp"
+#include "tests/game/TutorialFixture.hpp"
 
 #include <set>
 
@@ -133,11 +135,21 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
          {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 1}, 2}},
          false,
          {"Win", "LockInput", "SaveProgress"}},
-        {"a first 10 and no move: Win before Fail", {{{3, 3}, 10}}, false, {"Win", "Fail", "SaveProgress"}},
-        {"two 10s win once", {{{3, 3}, 10}, {{0, 5}, 10}, {{0, 0}, 2}, {{1, 0}, 2}}, false,
+        {"a first 10 and no move: Win before Fail",
+         {{{3, 3}, 10}},
+         false,
+         {"Win", "Fail", "SaveProgress"}},
+        {"two 10s win once",
+         {{{3, 3}, 10}, {{0, 5}, 10}, {{0, 0}, 2}, {{1, 0}, 2}},
+         false,
          {"Win", "LockInput", "SaveProgress"}},
-        {"11 does not win", {{{3, 3}, 11}, {{0, 0}, 2}, {{1, 0}, 2}}, false, {"LockInput", "SaveProgress"}},
-        {"a won game wins no more", {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 0}, 2}}, true,
+        {"11 does not win",
+         {{{3, 3}, 11}, {{0, 0}, 2}, {{1, 0}, 2}},
+         false,
+         {"LockInput", "SaveProgress"}},
+        {"a won game wins no more",
+         {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 0}, 2}},
+         true,
          {"LockInput", "SaveProgress"}},
     };
     for (const Case& c : cases) {
@@ -158,7 +170,8 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             const bool unlockBeforeSave =
                 names[i] == "LockInput" && i + 1 < names.size() && names[i + 1] == "SaveProgress";
-            if (names[i] == "Win" || names[i] == "Fail" || names[i] == "SaveProgress" || unlockBeforeSave)
+            if (names[i] == "Win" || names[i] == "Fail" || names[i] == "SaveProgress" ||
+                unlockBeforeSave)
                 tail.push_back(names[i]);
         }
         EXPECT_EQ(tail, c.expected);
@@ -181,8 +194,8 @@ TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStor
     const auto names = eventNames();
     const std::vector<std::string> between(names.begin() + fail + 1,
                                            names.begin() + find(Message::SaveProgress, fail));
-    EXPECT_EQ(between, (std::vector<std::string>{"LockInput", "PreGameStateChange",
-                                                 "PostGameStateChange"}));
+    EXPECT_EQ(between,
+              (std::vector<std::string>{"LockInput", "PreGameStateChange", "PostGameStateChange"}));
 
     const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
@@ -243,10 +256,43 @@ TEST_F(GridControllerTest, RestartClearsTheBoardTileByTileAndDealsANewOne) {
     ASSERT_GE(build, 0);
     EXPECT_EQ(events()[static_cast<std::size_t>(build)].args, nlohmann::json::array({false}));
     // 0.5 s, 0.05 s per tile of the 30, then 1 s.
-    EXPECT_NEAR(events()[static_cast<std::size_t>(build)].time - start, 0.5 + 30 * 0.05 + 1.0, 1e-6);
+    EXPECT_NEAR(events()[static_cast<std::size_t>(build)].time - start, 0.5 + 30 * 0.05 + 1.0,
+                1e-6);
     EXPECT_EQ(game().Points(), 0);
     EXPECT_NE(tile({0, 0}), nullptr);
     // The old tiles tumble for 4 s after they left the board, then they are gone.
     advance(4.0);
     EXPECT_FALSE(scene().isAlive(firstObject));
+}
+
+class TutorialBoardTest : public TutorialFixture {
+protected:
+    TutorialBoardTest()
+        : TutorialFixture({R"("GenerateBoard": true, "MinSelectionLength": 2,
+                              "Board": [[1, 2], [3, 4]])",
+                           R"("GenerateBoard": false, "Description": "Text only",
+                              "ContinueButton": true, "Board": [[0, 0, 0], [0, 0, 0]])"}) {}
+};
+
+TEST_F(TutorialBoardTest, ScriptedBoardTurnsTheDesignersRowsUpsideDown) {
+    settle();
+    ASSERT_EQ(grid().Numbers().width(), 2);
+    ASSERT_EQ(grid().Numbers().height(), 2);
+    EXPECT_EQ(tile({0, 1})->Value(), 1);
+    EXPECT_EQ(tile({1, 1})->Value(), 2);
+    EXPECT_EQ(tile({0, 0})->Value(), 3);
+    EXPECT_EQ(tile({1, 0})->Value(), 4);
+    EXPECT_EQ(grid().Positions()(0, 0), glm::vec3(-0.5f, -0.5f, -0.25f));
+}
+
+TEST_F(TutorialBoardTest, ALevelWithoutABoardLeavesTheCellsEmptyAndInputOpen) {
+    settle();
+    game().Progress.tutorialLevel = 1;
+    clearEvents();
+    game().StartLevel();
+    ASSERT_EQ(grid().Numbers().width(), 3);
+    ASSERT_EQ(grid().Numbers().height(), 2);
+    EXPECT_EQ(boardValues(), (Rows{{0, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(count(Message::UpdatePoints), 0);
+    EXPECT_TRUE(input().InputEnabled());
 }

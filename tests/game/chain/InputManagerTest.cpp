@@ -10,6 +10,7 @@
 #include "engine/render/Animator.hpp"
 
 #include "tests/game/GameFixture.hpp"
+#include "tests/game/TutorialFixture.hpp"
 
 class InputManagerTest : public GameFixture {
 protected:
@@ -127,4 +128,54 @@ TEST_F(InputManagerTest, LockInputFromTheBusSwitchesPointerInputOffAndOn) {
     EXPECT_EQ(level().SelectedNumberTiles.size(), 1u);
     release();
     settle();
+}
+
+class TutorialInputTest : public TutorialFixture {
+protected:
+    TutorialInputTest()
+        : TutorialFixture({R"("GenerateBoard": true, "MinSelectionLength": 3, "MergeNumbers": true,
+                              "IsLegalStartPoint": true, "LegalStartPoint": [1, 0],
+                              "Board": [[3, 3, 5], [4, 3, 2]])"}) {}
+};
+
+TEST_F(TutorialInputTest, OnlyTheLegalStartPointStartsAChain) {
+    settle();
+    press({0, 0});
+    EXPECT_TRUE(level().SelectedNumberTiles.empty());
+    moveTo({1, 0}); // the chain starts when the pointer reaches the legal start point
+    ASSERT_EQ(level().SelectedNumberTiles.size(), 1u);
+    EXPECT_EQ(level().SelectedNumberTiles.front(), tile({1, 0}));
+    release();
+    settle();
+}
+
+TEST_F(TutorialInputTest, AChainShorterThanTheMinimumMergesButEndsNothing) {
+    settle();
+    setBoard({{2, 2, 5}, {3, 2, 4}});
+    Number* last = tile({1, 1});
+    drag({{1, 0}, {1, 1}}); // two 2s: resolved, but shorter than 3
+    settle();
+    EXPECT_EQ(tile({1, 0}), nullptr); // merged away, and nothing fell or was refilled
+    EXPECT_EQ(last->Value(), 2);
+    EXPECT_EQ(game().Progress.tutorialLevel, 0);
+    EXPECT_TRUE(input().InputEnabled());
+}
+
+TEST_F(TutorialInputTest, APressWhileTheFinishedBoardIsClearedNeverReachesTilesThatLeftIt) {
+    settle();
+    drag({{1, 0}, {1, 1}, {0, 1}}); // three 3s: long enough, the level ends
+    // The refill moved the tutorial on and started clearing the board; the release routine
+    // then gave input back, while the clearing waits.
+    for (int i = 0; i < 120 && !(game().Progress.tutorialLevel == 1 && input().InputEnabled()); ++i)
+        frames(1);
+    ASSERT_EQ(game().Progress.tutorialLevel, 1);
+    ASSERT_TRUE(input().InputEnabled());
+    advance(0.5); // the first tile has left the board
+    ASSERT_EQ(grid().Numbers()(0, 0), nullptr);
+    press({0, 0});
+    EXPECT_TRUE(level().SelectedNumberTiles.empty());
+    release();
+    advance(3.0);
+    EXPECT_FALSE(game().TutorialLevel().isTutorial);
+    EXPECT_EQ(grid().Numbers().width(), 5);
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tests/game/GameFixture.hpp"
+
+#include <string>
+
+// The tests' headless game, driven from a benchmark: the fixture's helpers made public, and an
+// optional board size written into a copy of the configuration.
+class BenchGame : public GameFixture {
+public:
+    // columns x rows for normal boards; 0 keeps the configured size.
+    explicit BenchGame(int columns = 0, int rows = 0);
+    void TestBody() override {}
+
+    using GameFixture::drag;
+    using GameFixture::frames;
+    using GameFixture::grid;
+    using GameFixture::put;
+    using GameFixture::quietBoard;
+    using GameFixture::Rows;
+    using GameFixture::scene;
+    using GameFixture::setBoard;
+    using GameFixture::settle;
+    using GameFixture::startGame;
+    using GameFixture::tile;
+
+private:
+    TempFolder m_assets;
+};

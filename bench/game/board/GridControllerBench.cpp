@@ -1,0 +1,80 @@
+#include "game/board/GridController.hpp"
+
+#include "bench/game/BenchGame.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// No move anywhere, and every search runs as deep as the values allow: 3 x 3 blocks of 10s
+// (nine tiles, one short of a chain) framed by lines whose neighbours never match.
+int worstCaseValue(int x, int y) {
+    if (x % 4 == 0 && y % 4 == 0)
+        return 6;
+    if (y % 4 == 0)
+        return x % 2 == 1 ? 2 : 3;
+    if (x % 4 == 0)
+        return y % 2 == 1 ? 4 : 5;
+    return 10;
+}
+
+void setWorstCase(BenchGame& game, int columns, int rows) {
+    BenchGame::Rows values(static_cast<std::size_t>(rows),
+                           std::vector<int>(static_cast<std::size_t>(columns)));
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y)
+            BenchGame::put(values, {x, y}, worstCaseValue(x, y));
+    game.setBoard(values);
+}
+
+// One game per board size, built once: a 200 x 200 board is 40,000 tiles.
+BenchGame& gameOfSize(int columns, int rows) {
+    static std::map<std::pair<int, int>, std::unique_ptr<BenchGame>> games;
+    auto& game = games[{columns, rows}];
+    if (!game) {
+        game = std::make_unique<BenchGame>(columns, rows);
+        game->startGame();
+    }
+    return *game;
+}
+
+void runCheckMovesExists(benchmark::State& state, bool worstCase) {
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    BenchGame& game = gameOfSize(columns, rows);
+    if (worstCase)
+        setWorstCase(game, columns, rows);
+    bool found = false;
+    for (auto _ : state) {
+        found = game.grid().CheckMovesExists();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["cells"] = columns * rows;
+    state.counters["move"] = found ? 1 : 0;
+    state.SetComplexityN(columns * rows);
+}
+
+void BM_CheckMovesExists_Random(benchmark::State& state) {
+    runCheckMovesExists(state, false);
+}
+
+void BM_CheckMovesExists_WorstCase(benchmark::State& state) {
+    runCheckMovesExists(state, true);
+}
+
+void boardSizes(benchmark::internal::Benchmark* b) {
+    b->Args({5, 6})
+        ->Args({10, 10})
+        ->Args({25, 25})
+        ->Args({50, 50})
+        ->Args({100, 100})
+        ->Args({200, 200});
+}
+
+} // namespace
+
+BENCHMARK(BM_CheckMovesExists_Random)->Apply(boardSizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_CheckMovesExists_WorstCase)->Apply(boardSizes)->Complexity(benchmark::oN);

@@ -1,0 +1,100 @@
+#include "game/board/Number.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/config/AssetsConfiguration.hpp"
+#include "game/flow/Message.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/TextMesh.hpp"
+#include "engine/render/TrailRenderer.hpp"
+
+#include "tests/game/GameFixture.hpp"
+
+class NumberTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        settle();
+    }
+};
+
+TEST_F(NumberTest, IncreaseShowsTheNewValueInItsColourOnce) {
+    Number* n = tile({1, 1});
+    n->SetNumber(9);
+    clearEvents();
+    n->IncreaseNumber();
+    const engine::Material& ten = AssetsConfiguration::Instance()->GetApropirateColor(10);
+    EXPECT_EQ(n->Value(), 10);
+    EXPECT_EQ(n->numberText->text(), "10");
+    EXPECT_EQ(n->meshRenderer->sharedMaterial(), &ten);
+    EXPECT_EQ(n->trailRenderer->materialColor(), ten.color);
+    for (const engine::ParticleSystem* p : n->explosionParticles) {
+        EXPECT_EQ(p->startColor(), ten.color);
+        EXPECT_TRUE(p->isPlaying());
+    }
+    EXPECT_EQ(count(Message::IncreaseNumber), 1);
+    n->IncreaseNumber(); // past 10 like any other value
+    EXPECT_EQ(n->numberText->text(), "11");
+}
+
+TEST_F(NumberTest, SelectRisesTowardsThePlayerAndUnselectSettlesOnTheCell) {
+    Number* n = tile({2, 3});
+    const glm::vec3 rest = grid().Positions()(2, 3);
+    n->SelectNumber();
+    advance(0.2);
+    EXPECT_EQ(n->animator->getInteger("State"), Number::kStateSelected);
+    EXPECT_NEAR(n->transform().position().y, rest.y + 0.1f, 1e-4f);
+    EXPECT_NEAR(n->transform().position().z, rest.z - 0.2f, 1e-4f);
+    EXPECT_NEAR(n->transform().localScale().x, 0.85f, 1e-4f);
+    n->UnSelectNumber();
+    advance(0.2);
+    EXPECT_EQ(n->animator->getInteger("State"), Number::kStateRest);
+    EXPECT_LT(glm::distance(n->transform().position(), rest), 1e-4f);
+    EXPECT_NEAR(n->transform().localScale().x, Number::kRestingScale, 1e-4f);
+}
+
+TEST_F(NumberTest, UnselectOnAnInactiveTileChangesNothing) {
+    Number* n = tile({0, 0});
+    n->WrongMoveNumber();
+    n->object().setActive(false);
+    n->UnSelectNumber();
+    EXPECT_EQ(n->animator->getInteger("State"), Number::kStateRejected);
+}
+
+TEST_F(NumberTest, TextFadesToTheAlphaOverTheDuration) {
+    struct Case {
+        float duration;
+        int framesUntilDone;
+    } cases[] = {{0.0f, 0}, {-1.0f, 0}, {0.1f, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        Number* n = tile({3, 3});
+        n->numberText->setColor(glm::vec4(1.0f));
+        n->SetTextTransparent(0.0f, c.duration);
+        if (c.framesUntilDone > 0) {
+            EXPECT_EQ(n->numberText->color().a, 1.0f);
+            frames(c.framesUntilDone - 1);
+            EXPECT_GT(n->numberText->color().a, 0.0f);
+            frames(1);
+        }
+        EXPECT_EQ(n->numberText->color(), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+    }
+}
+
+TEST_F(NumberTest, DestroyedTileLeavesItsCellAtOnceAndTumblesAwayForFourSeconds) {
+    Number* n = tile({4, 2});
+    const std::uint64_t object = n->object().id();
+    n->DestroyGridObject();
+    EXPECT_EQ(tile({4, 2}), nullptr);
+    EXPECT_EQ(n->transform().parent(), nullptr);
+    EXPECT_FALSE(n->shadow->activeSelf());
+    const glm::vec3 start = n->transform().position();
+    advance(1.0);
+    ASSERT_TRUE(scene().isAlive(object));
+    EXPECT_LT(n->transform().position().z, start.z); // towards the player
+    advance(3.1);
+    EXPECT_FALSE(scene().isAlive(object));
+}

@@ -1,0 +1,209 @@
+#include "game/flow/GameManager.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/flow/Message.hpp"
+#include "game/flow/PlayerProgressHelper.hpp"
+#include "game/screens/FailGUI.hpp"
+#include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreen.hpp"
+
+#include "engine/core/Scene.hpp"
+
+#include "tests/game/GameFixture.hpp"
+#include "tests/game/TutorialFixture.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+nlohmann::json states(GameState next, GameState previous) {
+    return nlohmann::json::array({gameStateName(next), gameStateName(previous)});
+}
+
+} // namespace
+
+class GameManagerTest : public GameFixture {};
+
+TEST_F(GameManagerTest, StartsThroughMenuAndPreGameplayIntoGameplayOnAFreshRecord) {
+    frames(1);
+    std::vector<nlohmann::json> changes;
+    for (const BusEvent& e : events())
+        if (e.name == Message::PostGameStateChange)
+            changes.push_back(e.args);
+    EXPECT_EQ(changes,
+              (std::vector<nlohmann::json>{states(GameState::Menu, GameState::Menu),
+                                           states(GameState::PreGameplay, GameState::Menu),
+                                           states(GameState::Gameplay, GameState::PreGameplay)}));
+    // A normal level from a fresh record: a random board, not a restored one.
+    const int build = find(Message::BuildNewLevel);
+    ASSERT_GE(build, 0);
+    EXPECT_EQ(events()[static_cast<std::size_t>(build)].args, nlohmann::json::array({false}));
+}
+
+TEST_F(GameManagerTest, RunsWithoutVSyncAtTheDisplaysRefreshRate) {
+    struct Case {
+        int refresh;
+        int target;
+    } cases[] = {{60, 60}, {144, 144}, {0, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refresh);
+        refreshRate = c.refresh;
+        startGame();
+        EXPECT_FALSE(platform().vsync());
+        EXPECT_EQ(platform().targetFrameRate(), c.target);
+    }
+}
+
+TEST_F(GameManagerTest, AssigningTheCurrentStateAgainStillReportsIt) {
+    frames(1);
+    ASSERT_EQ(game().GetGameState(), GameState::Gameplay);
+    clearEvents();
+    game().SetGameState(game().GetGameState());
+    EXPECT_EQ(count(Message::PreGameStateChange), 1);
+    EXPECT_EQ(count(Message::PostGameStateChange), 1);
+    EXPECT_EQ(game().PreviousGameState(), GameState::Gameplay);
+}
+
+// The save file is written at the very first start, while the scene loads and before any
+// level is asked for.
+class FirstStartTest : public GameFixture {
+protected:
+    void beforeFirstFrame() override {
+        fileBeforeFirstLevel = std::filesystem::exists(saveFile());
+        levelAskedBefore = find(Message::BuildNewLevel) >= 0;
+    }
+    bool fileBeforeFirstLevel = false;
+    bool levelAskedBefore = true;
+};
+
+TEST_F(FirstStartTest, WritesTheSaveFileBeforeTheFirstLevel) {
+    EXPECT_TRUE(fileBeforeFirstLevel);
+    EXPECT_FALSE(levelAskedBefore);
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_FALSE(stored.SaveExists);
+    EXPECT_TRUE(stored.Grid.empty());
+}
+
+TEST_F(GameManagerTest, RestartedGameRestoresTheBoardCellForCell) {
+    settle();
+    tap(); // a settled move stores the board
+    settle();
+    game().SetPoints(17);
+    const Rows before = boardValues();
+    restartGame(); // quitting stores it once more, with the points
+    settle();
+    EXPECT_EQ(boardValues(), before);
+    EXPECT_EQ(game().Points(), 17);
+    const int build = find(Message::BuildNewLevel);
+    ASSERT_GE(build, 0);
+    EXPECT_EQ(events()[static_cast<std::size_t>(build)].args, nlohmann::json::array({true}));
+}
+
+TEST_F(GameManagerTest, AStoredBoardOfAnotherSizeGivesANewRandomBoard) {
+    PlayerProgress stored;
+    stored.SaveExists = true;
+    stored.Grid = {GridSave(3), GridSave(3), GridSave(3)};
+    ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(stored));
+    log.clear();
+    startGame();
+    settle();
+    EXPECT_EQ(grid().Numbers().width(), 5);
+    EXPECT_EQ(grid().Numbers().height(), 6);
+    for (const auto& row : boardValues())
+        for (int v : row)
+            EXPECT_GE(v, 1);
+    const auto& lines = log.debugLines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find("does not fit") != std::string::npos; }),
+              1);
+}
+
+TEST_F(GameManagerTest, WinIsCountedAndSavedAndPlayGoesOnOnTheSameBoard) {
+    settle();
+    Number* ten = tile({2, 2});
+    ten->SetNumber(10);
+    clearEvents();
+    tap();
+    settle();
+    EXPECT_EQ(count(Message::Win), 1);
+    EXPECT_TRUE(game().Progress.Winned);
+    EXPECT_EQ(game().Progress.Level, 1);
+    EXPECT_EQ(game().GetGameState(), GameState::Gameplay);
+    EXPECT_EQ(tile({2, 2}), ten);
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_TRUE(stored.Winned);
+    EXPECT_EQ(stored.Level, 1);
+    const auto& lines = log.debugLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Win"), lines.end());
+}
+
+TEST_F(GameManagerTest, LossShowsTheScoreClearsTheGameAndKeepsTheBest) {
+    settle();
+    Rows rows = quietBoard(6);
+    setBoard(rows);
+    game().SetPoints(25);
+    game().Progress.Level = 2;
+    tap();
+    settle();
+    EXPECT_EQ(game().GetGameState(), GameState::GameOverLose);
+    EXPECT_EQ(game().Points(), 0);
+    EXPECT_EQ(game().Progress.Level, 0);
+    EXPECT_EQ(game().Progress.BestPoints, 25);
+    GUIScreen* lose =
+        scene().findComponent<GUIManager>()->GetGUIScreen(GUIScreenType::GameoverLose, true, true);
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(lose->getComponent<FailGUI>()->PointsToShow, 25);
+    // "SaveProgress" after "Fail" stored the lost board with the cleared score.
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_TRUE(stored.SaveExists);
+    EXPECT_EQ(stored.Points, 0);
+    EXPECT_EQ(stored.BestPoints, 25);
+    const auto& lines = log.debugLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Fail"), lines.end());
+}
+
+TEST_F(GameManagerTest, PauseStampsTheQuitTimeAndSaves) {
+    settle();
+    const std::string before = dataFolder.read("krelpp");
+    game().SetPoints(3);
+    scene().pause(true);
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_EQ(stored.Points, 3);
+    EXPECT_GT(stored.appQuitTime, 1.0e9); // minutes since year 1: about 1.06e9 in 2026
+    EXPECT_NE(dataFolder.read("krelpp"), before);
+}
+
+class TutorialGameManagerTest : public TutorialFixture {
+protected:
+    TutorialGameManagerTest()
+        : TutorialFixture({R"("GenerateBoard": true, "MinSelectionLength": 2, "MergeNumbers": true,
+                              "Board": [[2, 2], [3, 4]])"}) {}
+};
+
+TEST_F(TutorialGameManagerTest, PauseDuringTheTutorialWritesNothing) {
+    settle();
+    ASSERT_TRUE(game().TutorialLevel().isTutorial);
+    const std::string before = dataFolder.read("krelpp");
+    scene().pause(true);
+    scene().quit();
+    EXPECT_EQ(dataFolder.read("krelpp"), before);
+    EXPECT_GT(game().Progress.appQuitTime, 0.0);
+}
+
+TEST_F(TutorialGameManagerTest, ALongEnoughChainEndsTheLevelAndNormalPlayFollows) {
+    settle();
+    drag({{0, 1}, {1, 1}});
+    settle();
+    EXPECT_EQ(game().Progress.tutorialLevel, 1);
+    EXPECT_FALSE(game().TutorialLevel().isTutorial);
+    EXPECT_EQ(grid().Numbers().width(), 5);
+    EXPECT_EQ(grid().Numbers().height(), 6);
+    // Nothing of the tutorial was written; the first normal save carries the index.
+    EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().tutorialLevel, 0);
+    tap();
+    settle();
+    EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().tutorialLevel, 1);
+}

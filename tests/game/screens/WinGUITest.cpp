@@ -1,0 +1,87 @@
+#include "game/screens/WinGUI.hpp"
+
+#include "game/chain/InputManager.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/Message.hpp"
+
+#include "engine/render/Animator.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/EventSystem.hpp"
+
+#include "tests/game/GameFixture.hpp"
+#include "tests/game/screens/GameScreens.hpp"
+
+namespace {
+
+// A 10 on a board whose only move is the pair of 1s (which any refill keeps).
+const std::vector<std::vector<int>> WinningBoard = {
+    {1, 1, 6, 7, 6}, {8, 9, 8, 9, 8}, {6, 7, 10, 7, 6},
+    {8, 9, 8, 9, 8}, {6, 7, 6, 7, 6}, {8, 9, 8, 9, 8},
+};
+
+class WinGUITest : public GameFixture {
+protected:
+    // Plays a move beside the board, on which the refill's win test finds the 10.
+    GUIScreen* win() {
+        settle();
+        setBoard(WinningBoard);
+        game().SetPoints(42);
+        tap();
+        advance(2.0);
+        return GameScreens(scene()).open(GUIScreenType::GameoverWin);
+    }
+};
+
+TEST_F(WinGUITest, ShowsTheScoresAndTheCheeringFigureOnTheCard) {
+    GUIScreen* screen = win();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(GameScreens::text(*screen, "Score"), "Your score: 42");
+    EXPECT_EQ(GameScreens::text(*screen, "Best"),
+              "Best score: " + std::to_string(game().Progress.BestPoints));
+    EXPECT_FALSE(input().InputEnabled());
+
+    engine::SceneObject& figure = GameScreens::element(*screen, "Figure");
+    EXPECT_EQ(figure.getComponent<engine::Animator>()->getInteger("State"), 2);
+    const glm::vec3 feet = figure.transform().position();
+    EXPECT_FLOAT_EQ(feet.z, -10.0f);
+    const glm::vec3 onScreen = engine::Camera::main(scene())->worldToScreenPoint(feet);
+    const glm::vec2 mark = GameScreens::centre(*screen, "FigureMark");
+    EXPECT_NEAR(onScreen.x, mark.x, 0.5f);
+    EXPECT_NEAR(onScreen.y, mark.y, 0.5f);
+
+    // Texts are written once, when the screen starts.
+    game().SetPoints(50);
+    frames(2);
+    EXPECT_EQ(GameScreens::text(*screen, "Score"), "Your score: 42");
+}
+
+TEST_F(WinGUITest, ContinueGivesTheSameBoardBackOnceAndNoSecondWinFollows) {
+    GUIScreen* screen = win();
+    ASSERT_NE(screen, nullptr);
+    const auto board = boardValues();
+    const auto id = screen->object().id();
+    const glm::vec2 button = GameScreens::centre(*screen, "ContinueButton");
+    clearEvents();
+
+    tap(button);
+    EXPECT_EQ(eventNames(), std::vector<std::string>{Message::LockInput});
+    EXPECT_EQ(events().front().args, nlohmann::json::array({false}));
+    EXPECT_TRUE(input().InputEnabled());
+    EXPECT_EQ(GameScreens(scene()).open(GUIScreenType::GameoverWin), nullptr);
+    advance(0.22); // past the UI lock after a tap, still fading out
+    EXPECT_TRUE(scene().isAlive(id));
+    // A second tap would reach the board below (its input is open again), but no button.
+    EXPECT_EQ(scene().findComponent<engine::EventSystem>()->buttonAt(button), nullptr);
+    advance(0.2);
+    EXPECT_FALSE(scene().isAlive(id));
+
+    EXPECT_EQ(boardValues(), board);
+    EXPECT_EQ(game().Progress.Points, 42);
+    EXPECT_NE(GameScreens(scene()).open(GUIScreenType::Gameplay), nullptr);
+    tap(); // another move: the record has won already
+    advance(2.0);
+    EXPECT_EQ(count(Message::Win), 0);
+    EXPECT_EQ(GameScreens(scene()).open(GUIScreenType::GameoverWin), nullptr);
+}
+
+} // namespace
