@@ -11,6 +11,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
 
@@ -27,6 +28,14 @@ constexpr float kAppearDelay = 0.3f;
 constexpr float kFadeInTime = 0.5f;
 
 } // namespace
+
+bool TutorialController::PathFitsBoard(const TutorialLevelSO& level) const {
+    const auto& positions = gridController->Positions();
+    const auto& path = level.HandPathPoints;
+    return !path.empty() && std::all_of(path.begin(), path.end(), [&](const auto& point) {
+        return positions.contains(point.HandDestination.x, point.HandDestination.y);
+    });
+}
 
 void TutorialController::Constructor(::GameManager* gameManager, ::GUIManager* guiManager,
                                      ::GridController* gridController) {
@@ -75,6 +84,13 @@ void TutorialController::GenerateTutorialLevel(const TutorialLevelSO* tutorialLe
         RemoveHand();
     if (!tutorialLevel->GenerateBoard)
         return;
+    if (!PathFitsBoard(*tutorialLevel)) {
+        // Level data comes from disk: a path the hand cannot walk shows no hand, the level
+        // itself is still played.
+        engine::Log::error("Tutorial level " + std::to_string(gameManager->Progress.tutorialLevel) +
+                           ": the hand's path is empty or leaves the board; no hand is shown");
+        return;
+    }
     hand = scene().instantiate(AssetsConfiguration::Instance()->HandPrefab).id();
     handRoutine = startRoutine(Sequence());
 }

@@ -64,6 +64,8 @@ protected:
 
 private:
     engine::Routine TurnHand(bool pressed);
+    // Whether the level has a path and all its cells lie on the board just built.
+    [[nodiscard]] bool PathFitsBoard(const TutorialLevelSO& level) const;
     // Stops the previous level's guide and removes its hand; running tweens are killed, not
     // completed.
     void RemoveHand();

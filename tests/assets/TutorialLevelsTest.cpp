@@ -116,7 +116,7 @@ TEST(TutorialLevelsTest, TheSeriesTeachesJoiningDiagonalsAndRejection) {
 class ShippedTutorialTest : public GameFixture {
 protected:
     void SetUp() override {
-        shippedTutorial = true;
+        tutorialFromAssets = true;
         startGame();
     }
     [[nodiscard]] std::string saveFileText() const {

@@ -55,7 +55,7 @@ void GameFixture::startGame() {
     stopGame();
     m_events.clear();
     Configuration::SetAssetsFolder(assetsFolder);
-    if (!shippedTutorial)
+    if (!tutorialFromAssets)
         LevelsConfiguration::Instance(&tutorial);
     engine::Random::global().seed(kSeed);
     m_platform = std::make_unique<engine::HeadlessPlatform>(dataFolder.path().string());

@@ -10,7 +10,7 @@
 #include "engine/core/Template.hpp"
 #include "engine/tween/TweenManager.hpp"
 
-#include "tests/game/tutorial/TutorialFixture.hpp"
+#include "tests/game/tutorial/TutorialGuideFixture.hpp"
 
 #include <optional>
 
@@ -23,7 +23,7 @@ constexpr float Visible = TutorialController::VisibleAlpha;
 // Values matter only where a test drags; no two neighbours are equal.
 const std::vector<std::vector<int>> TwoByTwo = {{1, 3}, {4, 5}};
 
-using TutorialControllerTest = TutorialFixture;
+using TutorialControllerTest = TutorialGuideFixture;
 
 // A move starts in the frame in which the previous one ends, from where that one stood a frame
 // before its end, so the hand may lie a hair off the cell.
@@ -248,6 +248,27 @@ TEST_F(TutorialControllerTest, ATextPageRemovesTheHandAndMakesNone) {
     EXPECT_EQ(controller().Hand(), nullptr);
     EXPECT_FALSE(scene().isAlive(handId));
     EXPECT_FALSE(controller().GuideRunning());
+}
+
+TEST_F(TutorialControllerTest, APathTheHandCannotWalkShowsNoHandButTheLevelIsPlayed) {
+    struct Case {
+        const char* name;
+        Path path;
+    } cases[] = {{"no points", {}}, {"off the board", {{{0, 0}, 0.5f, false}, {{2, 0}, 0.5f, true}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        levels.clear();
+        tutorial.AllLevels.clear();
+        addBoardLevel(TwoByTwo, c.path);
+        log.clear();
+        startGame();
+        advance(2.0);
+        EXPECT_EQ(controller().Hand(), nullptr);
+        EXPECT_FALSE(controller().GuideRunning());
+        ASSERT_EQ(log.errorLines().size(), 1u);
+        EXPECT_NE(log.errorLines().front().find("hand's path"), std::string::npos);
+        EXPECT_NE(tile({1, 1}), nullptr);
+    }
 }
 
 TEST_F(TutorialControllerTest, DestroyingTheControllerStopsTheHandWhereItIs) {

@@ -12,14 +12,14 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
-#include "tests/game/tutorial/TutorialFixture.hpp"
+#include "tests/game/tutorial/TutorialGuideFixture.hpp"
 
 #include <fstream>
 #include <iterator>
 
 namespace {
 
-class TutorialGUITest : public TutorialFixture {
+class TutorialGUITest : public TutorialGuideFixture {
 protected:
     [[nodiscard]] engine::SceneObject& part(const char* name) const {
         engine::SceneObject* object = scene().findObjectByName(name);

@@ -16,7 +16,7 @@
 
 // The game with a tutorial of the test's own making: levels are added before startGame(), and
 // the hand and the tutorial's clock can be read at any moment.
-class TutorialFixture : public GameFixture {
+class TutorialGuideFixture : public GameFixture {
 protected:
     using Path = std::vector<HandPathPositionAndTime>;
 
