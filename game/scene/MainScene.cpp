@@ -38,7 +38,11 @@ namespace {
 
 // The board lies at this depth once it is centred.
 constexpr float kBoardZ = -0.25f;
-constexpr float kFieldOfView = 45.0f;
+// A narrow view from far away: the tutorial hand and the figure lie at z = -10, nearly ten
+// units in front of the board, and from close up they would drift away from the cells they
+// stand for (with 45 degrees the hand lands four times as far from the centre as its cell).
+// From about 120 units the drift is under a tenth of the offset.
+constexpr float kFieldOfView = 5.0f;
 // Half the board the camera frames, with room around it for the score bar above and a margin
 // at the sides: a 5 x 6 board plus a tile's margin.
 constexpr glm::vec2 kFramedHalfExtent{3.0f, 4.6f};

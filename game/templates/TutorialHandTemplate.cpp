@@ -11,7 +11,7 @@ namespace {
 
 // A little larger than a tile, so the fingertip reaches the tile from the hand's place below
 // and to the right of it.
-constexpr float kHandSize = 1.5f;
+constexpr float kHandSize = 2.5f;
 constexpr glm::vec4 kHandColor{0.12f, 0.15f, 0.22f, 0.0f};
 // Drawn after everything else that is see-through on the board.
 constexpr int kSortingOrder = 100;

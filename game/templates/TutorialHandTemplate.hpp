@@ -13,7 +13,7 @@ public:
     static constexpr const char* Name = "TutorialHand";
     // A hand pointing to the left: turned clockwise into its poses it points up and to the
     // left, from below the cell to the tile.
-    static constexpr char32_t Glyph = U'\u261C';
+    static constexpr char32_t Glyph = U'\u261A';
 
     // Registers the builder under Name (again is harmless).
     static void Register();
