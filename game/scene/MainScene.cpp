@@ -15,7 +15,6 @@
 #include "game/templates/NumberTemplate.hpp"
 #include "game/templates/ScreenTemplates.hpp"
 #include "game/templates/TutorialHandTemplate.hpp"
-#include "game/templates/TutorialScreenTemplate.hpp"
 #include "game/tutorial/TutorialController.hpp"
 
 #include "engine/core/Rotation.hpp"
@@ -137,7 +136,6 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     NumberTemplate::Register();
     ScreenTemplates::Register();
     TutorialHandTemplate::Register();
-    TutorialScreenTemplate::Register();
     scene.setContainer(&container);
     try {
         scene.load(&MainScene::Build,

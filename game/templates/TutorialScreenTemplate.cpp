@@ -5,7 +5,6 @@
 #include "game/tutorial/TutorialGUI.hpp"
 
 #include "engine/core/SceneObject.hpp"
-#include "engine/core/Template.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -25,10 +24,9 @@ constexpr float PresenterPixels = 200.0f;
 constexpr float DescriptionSize = 28.0f;
 
 engine::Text& BuildBubble(engine::SceneObject& root) {
-    engine::Image& bubble =
-        L::panel(root, "Bubble",
-                 {{BubbleLeft, 1}, {0.96f, 1}, {0.5f, 1}, {0, -BubbleTop}, {0, BubbleHeight}},
-                 L::Card, 32);
+    engine::Image& bubble = L::panel(
+        root, "Bubble",
+        {{BubbleLeft, 1}, {0.96f, 1}, {0.5f, 1}, {0, -BubbleTop}, {0, BubbleHeight}}, L::Card, 32);
     bubble.setRaycastTarget(false); // it shows; taps go on to the board
 
     // The tail: a turned square at the bubble's left edge, pointing at the presenter.
@@ -39,18 +37,14 @@ engine::Text& BuildBubble(engine::SceneObject& root) {
     tailImage.setColor(L::Card);
     tailImage.setRaycastTarget(false);
 
-    engine::Text& description = L::label(bubble.object(), "Description",
-                                         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -32}}, "",
-                                         DescriptionSize, L::Ink);
+    engine::Text& description =
+        L::label(bubble.object(), "Description", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -32}},
+                 "", DescriptionSize, L::Ink);
     description.setWrap(true);
     return description;
 }
 
 } // namespace
-
-void TutorialScreenTemplate::Register() {
-    engine::TemplateRegistry::global().add(Name, &TutorialScreenTemplate::Build);
-}
 
 void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     L::screen(root, GUIScreenType::Tutorial, SortOrder);
@@ -67,6 +61,7 @@ void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     gui.WomanCanvasPosition =
         &L::rect(mark, L::at({PresenterX, 1}, {0, -BubbleTop - BubbleHeight}, {0, 0}));
     engine::SceneObject& figure = root.createChild("Woman");
-    gui.WomanAnimator = &FigureTemplate::Build(figure, FigureTemplate::HeightFor(root, PresenterPixels));
+    gui.WomanAnimator =
+        &FigureTemplate::Build(figure, FigureTemplate::HeightFor(root, PresenterPixels));
     gui.WomanPrefab = &figure;
 }

@@ -14,7 +14,5 @@ public:
     // Over the board, under the win and lose cards.
     static constexpr int SortOrder = 100;
 
-    // Registers the builder under Name (again is harmless).
-    static void Register();
     static void Build(engine::SceneObject& root);
 };

@@ -30,6 +30,7 @@ void WinScreenTemplate::Build(engine::SceneObject& root) {
     gui.WomanCanvasPosition = &L::rect(mark, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {0, 0}});
 
     engine::SceneObject& figure = root.createChild("Figure");
-    gui.WomanAnimator = &FigureTemplate::Build(figure, FigureTemplate::HeightFor(root, FigurePixels));
+    gui.WomanAnimator =
+        &FigureTemplate::Build(figure, FigureTemplate::HeightFor(root, FigurePixels));
     gui.WomanPrefab = &figure;
 }

@@ -14,11 +14,10 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include "tests/game/GameFixture.hpp"
+#include "tests/game/screens/GameScreens.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -119,25 +118,16 @@ protected:
         tutorialFromAssets = true;
         startGame();
     }
-    [[nodiscard]] std::string saveFileText() const {
-        std::ifstream in(saveFile(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+    [[nodiscard]] bool screenOpen(GUIScreenType type) const {
+        return GameScreens(scene()).open(type) != nullptr;
     }
     void tapNext() {
-        const engine::SceneObject* button = scene().findObjectByName("NextButton");
-        ASSERT_NE(button, nullptr);
-        tap(button->getComponent<engine::RectTransform>()->screenRect().center());
-    }
-    [[nodiscard]] bool screenOpen(GUIScreenType type) const {
-        for (const GUIScreen* screen : scene().findComponent<GUIManager>()->AllOpenedUIScreens)
-            if (screen->GUIScreenType == type)
-                return true;
-        return false;
+        tap(GameScreens::centre(*GameScreens(scene()).open(GUIScreenType::Tutorial), "NextButton"));
     }
 };
 
 TEST_F(ShippedTutorialTest, FollowingTheHandLeadsThroughEveryLevelIntoNormalPlay) {
-    const std::string firstSave = saveFileText();
+    const std::string firstSave = dataFolder.read("krelpp");
     const auto& levels = LevelsConfiguration::Instance()->AllLevels;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i);
@@ -163,7 +153,7 @@ TEST_F(ShippedTutorialTest, FollowingTheHandLeadsThroughEveryLevelIntoNormalPlay
     EXPECT_TRUE(screenOpen(GUIScreenType::Gameplay));
     EXPECT_FALSE(screenOpen(GUIScreenType::Tutorial));
     EXPECT_EQ(scene().findComponent<TutorialController>()->Hand(), nullptr);
-    EXPECT_EQ(saveFileText(), firstSave) << "the tutorial wrote the save file";
+    EXPECT_EQ(dataFolder.read("krelpp"), firstSave) << "the tutorial wrote the save file";
 }
 
 } // namespace

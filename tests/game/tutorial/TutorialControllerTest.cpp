@@ -30,9 +30,9 @@ using TutorialControllerTest = TutorialGuideFixture;
 constexpr float Near = 1e-3f;
 
 void expectAt(const glm::vec3& p, const glm::vec3& q) {
-    EXPECT_LT(glm::distance(p, q), Near) << "at (" << p.x << ", " << p.y << ", " << p.z
-                                         << "), expected (" << q.x << ", " << q.y << ", " << q.z
-                                         << ")";
+    EXPECT_LT(glm::distance(p, q), Near)
+        << "at (" << p.x << ", " << p.y << ", " << p.z << "), expected (" << q.x << ", " << q.y
+        << ", " << q.z << ")";
 }
 
 // Strictly between a and b on every axis where they differ, equal where they agree.
@@ -67,7 +67,7 @@ TEST_F(TutorialControllerTest, TheHandWalksThePathWithItsTimings) {
     startGame();
     struct Sample {
         double t;
-        std::optional<glm::ivec2> at;      // resting over this cell
+        std::optional<glm::ivec2> at;       // resting over this cell
         std::optional<glm::ivec2> from, to; // or on its way between two cells
         std::optional<float> alpha;
         std::optional<float> angle;
@@ -109,8 +109,7 @@ TEST_F(TutorialControllerTest, APathOfOnePointKeepsTheHandOverItsCell) {
     } cases[] = {{"released", false, 0.0}, {"pressed", true, 0.7 + 0.4 + 0.4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        levels.clear();
-        tutorial.AllLevels.clear();
+        clearLevels();
         addBoardLevel(TwoByTwo, {{{1, 0}, 0.7f, c.pressed}});
         startGame();
         std::vector<double> presses;
@@ -150,8 +149,7 @@ TEST_F(TutorialControllerTest, TheHandFadesFromTheTemplatesAlphaToItsOwn) {
                 auto& sprite = *root.getComponent<engine::SpriteRenderer>();
                 sprite.setColor({glm::vec3(sprite.color()), alpha});
             });
-        levels.clear();
-        tutorial.AllLevels.clear();
+        clearLevels();
         addBoardLevel(TwoByTwo, {{{0, 0}, 1.0f, false}});
         startGame();
         // The first level started in the first frame, with the shipped hand; this one uses the
@@ -211,8 +209,7 @@ TEST_F(TutorialControllerTest, ANewLevelRemovesTheRunningGuideAndItsHandFirst) {
     } cases[] = {{"while fading in", 0.5}, {"while moving", 2.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        levels.clear();
-        tutorial.AllLevels.clear();
+        clearLevels();
         addBoardLevel(TwoByTwo, {{{0, 0}, 0.3f, false}, {{1, 1}, 2.0f, true}});
         addBoardLevel(TwoByTwo, {{{1, 0}, 1.0f, false}});
         startGame();
@@ -254,11 +251,11 @@ TEST_F(TutorialControllerTest, APathTheHandCannotWalkShowsNoHandButTheLevelIsPla
     struct Case {
         const char* name;
         Path path;
-    } cases[] = {{"no points", {}}, {"off the board", {{{0, 0}, 0.5f, false}, {{2, 0}, 0.5f, true}}}};
+    } cases[] = {{"no points", {}},
+                 {"off the board", {{{0, 0}, 0.5f, false}, {{2, 0}, 0.5f, true}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        levels.clear();
-        tutorial.AllLevels.clear();
+        clearLevels();
         addBoardLevel(TwoByTwo, c.path);
         log.clear();
         startGame();
@@ -333,8 +330,7 @@ TEST_F(TutorialControllerTest, AResolvedChainRaisesItsLastTileOnlyWhenTheLevelMe
     } cases[] = {{"merging", true, 1}, {"removing", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        levels.clear();
-        tutorial.AllLevels.clear();
+        clearLevels();
         addBoardLevel({{1, 4, 1}, {3, 3, 3}}, {{{0, 0}, 1.0f, false}}, 3).MergeNumbers = c.merge;
         addTextPage("next");
         startGame();
@@ -355,8 +351,7 @@ TEST_F(TutorialControllerTest, QuittingDuringTheTutorialResumesAtTheStoredLevel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(saveFile());
-        levels.clear();
-        tutorial.AllLevels.clear();
+        clearLevels();
         for (const char* page : {"one", "two", "three", "four", "five"})
             addTextPage(page);
         if (c.stored > 0) {
@@ -372,7 +367,8 @@ TEST_F(TutorialControllerTest, QuittingDuringTheTutorialResumesAtTheStoredLevel)
         restartGame();
         EXPECT_EQ(game().Progress.tutorialLevel, c.stored);
         EXPECT_TRUE(game().TutorialLevel().isTutorial);
-        EXPECT_EQ(game().TutorialLevel().level, tutorial.AllLevels[static_cast<std::size_t>(c.stored)]);
+        EXPECT_EQ(game().TutorialLevel().level,
+                  tutorial.AllLevels[static_cast<std::size_t>(c.stored)]);
     }
 }
 

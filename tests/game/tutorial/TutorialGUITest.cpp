@@ -12,22 +12,24 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
+#include "tests/game/screens/GameScreens.hpp"
 #include "tests/game/tutorial/TutorialGuideFixture.hpp"
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 class TutorialGUITest : public TutorialGuideFixture {
 protected:
-    [[nodiscard]] engine::SceneObject& part(const char* name) const {
-        engine::SceneObject* object = scene().findObjectByName(name);
-        EXPECT_NE(object, nullptr) << "no " << name << " in the scene";
-        return *object;
+    [[nodiscard]] GameScreens screens() const { return GameScreens(scene()); }
+    [[nodiscard]] const GUIScreen& tutorialScreen() const {
+        const GUIScreen* screen = screens().open(GUIScreenType::Tutorial);
+        EXPECT_NE(screen, nullptr) << "the tutorial screen is not open";
+        return *screen;
     }
-    [[nodiscard]] const std::string& description() const {
-        return part("Description").getComponent<engine::Text>()->text();
+    [[nodiscard]] engine::SceneObject& part(const char* name) const {
+        return GameScreens::element(tutorialScreen(), name);
+    }
+    [[nodiscard]] std::string description() const {
+        return GameScreens::text(tutorialScreen(), "Description");
     }
     [[nodiscard]] engine::SceneObject& nextButton() const { return part("NextButton"); }
     // Shown and clickable, or hidden and switched off.
@@ -36,19 +38,7 @@ protected:
         EXPECT_EQ(nextButton().getComponent<engine::Button>()->enabled(), shown);
     }
     // Taps the continue button where the player sees it, through the UI event system.
-    void tapNext() {
-        tap(nextButton().getComponent<engine::RectTransform>()->screenRect().center());
-    }
-    [[nodiscard]] std::string saveFileText() const {
-        std::ifstream in(saveFile(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    [[nodiscard]] bool screenOpen(GUIScreenType type) const {
-        for (const GUIScreen* screen : scene().findComponent<GUIManager>()->AllOpenedUIScreens)
-            if (screen->GUIScreenType == type)
-                return true;
-        return false;
-    }
+    void tapNext() { tap(GameScreens::centre(tutorialScreen(), "NextButton")); }
 };
 
 TEST_F(TutorialGUITest, EachLevelRefreshesTheOneTutorialScreen) {
@@ -63,7 +53,7 @@ TEST_F(TutorialGUITest, EachLevelRefreshesTheOneTutorialScreen) {
     EXPECT_EQ(nextButton().getComponentInChildren<engine::Text>()->text(), "GO");
     EXPECT_TRUE(part("Description").getComponent<engine::Text>()->wrap());
     expectButton(true);
-    const std::string saved = saveFileText();
+    const std::string saved = dataFolder.read("krelpp");
 
     tapNext();
     EXPECT_EQ(game().Progress.tutorialLevel, 1);
@@ -72,7 +62,7 @@ TEST_F(TutorialGUITest, EachLevelRefreshesTheOneTutorialScreen) {
     // The same screen, not a new one, and no save on the way.
     EXPECT_EQ(scene().findComponent<GUIScreen>(), screen);
     settle();
-    EXPECT_EQ(saveFileText(), saved);
+    EXPECT_EQ(dataFolder.read("krelpp"), saved);
 }
 
 TEST_F(TutorialGUITest, ThePresenterStandsInFrontUnderItsMarkInTheTutorialPose) {
@@ -98,8 +88,8 @@ TEST_F(TutorialGUITest, ContinueOnTheLastLevelStartsNormalPlay) {
     tapNext();
     settle();
     EXPECT_FALSE(game().TutorialLevel().isTutorial);
-    EXPECT_TRUE(screenOpen(GUIScreenType::Gameplay));
-    EXPECT_FALSE(screenOpen(GUIScreenType::Tutorial));
+    EXPECT_NE(screens().open(GUIScreenType::Gameplay), nullptr);
+    EXPECT_EQ(screens().open(GUIScreenType::Tutorial), nullptr);
     EXPECT_EQ(scene().findObjectByName("Description"), nullptr) << "the tutorial screen stays";
     EXPECT_EQ(controller().Hand(), nullptr);
     const glm::ivec2 size = GameplayConfiguration::Instance()->GridSize;

@@ -44,6 +44,12 @@ protected:
         return level;
     }
 
+    // For a table of cases: the next case's levels replace this one's.
+    void clearLevels() {
+        tutorial.AllLevels.clear();
+        levels.clear();
+    }
+
     [[nodiscard]] TutorialController& controller() const {
         return *scene().findComponent<TutorialController>();
     }
@@ -61,7 +67,9 @@ protected:
         return z > 180.0f ? z - 360.0f : z;
     }
     [[nodiscard]] glm::vec3 handPosition() const { return hand().transform().position(); }
-    [[nodiscard]] glm::vec3 handAt(glm::ivec2 cell) const { return controller().HandPosition(cell); }
+    [[nodiscard]] glm::vec3 handAt(glm::ivec2 cell) const {
+        return controller().HandPosition(cell);
+    }
 
     // Game time of the latest level start (its "BuildNewTutorialLevel").
     [[nodiscard]] double levelStart() const {
