@@ -6,17 +6,26 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cassert>
+#include <vector>
 
 namespace engine {
 
 namespace {
 constexpr glm::ivec2 kDefaultScreen{540, 960};
+
+// The enabled cameras of every scene, in the order they were enabled: the main camera is asked
+// for every frame and by game code, and a walk of the whole hierarchy each time costs more
+// than the rest of the frame's bookkeeping.
+std::vector<Camera*>& enabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
 } // namespace
 
 Camera* Camera::main(const Scene& scene) {
     Camera* first = nullptr;
-    for (Camera* c : scene.findComponents<Camera>()) {
-        if (!c->isActiveAndEnabled())
+    for (Camera* c : enabledCameras()) {
+        if (&c->scene() != &scene)
             continue;
         if (c->object().tag() == "MainCamera")
             return c;
@@ -24,6 +33,14 @@ Camera* Camera::main(const Scene& scene) {
             first = c;
     }
     return first;
+}
+
+void Camera::onEnable() {
+    enabledCameras().push_back(this);
+}
+
+void Camera::onDisable() {
+    std::erase(enabledCameras(), this);
 }
 
 void Camera::setClipPlanes(float nearPlane, float farPlane) {

@@ -46,6 +46,10 @@ public:
     // The ray from the camera's position through the screen point, direction normalised.
     [[nodiscard]] Ray screenPointToRay(const glm::vec2& screen) const;
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     float m_fieldOfView = 60.0f;
     float m_near = 0.3f;

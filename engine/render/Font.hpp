@@ -32,6 +32,7 @@ struct TextLayoutOptions {
     TextAlignV alignV = TextAlignV::Middle;
     // Breaks lines between words to fit the box's width.
     bool wrap = false;
+    bool operator==(const TextLayoutOptions&) const = default;
 };
 
 // A TrueType font with a distance-field glyph atlas, so one atlas draws crisp text at any

@@ -98,7 +98,7 @@ void RenderQueue::finish() {
         return a.depth > b.depth;
     });
     m_world.clear();
-    m_world.vertices = m_scratch.vertices;
+    m_world.vertices.swap(m_scratch.vertices);
     m_world.indices.reserve(m_scratch.indices.size());
     for (const Item& item : m_items)
         m_world.indices.insert(m_world.indices.end(),

@@ -34,21 +34,38 @@ RenderView viewOf(const Scene& scene, glm::ivec2 screen) {
     return v;
 }
 
+} // namespace
+
+namespace {
+// Components come and go; past this many remembered ids the memory starts afresh.
+constexpr std::size_t kMaxRememberedKinds = 8192;
+} // namespace
+
+SceneRenderer::Kind SceneRenderer::kindOf(const Component& c) const {
+    if (const auto it = m_kinds.find(c.id()); it != m_kinds.end())
+        return it->second;
+    if (m_kinds.size() >= kMaxRememberedKinds)
+        m_kinds.clear();
+    const Kind kind{dynamic_cast<const Renderer*>(&c), dynamic_cast<const Animator*>(&c)};
+    m_kinds.emplace(c.id(), kind);
+    return kind;
+}
+
 // `renderers` is scratch space shared by the whole walk, so no object allocates its own.
-void emitHierarchy(const SceneObject& object, const glm::mat4& parentWorld, RenderQueue& queue,
-                   std::vector<const Renderer*>& renderers) {
+void SceneRenderer::emit(const SceneObject& object, const glm::mat4& parentWorld,
+                         RenderQueue& queue, std::vector<const Renderer*>& renderers) const {
     if (!object.activeSelf())
         return;
-    // One pass over the components: type tests are the bulk of this walk's cost.
     const Animator* animator = nullptr;
     const std::size_t first = renderers.size();
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled())
             continue;
-        if (const auto* r = dynamic_cast<const Renderer*>(c.get()))
-            renderers.push_back(r);
-        else if (const auto* a = dynamic_cast<const Animator*>(c.get()))
-            animator = a;
+        const Kind kind = kindOf(*c);
+        if (kind.renderer)
+            renderers.push_back(kind.renderer);
+        else if (kind.animator)
+            animator = kind.animator;
     }
     glm::mat4 world = parentWorld * object.transform().localMatrix();
     if (animator)
@@ -57,16 +74,15 @@ void emitHierarchy(const SceneObject& object, const glm::mat4& parentWorld, Rend
         renderers[i]->emitTo(queue, world);
     renderers.resize(first);
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        emitHierarchy(object.child(i), world, queue, renderers);
+        emit(object.child(i), world, queue, renderers);
 }
-} // namespace
 
 void SceneRenderer::build(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const {
     out.reset(viewOf(scene, screen), m_font);
     if (out.view().hasCamera) {
         std::vector<const Renderer*> renderers;
         for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            emitHierarchy(scene.root(i), glm::mat4(1.0f), out, renderers);
+            emit(scene.root(i), glm::mat4(1.0f), out, renderers);
     }
     out.beginOverlay();
     for (const OverlayDrawer& draw : m_overlays)

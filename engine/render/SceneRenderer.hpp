@@ -2,14 +2,20 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
+class Animator;
+class Component;
 class Font;
 class RenderQueue;
+class Renderer;
 class Scene;
+class SceneObject;
 
 // Turns a scene into a frame's draw lists, headless: the main camera's view, every active
 // renderer with its world matrix (animator offsets applied on the way down the hierarchy),
@@ -25,8 +31,20 @@ public:
     void build(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const;
 
 private:
+    // What a component is to the walk, found out once per component (by its unique id): type
+    // tests are the bulk of a walk that runs every frame.
+    struct Kind {
+        const Renderer* renderer = nullptr;
+        const Animator* animator = nullptr;
+    };
+
+    [[nodiscard]] Kind kindOf(const Component& component) const;
+    void emit(const SceneObject& object, const glm::mat4& parentWorld, RenderQueue& queue,
+              std::vector<const Renderer*>& renderers) const;
+
     Font* m_font;
     std::vector<OverlayDrawer> m_overlays;
+    mutable std::unordered_map<std::uint64_t, Kind> m_kinds;
 };
 
 } // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/Font.hpp"
 #include "engine/render/Renderer.hpp"
 
 #include <glm/glm.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +30,11 @@ private:
     std::string m_text;
     glm::vec4 m_color{1.0f};
     float m_fontSize = 0.5f;
+    // The last layout: texts change far less often than they are drawn.
+    mutable std::vector<GlyphQuad> m_glyphs;
+    mutable std::string m_laidOutText;
+    mutable float m_laidOutSize = 0.0f;
+    mutable const Font* m_laidOutFont = nullptr;
 };
 
 } // namespace engine

@@ -10,6 +10,8 @@ void TrailRenderer::onEnable() {
 }
 
 void TrailRenderer::onUpdate() {
+    if (!m_emitting && m_points.empty())
+        return;
     m_now = scene().time().time;
     std::erase_if(m_points, [&](const Point& p) { return m_now - p.born >= m_time; });
     if (!m_emitting)

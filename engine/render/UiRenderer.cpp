@@ -56,15 +56,31 @@ void drawImage(const Image& image, const RectTransform& rt, const glm::vec4& col
     queue.addRoundedRect(corners, r.size() * 0.5f, image.cornerRadius(), 0.0f, color);
 }
 
-void drawText(const Text& text, const RectTransform& rt, const glm::vec4& color,
-              RenderQueue& queue) {
+} // namespace
+
+namespace {
+// Texts come and go; past this many remembered layouts the memory starts afresh.
+constexpr std::size_t kMaxRememberedLayouts = 1024;
+} // namespace
+
+void UiRenderer::drawText(const Text& text, const RectTransform& rt, const glm::vec4& color,
+                          RenderQueue& queue) const {
     Font* font = queue.font();
     if (!font || text.text().empty())
         return;
-    const std::vector<GlyphQuad> glyphs = font->layout(text.text(), optionsOf(text, rt.rect()));
-    queue.addGlyphs(rt.localToScreenMatrix(), glyphs, color);
+    const TextLayoutOptions options = optionsOf(text, rt.rect());
+    auto it = m_layouts.find(text.id());
+    if (it == m_layouts.end()) {
+        if (m_layouts.size() >= kMaxRememberedLayouts)
+            m_layouts.clear();
+        it = m_layouts.emplace(text.id(), Layout{}).first;
+    }
+    Layout& l = it->second;
+    if (l.font != font || l.text != text.text() || !(l.options == options)) {
+        l = {text.text(), options, font, font->layout(text.text(), options)};
+    }
+    queue.addGlyphs(rt.localToScreenMatrix(), l.glyphs, color);
 }
-} // namespace
 
 void UiRenderer::draw(const Scene& scene, RenderQueue& queue) const {
     queue.beginOverlay();

@@ -86,6 +86,13 @@ TEST_F(CameraTest, MainPrefersTheTaggedActiveCamera) {
     EXPECT_EQ(Camera::main(scene), &tagged);
     tagged.object().setActive(false);
     EXPECT_EQ(Camera::main(scene), &untagged);
+    scene.destroyImmediate(other);
+    EXPECT_EQ(Camera::main(scene), nullptr) << "a destroyed camera is forgotten";
+    {
+        Scene another;
+        another.createObject("camera").addComponent<Camera>();
+        EXPECT_EQ(Camera::main(scene), nullptr) << "another scene's camera is not this one's";
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,28 @@ TEST_F(UiRendererTest, ButtonLooksPressedAndDisabled) {
     const glm::vec4 disabled = drawn().at(0);
     EXPECT_EQ(glm::vec3(disabled), glm::vec3(idle));
     EXPECT_LT(disabled.a, idle.a);
+}
+
+TEST_F(UiRendererTest, TextChangesReachTheScreen) {
+    std::optional<Font> font = Font::load(NUMCHAIN_SOURCE_DIR "/assets/fonts/DejaVuSans-Bold.ttf");
+    ASSERT_TRUE(font);
+    SceneObject& label = canvas(0).createChild("label");
+    label.addComponent<RectTransform>().setSizeDelta({300, 60});
+    Text& text = label.addComponent<Text>();
+    const UiRenderer ui;
+    auto glyphs = [&] {
+        RenderQueue q;
+        q.reset({}, &*font);
+        ui.draw(scene, q);
+        q.finish();
+        return q.overlay().vertices.size() / 4;
+    };
+    text.setText("Score: 0");
+    EXPECT_EQ(glyphs(), 7u);
+    text.setText("Score: 10");
+    EXPECT_EQ(glyphs(), 8u);
+    text.setText("");
+    EXPECT_EQ(glyphs(), 0u);
 }
 
 } // namespace
