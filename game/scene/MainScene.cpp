@@ -14,6 +14,8 @@
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 #include "game/templates/NumberTemplate.hpp"
 #include "game/templates/ScreenTemplates.hpp"
+#include "game/templates/TutorialHandTemplate.hpp"
+#include "game/tutorial/TutorialController.hpp"
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
@@ -35,7 +37,11 @@ namespace {
 
 // The board lies at this depth once it is centred.
 constexpr float kBoardZ = -0.25f;
-constexpr float kFieldOfView = 45.0f;
+// A narrow view from far away: the tutorial hand and the figure lie at z = -10, nearly ten
+// units in front of the board, and from close up they would drift away from the cells they
+// stand for (with 45 degrees the hand lands four times as far from the centre as its cell).
+// From about 120 units the drift is under a tenth of the offset.
+constexpr float kFieldOfView = 5.0f;
 // Half the board the camera frames, with room around it for the score bar above and a margin
 // at the sides: a 5 x 6 board plus a tile's margin.
 constexpr glm::vec2 kFramedHalfExtent{3.0f, 4.6f};
@@ -91,8 +97,7 @@ void BuildManagers(engine::Scene& scene) {
     manager.lineRenderer = &line;
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
 
-    // The tutorial controller is added to this object by the tutorial subsystem.
-    scene.createObject(MainScene::TutorialName);
+    scene.createObject(MainScene::TutorialName).addComponent<TutorialController>();
 }
 
 void BuildCanvas(engine::Scene& scene) {
@@ -130,6 +135,7 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
         return false;
     NumberTemplate::Register();
     ScreenTemplates::Register();
+    TutorialHandTemplate::Register();
     scene.setContainer(&container);
     try {
         scene.load(&MainScene::Build,

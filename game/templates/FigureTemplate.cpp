@@ -1,9 +1,15 @@
 #include "game/templates/FigureTemplate.hpp"
 
+#include "game/templates/ScreenLayout.hpp"
+
 #include "engine/core/Rotation.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Animator.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <glm/gtc/constants.hpp>
 
@@ -123,4 +129,24 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
     auto& animator = root.addComponent<engine::Animator>();
     animator.setController(std::move(controller));
     return animator;
+}
+
+float FigureTemplate::HeightFor(const engine::SceneObject& root, float pixels) {
+    // Without a camera yet, a distance that keeps the figure a sensible size.
+    const engine::Camera* camera = engine::Camera::main(root.scene());
+    const float distance = camera ? Depth - camera->transform().position().z : 2.0f;
+    const float fov = camera ? camera->fieldOfView() : 45.0f;
+    const float screenHeight = engine::Canvas::screenSize(root.scene()).y;
+    return pixels * ScreenLayout::scale(root) / screenHeight * 2.0f * distance *
+           std::tan(glm::radians(fov) * 0.5f);
+}
+
+void FigureTemplate::PlaceUnder(engine::SceneObject& figure, const engine::RectTransform& mark) {
+    const engine::Camera* camera = engine::Camera::main(figure.scene());
+    if (!camera)
+        return;
+    const glm::vec2 point = mark.screenRect().center();
+    const float distance = Depth - camera->transform().position().z;
+    const glm::vec3 world = camera->screenToWorldPoint({point.x, point.y, distance});
+    figure.transform().setPosition({world.x, world.y, Depth});
 }

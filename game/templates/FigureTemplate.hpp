@@ -2,6 +2,7 @@
 
 namespace engine {
 class Animator;
+class RectTransform;
 class SceneObject;
 } // namespace engine
 
@@ -13,7 +14,15 @@ public:
     static constexpr int IdleState = 0;
     static constexpr int WaveState = 1;
     static constexpr int CheerState = 2;
+    // The figure stands at the tutorial hand's depth, in front of everything on the board.
+    static constexpr float Depth = -10.0f;
 
     // Builds the figure into root, about `height` world units tall, and returns its animator.
     static engine::Animator& Build(engine::SceneObject& root, float height);
+    // The world height that shows as `pixels` reference pixels at the figure's depth, seen by
+    // the main camera of root's scene.
+    [[nodiscard]] static float HeightFor(const engine::SceneObject& root, float pixels);
+    // Stands the figure in the world under the centre of a canvas mark: the mark's screen point
+    // seen by the main camera at the figure's depth. Without a camera it stays where it is.
+    static void PlaceUnder(engine::SceneObject& figure, const engine::RectTransform& mark);
 };

@@ -89,11 +89,13 @@ engine::Text& ScreenLayout::label(engine::SceneObject& parent, const std::string
 engine::Button& ScreenLayout::button(engine::SceneObject& parent, const std::string& name,
                                      const Place& place, const std::string& caption,
                                      const glm::vec4& colour) {
-    // The darker shadow reads as the pill's edge, so the button looks raised.
+    // One object holds the whole button, so that hiding it hides its shadow too. The darker
+    // shadow reads as the pill's edge, so the button looks raised.
+    engine::SceneObject& object = parent.createChild(name);
+    rect(object, place);
     engine::Image& face =
-        panel(parent, name, place, colour, place.size.y * 0.5f, darker(colour, 0.72f));
-    engine::SceneObject& object = face.object();
-    label(object, "Caption", fill(), caption, ButtonCaptionSize, White);
+        panel(object, "Face", fill(), colour, place.size.y * 0.5f, darker(colour, 0.72f));
+    label(face.object(), "Caption", fill(), caption, ButtonCaptionSize, White);
     auto& button = object.addComponent<engine::Button>();
     button.setTargetGraphic(&face);
     button.onClick().addListener(&object, [&object] {

@@ -3,6 +3,7 @@
 #include "game/templates/ExampleScreenTemplate.hpp"
 #include "game/templates/GameplayScreenTemplate.hpp"
 #include "game/templates/LoseScreenTemplate.hpp"
+#include "game/templates/TutorialScreenTemplate.hpp"
 #include "game/templates/WinScreenTemplate.hpp"
 
 #include "engine/core/Template.hpp"
@@ -12,5 +13,6 @@ void ScreenTemplates::Register() {
     registry.add(GameplayScreenTemplate::Name, &GameplayScreenTemplate::Build);
     registry.add(WinScreenTemplate::Name, &WinScreenTemplate::Build);
     registry.add(LoseScreenTemplate::Name, &LoseScreenTemplate::Build);
+    registry.add(TutorialScreenTemplate::Name, &TutorialScreenTemplate::Build);
     registry.add(ExampleScreenTemplate::Name, &ExampleScreenTemplate::Build);
 }

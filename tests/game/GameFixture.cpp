@@ -37,7 +37,11 @@ void registerMissingScreenTemplates() {
 
 GameFixture::GameFixture() = default;
 
-GameFixture::~GameFixture() = default;
+GameFixture::~GameFixture() {
+    m_game.reset();
+    // The configuration may point at this test's tutorial; no later test may see it.
+    Configuration::ClearCaches();
+}
 
 void GameFixture::startGame() {
     m_game.reset();
@@ -54,6 +58,8 @@ void GameFixture::startGame() {
                 ADD_FAILURE() << "no GUIConfiguration in " << assetsFolder;
                 return false;
             }
+            if (!tutorialFromAssets)
+                LevelsConfiguration::Instance(&tutorial);
             registerMissingScreenTemplates();
             return loadMainScene(scene, container);
         });

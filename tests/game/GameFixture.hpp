@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/config/LevelsConfiguration.hpp"
 #include "game/driver/HeadlessGame.hpp"
 
 #include "engine/platform/Log.hpp"
@@ -104,6 +105,11 @@ protected:
     TempFolder dataFolder;
     // The assets folder the game reads its configuration from.
     std::filesystem::path assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
+    // The tutorial the next startGame() plays: none by default, so that a test begins in
+    // normal play. A tutorial test lists its own levels here, or sets tutorialFromAssets to play
+    // the levels of the assets folder.
+    LevelsConfiguration tutorial;
+    bool tutorialFromAssets = false;
     engine::LogCapture log;
     // The display's refresh rate the headless platform reports.
     int refreshRate = 60;

@@ -1,30 +1,6 @@
 #include "tests/game/TutorialFixture.hpp"
 
-#include "game/config/TutorialLevelSO.hpp"
-#include "game/flow/Message.hpp"
-#include "game/scene/MainScene.hpp"
-
-#include "engine/core/Component.hpp"
-#include "engine/core/Scene.hpp"
-
 #include <filesystem>
-
-namespace {
-
-class TutorialStandIn : public engine::Component {
-protected:
-    void onEnable() override {
-        scene().bus().addListener(Message::BuildNewTutorialLevel, this, &TutorialStandIn::Build);
-    }
-    void onDisable() override {
-        scene().bus().removeListener(Message::BuildNewTutorialLevel, this, &TutorialStandIn::Build);
-    }
-
-private:
-    void Build(const TutorialLevelSO*) { scene().bus().broadcast(Message::BuildNewLevel, false); }
-};
-
-} // namespace
 
 TutorialFixture::TutorialFixture(std::vector<std::string> levels) {
     namespace fs = std::filesystem;
@@ -43,9 +19,5 @@ TutorialFixture::TutorialFixture(std::vector<std::string> levels) {
     assetsCopy.write("_Configuration/Levels.json",
                      R"({"type": "LevelsConfiguration", "AllLevels": [)" + list + "]}");
     assetsFolder = assetsCopy.path();
-}
-
-void TutorialFixture::beforeFirstFrame() {
-    if (!scene().findComponent<TutorialStandIn>(true))
-        scene().findObjectByName(MainScene::TutorialName)->addComponent<TutorialStandIn>();
+    tutorialFromAssets = true;
 }

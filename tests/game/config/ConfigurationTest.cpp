@@ -6,6 +6,7 @@
 #include "game/config/GUIConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
+#include "game/config/TutorialLevelSO.hpp"
 
 #include "tests/support/ConfigurationFixture.hpp"
 
@@ -123,7 +124,10 @@ TEST(ConfigurationAssetsTest, TheGamesOwnAssetsLoadCompletely) {
         ASSERT_NE(gui->GetGUIScreen(s.type), nullptr);
         EXPECT_EQ(gui->GetGUIScreen(s.type)->Template, s.name);
     }
-    EXPECT_TRUE(levels->AllLevels.empty());
+    // The tutorial's own content is checked with the tutorial; here only that it loads.
+    EXPECT_FALSE(levels->AllLevels.empty());
+    for (const TutorialLevelSO* level : levels->AllLevels)
+        EXPECT_NE(level, nullptr);
     Configuration::SetAssetsFolder("assets");
 }
 

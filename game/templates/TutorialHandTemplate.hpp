@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+// The tutorial hand as an editor would have saved it: a pointing hand from the game's font,
+// drawn dark so it reads on the light background and on every tile colour, invisible until the
+// guide fades it in, and turned to its released pose.
+class TutorialHandTemplate {
+public:
+    // The name the assets configuration uses for the hand template.
+    static constexpr const char* Name = "TutorialHand";
+    // A hand pointing to the left: turned clockwise into its poses it points up and to the
+    // left, from below the cell to the tile.
+    static constexpr char32_t Glyph = U'\u261A';
+
+    // Registers the builder under Name (again is harmless).
+    static void Register();
+    static void Build(engine::SceneObject& root);
+};
