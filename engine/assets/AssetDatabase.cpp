@@ -30,9 +30,13 @@ void AssetDatabase::registerType(std::string typeName, Reader reader) {
     m_readers.insert_or_assign(std::move(typeName), std::move(reader));
 }
 
-void AssetDatabase::report(Entry& entry, const std::string& why) {
+void AssetDatabase::drop(Entry& entry) {
     entry.state = Entry::State::Failed;
     entry.json = nullptr;
+}
+
+void AssetDatabase::report(Entry& entry, const std::string& why) {
+    drop(entry);
     m_errors.push_back(entry.file.generic_string() + ": " + why);
     Log::error(m_errors.back());
 }
@@ -83,6 +87,10 @@ Asset* AssetDatabase::build(Entry& e) {
     fields.read("type", type);
     std::unique_ptr<Asset> asset = reader->second(fields);
     fields.rejectUnreadMembers();
+    if (fields.failedOnBrokenAsset()) {
+        drop(e);
+        return nullptr;
+    }
     if (!fields.ok() || !asset) {
         report(e, fields.ok() ? "could not be made" : fields.error());
         return nullptr;
@@ -121,6 +129,11 @@ std::vector<Asset*> AssetDatabase::loadAll(std::string_view folder, std::string_
             assets.push_back(asset);
     }
     return assets;
+}
+
+bool AssetDatabase::failed(std::string_view path) const {
+    const auto it = m_entries.find(path);
+    return it != m_entries.end() && it->second->state == Entry::State::Failed;
 }
 
 Asset* AssetDatabase::load(std::string_view path) {

@@ -23,7 +23,9 @@ class AssetReader;
 // Every file is read at most once: the database keeps what it made (and what it could not make)
 // for as long as it lives; a folder is listed again on each request, so files added later are
 // found. A file it cannot read, or whose members do not fit, is left out and
-// reported once, as one line naming the file and the member (see errors()).
+// reported once, as one line naming the file and the member (see errors()). A file that fails
+// only because an asset it names is broken is left out without a line of its own: the broken
+// asset's line says what to fix, and a second line would only repeat it.
 class AssetDatabase {
 public:
     // Makes the asset from the reader's object; AssetReader::fail says what does not fit.
@@ -45,6 +47,9 @@ public:
 
     // One line per file that could not be made into an asset, in the order they were found.
     [[nodiscard]] const std::vector<std::string>& errors() const { return m_errors; }
+    // True when the file at path was found and could not be made into an asset (the log has
+    // said why, on the file's own line or on that of the broken asset it names).
+    [[nodiscard]] bool failed(std::string_view path) const;
     [[nodiscard]] const std::filesystem::path& root() const { return m_root; }
 
 private:
@@ -54,6 +59,7 @@ private:
     [[nodiscard]] Asset* build(Entry& entry);
     // The asset paths directly in the folder, in name order: its files and what was read there.
     [[nodiscard]] std::vector<std::string> folderFiles(std::string_view folder) const;
+    static void drop(Entry& entry);
     void report(Entry& entry, const std::string& why);
 
     std::filesystem::path m_root;

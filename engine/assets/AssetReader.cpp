@@ -31,8 +31,10 @@ void AssetReader::fail(std::string_view member, std::string_view why) {
 
 void AssetReader::adopt(AssetReader& nested) {
     nested.rejectUnreadMembers();
-    if (ok() && !nested.ok())
+    if (ok() && !nested.ok()) {
         m_error = nested.error();
+        m_failedOnBrokenAsset = nested.m_failedOnBrokenAsset;
+    }
 }
 
 void AssetReader::require(std::initializer_list<std::string_view> members) {

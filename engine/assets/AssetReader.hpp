@@ -43,7 +43,8 @@ public:
     template <class T, class F>
     void readArray(std::string_view member, std::vector<T>& out, F&& readElement);
     // An array of asset paths ("TutorialLevels/First"), each loaded through the database and
-    // required to be a T.
+    // required to be a T. A named asset that is there but broken fails the read as well; see
+    // failedOnBrokenAsset.
     template <class T> void readAssets(std::string_view member, std::vector<T*>& out);
 
     // Fails on the first of these members that is absent.
@@ -55,6 +56,9 @@ public:
 
     [[nodiscard]] bool ok() const { return m_error.empty(); }
     [[nodiscard]] const std::string& error() const { return m_error; }
+    // The kept failure is a named asset that is there but broken: the database has reported
+    // that asset already, so this failure is a consequence and needs no line of its own.
+    [[nodiscard]] bool failedOnBrokenAsset() const { return m_failedOnBrokenAsset; }
 
 private:
     // The member's value, marked as read; null when it is absent or the read has failed.
@@ -68,6 +72,7 @@ private:
     std::string m_prefix;
     std::set<std::string, std::less<>> m_read;
     std::string m_error;
+    bool m_failedOnBrokenAsset = false;
 };
 
 template <class T> void AssetReader::readParsed(std::string_view member, T& out) {
@@ -129,8 +134,10 @@ template <class T> void AssetReader::readAssets(std::string_view member, std::ve
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::string name = std::string(member) + "[" + std::to_string(i) + "]";
         Asset* asset = m_database.load(paths[i]);
-        if (!asset)
+        if (!asset) {
+            m_failedOnBrokenAsset = m_database.failed(paths[i]);
             return fail(name, "\"" + paths[i] + "\" could not be loaded");
+        }
         T* typed = dynamic_cast<T*>(asset);
         if (!typed)
             return fail(name, "\"" + paths[i] + "\" is not a " + typeName<T>());

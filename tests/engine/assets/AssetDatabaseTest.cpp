@@ -130,6 +130,8 @@ TEST_F(AssetDatabaseTest, ReferencesLoadOtherAssetsByPathAndMustHaveTheirType) {
     folder.write("H/Missing.json", R"({"type": "Holder", "Items": ["F/One", "F/Three"]})");
     folder.write("H/Wrong.json", R"({"type": "Holder", "Items": ["H/Good"]})");
     folder.write("H/Self.json", R"({"type": "Holder", "Items": ["H/Self"]})");
+    folder.write("F/Bad.json", R"({"type": "Sample", "Count": "1"})");
+    folder.write("H/Broken.json", R"({"type": "Holder", "Items": ["F/One", "F/Bad"]})");
 
     const auto* good = dynamic_cast<const Holder*>(database.load("H/Good"));
     ASSERT_NE(good, nullptr);
@@ -141,12 +143,20 @@ TEST_F(AssetDatabaseTest, ReferencesLoadOtherAssetsByPathAndMustHaveTheirType) {
     EXPECT_EQ(database.load("H/Missing"), nullptr);
     EXPECT_EQ(database.load("H/Wrong"), nullptr);
     EXPECT_EQ(database.load("H/Self"), nullptr);
-    EXPECT_EQ(database.errors(),
-              (std::vector<std::string>{
-                  file("H/Missing.json") + ": member \"Items[1]\": \"F/Three\" could not be loaded",
-                  file("H/Wrong.json") + ": member \"Items[0]\": \"H/Good\" is not a Sample",
-                  file("H/Self.json") + ": member \"Items[0]\": \"H/Self\" could not be loaded",
-              }));
+    // A broken item has a line of its own; the holder that names it adds none.
+    EXPECT_EQ(database.load("H/Broken"), nullptr);
+    const std::vector<std::string> lines{
+        file("H/Missing.json") + ": member \"Items[1]\": \"F/Three\" could not be loaded",
+        file("H/Wrong.json") + ": member \"Items[0]\": \"H/Good\" is not a Sample",
+        file("H/Self.json") + ": member \"Items[0]\": \"H/Self\" could not be loaded",
+        file("F/Bad.json") + ": member \"Count\": expected an integer",
+    };
+    EXPECT_EQ(database.errors(), lines);
+    EXPECT_EQ(log.errorLines(), lines);
+    for (const char* path : {"H/Missing", "H/Wrong", "H/Self", "H/Broken", "F/Bad"})
+        EXPECT_TRUE(database.failed(path)) << path;
+    for (const char* path : {"H/Good", "F/One", "F/Three"})
+        EXPECT_FALSE(database.failed(path)) << path;
 }
 
 TEST_F(AssetDatabaseTest, LoadAsyncHandsOutACompletedRequest) {
