@@ -50,7 +50,7 @@ Configuration* Configuration::Load(std::string_view typeName) {
     return assets.empty() ? nullptr : dynamic_cast<Configuration*>(assets.front());
 }
 
-std::string Configuration::AsyncPath(std::string_view className) {
+std::string Configuration::AssetPath(std::string_view className) {
     std::string name(className);
     const std::string_view word = "Configuration";
     for (auto at = name.find(word); at != std::string::npos; at = name.find(word))

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] static Configuration* Load(std::string_view typeName);
     // Loads "_Configuration/" + T's class name without "Configuration" ("_Configuration/GUI").
     template <class T> [[nodiscard]] static engine::AssetRequest LoadAsync();
+    // That path for a class name: where the shipped assets keep the class's asset.
+    [[nodiscard]] static std::string AssetPath(std::string_view className);
 
 protected:
     // The shared instance of one class. It is filled by Load on the first read, kept, and read
@@ -52,8 +54,6 @@ protected:
     };
 
 private:
-    [[nodiscard]] static std::string AsyncPath(std::string_view className);
-
     // Bumped by ClearCaches so that every InstanceCache knows its pointer is stale.
     static inline unsigned s_generation = 1;
 };
@@ -64,5 +64,5 @@ template <class T> T* Configuration::Load() {
 }
 
 template <class T> engine::AssetRequest Configuration::LoadAsync() {
-    return Database().loadAsync(AsyncPath(T::TypeName));
+    return Database().loadAsync(AssetPath(T::TypeName));
 }

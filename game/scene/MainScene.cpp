@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -107,18 +108,29 @@ void BuildCanvas(engine::Scene& scene) {
     events.addComponent<Krel_GUIEventSystemLock>();
 }
 
-// The four assets the game reads must be there before anything is built.
-bool ConfigurationReadable() {
-    const bool readable = AssetsConfiguration::Instance() && GameplayConfiguration::Instance() &&
-                          GUIConfiguration::Instance() && LevelsConfiguration::Instance();
-    if (readable)
+// An asset the game reads: there, or one error line. A file that is there but broken has had
+// its line from the loader (the file and the member); one that is absent, or holds another
+// type, is reported here by the file the shipped assets keep it in.
+template <class T> bool Readable() {
+    if (T::Instance())
         return true;
-    // An asset that could not be read has been reported by the loader, naming the file and the
-    // member; one that is not there at all is reported here.
-    if (Configuration::Database().errors().empty())
-        engine::Log::error("Cannot start: a configuration asset is missing from " +
-                           std::string(Configuration::Folder));
+    const std::string path = Configuration::AssetPath(T::TypeName);
+    if (Configuration::Database().failed(path))
+        return false;
+    const std::filesystem::path file = Configuration::Database().root() / (path + ".json");
+    const std::string type = T::TypeName;
+    const std::string why = std::filesystem::is_regular_file(file)
+                                ? "member \"type\": expected \"" + type + "\""
+                                : "missing (the game needs its " + type + ")";
+    engine::Log::error("Cannot start: " + file.generic_string() + ": " + why);
     return false;
+}
+
+// The four assets the game reads must be there before anything is built; the first one that
+// is not stops the check, so a single fault gives a single line.
+bool ConfigurationReadable() {
+    return Readable<AssetsConfiguration>() && Readable<GameplayConfiguration>() &&
+           Readable<GUIConfiguration>() && Readable<LevelsConfiguration>();
 }
 
 } // namespace

@@ -7,33 +7,43 @@
 #include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/platform/Log.hpp"
 
-#include "tests/support/TempFolder.hpp"
+#include "tests/support/AssetFault.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <vector>
 
 TEST(MainSceneTest, AnUnreadableConfigurationAssetStopsStartUpWithOneLine) {
-    namespace fs = std::filesystem;
-    TempFolder assets;
-    TempFolder data;
-    const fs::path source = fs::path(NUMCHAIN_SOURCE_DIR) / "assets" / "_Configuration";
-    fs::create_directories(assets.path() / "_Configuration");
-    for (const auto& file : fs::directory_iterator(source))
-        fs::copy_file(file.path(), assets.path() / "_Configuration" / file.path().filename());
-    assets.write("_Configuration/Gameplay.json",
-                 R"({"type": "GameplayConfiguration", "GridSize": "five by six"})");
-    Configuration::SetAssetsFolder(assets.path());
+    std::vector<AssetFault> faults(std::begin(kGameplayFaults), std::end(kGameplayFaults));
+    faults.insert(
+        faults.end(),
+        {
+            {"another type", "_Configuration/GUI.json", "\"GUIConfiguration\"",
+             "\"GuiConfiguration\"",
+             "/_Configuration/GUI.json: member \"type\": expected \"GUIConfiguration\""},
+            // The level's line says what to fix; the list that names it adds no second line.
+            {"broken tutorial level", "TutorialLevels/2-Pair.json", "\"MergeNumbers\": true",
+             "\"MergeNumbers\": 1",
+             "/TutorialLevels/2-Pair.json: member \"MergeNumbers\": expected true or false"},
+            {"missing tutorial level", "TutorialLevels/2-Pair.json", nullptr, nullptr,
+             "/_Configuration/Levels.json: member \"AllLevels[1]\": \"TutorialLevels/2-Pair\" "
+             "could not be loaded"},
+        });
+    for (const AssetFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const FaultyAssets assets(fault);
+        const TempFolder data;
+        Configuration::SetAssetsFolder(assets.path());
 
-    engine::LogCapture log;
-    engine::HeadlessPlatform platform(data.path().string());
-    engine::Scene scene;
-    scene.setPlatform(&platform);
-    engine::Container container;
-    EXPECT_FALSE(loadMainScene(scene, container));
-    ASSERT_EQ(log.errorLines().size(), 1u);
-    EXPECT_NE(log.errorLines().front().find("Gameplay"), std::string::npos)
-        << log.errorLines().front();
-    EXPECT_EQ(scene.rootCount(), 0u);
+        engine::LogCapture log;
+        engine::HeadlessPlatform platform(data.path().string());
+        engine::Scene scene;
+        scene.setPlatform(&platform);
+        engine::Container container;
+        EXPECT_FALSE(loadMainScene(scene, container));
+        ASSERT_EQ(log.errorLines().size(), 1u);
+        assets.expectTheOneLine(log.errorLines().front());
+        EXPECT_EQ(scene.rootCount(), 0u);
+    }
     Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
 }
