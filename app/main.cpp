@@ -4,6 +4,7 @@
 
 #include "game/config/Configuration.hpp"
 #include "game/scene/MainScene.hpp"
+#include "game/tutorial/HandOverlay.hpp"
 
 #include "engine/core/Random.hpp"
 #include "engine/platform/Log.hpp"
@@ -18,7 +19,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: numchain [--screenshot FILE [--after SECONDS]] [--seed N] [--data-dir DIR]\n"
-    "                [--assets DIR] [--demo]\n";
+    "                [--assets DIR] [--demo] [--hand-overlay]\n"
+    "       numchain --driver [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
+    "       numchain --autoplay GAMES [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
+    "       numchain --clear-all-game-files [--data-dir DIR]\n";
+
+// What the window shows: the game or the engine's demo scene, and the pointer's hand on top.
+struct SceneChoice {
+    bool demo = false;
+    bool handOverlay = false;
+};
 
 template <class T> std::optional<T> number(std::string_view text) {
     T value{};
@@ -29,7 +39,7 @@ template <class T> std::optional<T> number(std::string_view text) {
 }
 
 // Fills the options from the command line; false (after one error line) on a bad argument.
-bool parse(int argc, char** argv, app::DesktopOptions& o, bool& demo) {
+bool parse(int argc, char** argv, app::DesktopOptions& o, SceneChoice& scene) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -37,7 +47,11 @@ bool parse(int argc, char** argv, app::DesktopOptions& o, bool& demo) {
             std::exit(0);
         }
         if (arg == "--demo") {
-            demo = true;
+            scene.demo = true;
+            continue;
+        }
+        if (arg == "--hand-overlay") {
+            scene.handOverlay = true;
             continue;
         }
         const bool takesValue = arg == "--screenshot" || arg == "--after" || arg == "--seed" ||
@@ -76,6 +90,22 @@ bool parse(int argc, char** argv, app::DesktopOptions& o, bool& demo) {
     return true;
 }
 
+#if NUMCHAIN_DESKTOP
+app::SceneLoader sceneLoader(const SceneChoice& choice) {
+    app::SceneLoader load =
+        choice.demo ? app::SceneLoader(app::loadDemoScene) : app::SceneLoader(loadMainScene);
+    if (!choice.handOverlay)
+        return load;
+    // The hand goes over a scene that has loaded, on the screen the platform reports.
+    return [load](engine::Scene& scene, engine::Container& container) {
+        if (!load(scene, container))
+            return false;
+        addHandOverlay(scene);
+        return true;
+    };
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,15 +113,14 @@ int main(int argc, char** argv) {
         return *status;
     app::DesktopOptions options;
     options.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
-    bool demo = false;
-    if (!parse(argc, argv, options, demo)) {
+    SceneChoice choice;
+    if (!parse(argc, argv, options, choice)) {
         std::cerr << kUsage;
         return 2;
     }
 #if NUMCHAIN_DESKTOP
     Configuration::SetAssetsFolder(options.assetsFolder);
-    return app::runDesktop(options, demo ? app::SceneLoader(app::loadDemoScene)
-                                         : app::SceneLoader(loadMainScene));
+    return app::runDesktop(options, sceneLoader(choice));
 #else
     engine::Log::error("numchain: built without the desktop window (NUMCHAIN_BUILD_DESKTOP=OFF)");
     return 1;

@@ -8,10 +8,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include "tests/display/Picture.hpp"
 #include "tests/support/TempFolder.hpp"
-
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
 
 #include <gtest/gtest.h>
 
@@ -25,20 +23,6 @@ namespace {
 const engine::Material kRed{{1.0f, 0.0f, 0.0f, 1.0f}, "red"};
 constexpr glm::vec2 kImageCentre{400.0f, 150.0f};
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    // Colour at a screen point (origin bottom left, as the engine counts).
-    [[nodiscard]] glm::ivec3 at(glm::vec2 p) const {
-        const int x = static_cast<int>(p.x);
-        const int y = height - 1 - static_cast<int>(p.y);
-        const stbi_uc* c = pixels.get() + (y * width + x) * 4;
-        return {c[0], c[1], c[2]};
-    }
-};
-
 class DesktopAppTest : public ::testing::Test {
 protected:
     app::DesktopOptions options() const {
@@ -49,12 +33,7 @@ protected:
         o.screenshotAfter = 0.1f;
         return o;
     }
-    Picture read() const {
-        Picture p;
-        int channels = 0;
-        p.pixels.reset(stbi_load((folder / "shot.png").c_str(), &p.width, &p.height, &channels, 4));
-        return p;
-    }
+    Picture read() const { return Picture::load(folder / "shot.png"); }
     TempFolder folder;
 };
 
