@@ -74,8 +74,9 @@ TEST(TutorialLevelsTest, EveryLevelCanBePlayedTheWayItIsShown) {
 
         const std::vector<glm::ivec2> chain = shownChain(level);
         ASSERT_GE(chain.size(), 2u);
-        if (level.IsLegalStartPoint)
+        if (level.IsLegalStartPoint) {
             EXPECT_EQ(chain.front(), level.LegalStartPoint);
+        }
         const int value = valueAt(level, chain.front());
         for (std::size_t k = 1; k < chain.size(); ++k) {
             const glm::ivec2 step = glm::abs(chain[k] - chain[k - 1]);
