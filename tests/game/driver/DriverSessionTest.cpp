@@ -1,4 +1,7 @@
+#include "game/flow/PlayerProgressHelper.hpp"
+
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/ShippedTutorial.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -8,7 +11,8 @@
 #include <filesystem>
 #include <set>
 
-// Scripted sessions through the real executable: numchain --driver on a fresh data folder.
+// Scripted sessions through the real executable: numchain --driver on a fresh data folder, or
+// on one whose save file says the shipped tutorial is done, as it is at every start after it.
 namespace {
 
 using nlohmann::json;
@@ -39,6 +43,21 @@ Session runDriver(const TempFolder& data, const std::vector<std::string>& lines,
     }
     EXPECT_EQ(start, child.out.size()) << "output ends in a partial line";
     return session;
+}
+
+// Writes the save file the game keeps for a player who has played the whole shipped tutorial
+// and no game yet, through the game's own writer, so the session starts in normal play.
+void finishTutorial(const TempFolder& data) {
+    PlayerProgress progress;
+    progress.tutorialLevel = static_cast<int>(shippedLevels().size());
+    PlayerProgressHelper::SetDataFolder(data.path());
+    ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(progress));
+}
+
+// The record in the data folder's save file.
+PlayerProgress savedProgress(const TempFolder& data) {
+    PlayerProgressHelper::SetDataFolder(data.path());
+    return PlayerProgressHelper::ReadPlayerProgress();
 }
 
 // A 5 x 6 board (columns from the left, rows from the bottom) in which no two neighbours are
@@ -112,6 +131,7 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
     std::vector<std::string> lines;
     for (const Case& c : cases)
         lines.emplace_back(c.line);
+    finishTutorial(data);
     const Session s = runDriver(data, lines);
     EXPECT_EQ(s.status, 0);
     ASSERT_EQ(s.replies.size(), lines.size());
@@ -135,6 +155,7 @@ TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) 
         board[x][0] = 3;
     // A pair of 2s that the move leaves alone keeps the game from ending after it.
     board[3][5] = board[4][5] = 2;
+    finishTutorial(data);
     const Session s = runDriver(data, {
                                           R"({"cmd":"settle"})",
                                           R"({"cmd":"events"})",
@@ -179,6 +200,7 @@ TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) 
 
 TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOne) {
     const json quiet = quietBoard(1);
+    finishTutorial(data);
     const Session s = runDriver(data, {
                                           R"({"cmd":"settle"})",
                                           setBoard(quiet),
@@ -222,6 +244,7 @@ TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOn
 }
 
 TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
+    finishTutorial(data);
     const Session s = runDriver(data, {R"({"cmd":"state"})", R"({"cmd":"settle"})",
                                        R"({"cmd":"state"})", R"({"cmd":"events"})"});
     ASSERT_EQ(s.replies.size(), 4u);
@@ -283,18 +306,25 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
 }
 
 TEST_F(DriverSessionTest, QuitWritesTheSaveFileAndStopsReading) {
+    finishTutorial(data);
     const Session s =
         runDriver(data, {R"({"cmd":"settle"})", R"({"cmd":"pause"})", R"({"cmd":"resume"})",
                          R"({"cmd":"quit"})", R"({"cmd":"state"})"});
     EXPECT_EQ(s.status, 0);
     ASSERT_EQ(s.replies.size(), 4u) << "nothing is read after quit";
     EXPECT_EQ(s.last()["ok"], true);
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "krelpp"));
+    // The record written before the session held no board; the one written now holds the
+    // board in play.
+    const PlayerProgress saved = savedProgress(data);
+    EXPECT_TRUE(saved.SaveExists);
+    EXPECT_EQ(saved.Grid.size(), 5u);
+    EXPECT_GT(saved.appQuitTime, 0.0);
 }
 
 TEST_F(DriverSessionTest, TheSeedDecidesTheBoard) {
     const auto boardFor = [](const char* seed) {
         TempFolder fresh;
+        finishTutorial(fresh);
         return runDriver(fresh, {R"({"cmd":"settle"})", R"({"cmd":"state"})"}, {"--seed", seed})
             .last()["board"];
     };
