@@ -18,4 +18,6 @@ enum class GameState : int {
 [[nodiscard]] std::string_view gameStateName(GameState state);
 
 // Bus payloads are recorded by name (the automation driver's event log).
-inline nlohmann::json toBusJson(GameState state) { return std::string(gameStateName(state)); }
+inline nlohmann::json toBusJson(GameState state) {
+    return std::string(gameStateName(state));
+}

@@ -2,11 +2,14 @@
 
 // Event names of the game's message bus, with their payloads.
 struct Message {
-    static constexpr const char* PreGameStateChange = "PreGameStateChange";   // GameState new, previous
-    static constexpr const char* PostGameStateChange = "PostGameStateChange"; // GameState new, previous
-    static constexpr const char* LockInput = "LockInput";                     // bool lock
-    static constexpr const char* BuildNewLevel = "BuildNewLevel";             // bool restore from save
-    static constexpr const char* BuildNewTutorialLevel = "BuildNewTutorialLevel"; // const TutorialLevelSO*
+    static constexpr const char* PreGameStateChange =
+        "PreGameStateChange"; // GameState new, previous
+    static constexpr const char* PostGameStateChange =
+        "PostGameStateChange";                                    // GameState new, previous
+    static constexpr const char* LockInput = "LockInput";         // bool lock
+    static constexpr const char* BuildNewLevel = "BuildNewLevel"; // bool restore from save
+    static constexpr const char* BuildNewTutorialLevel =
+        "BuildNewTutorialLevel"; // const TutorialLevelSO*
     static constexpr const char* SetNormalColors = "SetNormalColors";
     static constexpr const char* IncreaseNumber = "IncreaseNumber";
     static constexpr const char* UpdatePoints = "UpdatePoints";

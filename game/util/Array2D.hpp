@@ -10,7 +10,8 @@ template <class T> class Array2D {
 public:
     Array2D() = default;
     Array2D(int width, int height, const T& fill = T{})
-        : m_width(width), m_height(height), m_cells(static_cast<std::size_t>(width * height), fill) {}
+        : m_width(width), m_height(height),
+          m_cells(static_cast<std::size_t>(width * height), fill) {}
 
     [[nodiscard]] int width() const { return m_width; }
     [[nodiscard]] int height() const { return m_height; }

@@ -1,7 +1,7 @@
 #include "engine/platform/DataFolder.hpp"
 
-#include "tests/support/TempFolder.hpp"
 #include "engine/platform/Log.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
