@@ -372,8 +372,8 @@ TEST_F(DriverSessionTest, TheShippedTutorialIsPlayedThroughTheProtocolIntoNormal
             lines.push_back(dragAlong(shownChain(*level)));
     }
     const std::size_t end = lines.size();
-    for (const char* line : {R"({"cmd":"settle"})", R"({"cmd":"state"})", R"({"cmd":"events"})",
-                             R"({"cmd":"quit"})"})
+    for (const char* line :
+         {R"({"cmd":"settle"})", R"({"cmd":"state"})", R"({"cmd":"events"})", R"({"cmd":"quit"})"})
         lines.emplace_back(line);
     const Session s = runDriver(data, lines);
     EXPECT_EQ(s.status, 0);
@@ -383,7 +383,11 @@ TEST_F(DriverSessionTest, TheShippedTutorialIsPlayedThroughTheProtocolIntoNormal
         SCOPED_TRACE(testing::Message() << "level " << i);
         const TutorialLevelSO& level = *levels[i];
         const std::size_t at = shownAt[i];
-        EXPECT_EQ(s.replies[at - 1].value("settled", true), true) << s.replies[at - 1];
+        const json& opening = s.replies[at - 1];
+        EXPECT_EQ(opening["ok"], true) << opening;
+        if (level.GenerateBoard) {
+            EXPECT_EQ(opening["settled"], true);
+        }
         const json& state = s.replies[at];
         EXPECT_EQ(state["tutorial"], true);
         EXPECT_EQ(state["tutorialLevel"], level.assetPath());
