@@ -135,7 +135,7 @@ GUIScreen* HeadlessGame::openScreen(GUIScreenType type) const {
 std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type) const {
     const GUIScreen* screen = openScreen(type);
     const engine::Button* button =
-        screen ? screen->object().getComponentInChildren<engine::Button>(true) : nullptr;
+        screen ? screen->object().getComponentInChildren<engine::Button>() : nullptr;
     const auto* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
     if (!rect)
         return std::nullopt;

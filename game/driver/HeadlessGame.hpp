@@ -101,8 +101,8 @@ public:
     // The screen point of a cell's resting position through the main camera; none when the
     // board has no such cell (or no board yet).
     [[nodiscard]] std::optional<glm::vec2> cellToScreen(glm::ivec2 cell) const;
-    // The centre of the button of the open screen of that type; none when no such screen is
-    // open or it has no button.
+    // The centre of the shown button of the open screen of that type; none when no such screen
+    // is open or it shows no button (the tutorial screen hides its button on board levels).
     [[nodiscard]] std::optional<glm::vec2> buttonCentre(GUIScreenType type) const;
     [[nodiscard]] GUIScreen* openScreen(GUIScreenType type) const;
     // A routine of the board, the chain input or the merge running, a tween of a tile on the

@@ -2,7 +2,6 @@
 // series as a whole must lead into normal play.
 
 #include "game/board/GridController.hpp"
-#include "game/config/Configuration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
@@ -15,6 +14,7 @@
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
+#include "tests/support/ShippedTutorial.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,31 +22,9 @@
 
 namespace {
 
-// The cells the hand drags through: its pressed points, a cell held twice counted once.
-std::vector<glm::ivec2> shownChain(const TutorialLevelSO& level) {
-    std::vector<glm::ivec2> chain;
-    for (const HandPathPositionAndTime& point : level.HandPathPoints)
-        if (point.isTap && (chain.empty() || chain.back() != point.HandDestination))
-            chain.push_back(point.HandDestination);
-    return chain;
-}
-
 bool onBoard(const TutorialLevelSO& level, glm::ivec2 cell) {
     const glm::ivec2 size = level.Board.size();
     return cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y;
-}
-
-// The value of a board cell (row counted from the bottom).
-int valueAt(const TutorialLevelSO& level, glm::ivec2 cell) {
-    return level.Board.at(cell.x, level.Board.size().y - 1 - cell.y);
-}
-
-const std::vector<TutorialLevelSO*>& shippedLevels() {
-    Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
-    const LevelsConfiguration* config = LevelsConfiguration::Instance();
-    static const std::vector<TutorialLevelSO*> none;
-    EXPECT_NE(config, nullptr) << "the shipped levels do not load";
-    return config ? config->AllLevels : none;
 }
 
 TEST(TutorialLevelsTest, EveryLevelCanBePlayedTheWayItIsShown) {
@@ -74,8 +52,9 @@ TEST(TutorialLevelsTest, EveryLevelCanBePlayedTheWayItIsShown) {
 
         const std::vector<glm::ivec2> chain = shownChain(level);
         ASSERT_GE(chain.size(), 2u);
-        if (level.IsLegalStartPoint)
+        if (level.IsLegalStartPoint) {
             EXPECT_EQ(chain.front(), level.LegalStartPoint);
+        }
         const int value = valueAt(level, chain.front());
         for (std::size_t k = 1; k < chain.size(); ++k) {
             const glm::ivec2 step = glm::abs(chain[k] - chain[k - 1]);

@@ -1,4 +1,7 @@
+#include "game/flow/PlayerProgressHelper.hpp"
+
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/ShippedTutorial.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -50,7 +53,10 @@ TEST(AutoplayBotTest, PlaysWholeGamesToTheirLossAndSumsThemUp) {
     EXPECT_EQ(summary["moves"], moves);
     EXPECT_EQ(summary["losses"], 2);
     EXPECT_GT(summary["movesPerSecond"].get<double>(), 0.0);
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "krelpp"));
+    // The shipped tutorial was marked done, and normal play saved it.
+    PlayerProgressHelper::SetDataFolder(data.path());
+    EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().tutorialLevel,
+              static_cast<int>(shippedLevels().size()));
 }
 
 TEST(AutoplayBotTest, AWinIsContinuedAndPlayGoesOn) {

@@ -1,4 +1,7 @@
+#include "game/flow/PlayerProgressHelper.hpp"
+
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/ShippedTutorial.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -8,7 +11,8 @@
 #include <filesystem>
 #include <set>
 
-// Scripted sessions through the real executable: numchain --driver on a fresh data folder.
+// Scripted sessions through the real executable: numchain --driver on a fresh data folder, or
+// on one whose save file says the shipped tutorial is done, as it is at every start after it.
 namespace {
 
 using nlohmann::json;
@@ -39,6 +43,21 @@ Session runDriver(const TempFolder& data, const std::vector<std::string>& lines,
     }
     EXPECT_EQ(start, child.out.size()) << "output ends in a partial line";
     return session;
+}
+
+// Writes the save file the game keeps for a player who has played the whole shipped tutorial
+// and no game yet, through the game's own writer, so the session starts in normal play.
+void finishTutorial(const TempFolder& data) {
+    PlayerProgress progress;
+    progress.tutorialLevel = static_cast<int>(shippedLevels().size());
+    PlayerProgressHelper::SetDataFolder(data.path());
+    ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(progress));
+}
+
+// The record in the data folder's save file.
+PlayerProgress savedProgress(const TempFolder& data) {
+    PlayerProgressHelper::SetDataFolder(data.path());
+    return PlayerProgressHelper::ReadPlayerProgress();
 }
 
 // A 5 x 6 board (columns from the left, rows from the bottom) in which no two neighbours are
@@ -112,6 +131,7 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
     std::vector<std::string> lines;
     for (const Case& c : cases)
         lines.emplace_back(c.line);
+    finishTutorial(data);
     const Session s = runDriver(data, lines);
     EXPECT_EQ(s.status, 0);
     ASSERT_EQ(s.replies.size(), lines.size());
@@ -135,6 +155,7 @@ TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) 
         board[x][0] = 3;
     // A pair of 2s that the move leaves alone keeps the game from ending after it.
     board[3][5] = board[4][5] = 2;
+    finishTutorial(data);
     const Session s = runDriver(data, {
                                           R"({"cmd":"settle"})",
                                           R"({"cmd":"events"})",
@@ -179,6 +200,7 @@ TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) 
 
 TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOne) {
     const json quiet = quietBoard(1);
+    finishTutorial(data);
     const Session s = runDriver(data, {
                                           R"({"cmd":"settle"})",
                                           setBoard(quiet),
@@ -222,6 +244,7 @@ TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOn
 }
 
 TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
+    finishTutorial(data);
     const Session s = runDriver(data, {R"({"cmd":"state"})", R"({"cmd":"settle"})",
                                        R"({"cmd":"state"})", R"({"cmd":"events"})"});
     ASSERT_EQ(s.replies.size(), 4u);
@@ -283,23 +306,135 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
 }
 
 TEST_F(DriverSessionTest, QuitWritesTheSaveFileAndStopsReading) {
+    finishTutorial(data);
     const Session s =
         runDriver(data, {R"({"cmd":"settle"})", R"({"cmd":"pause"})", R"({"cmd":"resume"})",
                          R"({"cmd":"quit"})", R"({"cmd":"state"})"});
     EXPECT_EQ(s.status, 0);
     ASSERT_EQ(s.replies.size(), 4u) << "nothing is read after quit";
     EXPECT_EQ(s.last()["ok"], true);
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "krelpp"));
+    // The record written before the session held no board; the one written now holds the
+    // board in play.
+    const PlayerProgress saved = savedProgress(data);
+    EXPECT_TRUE(saved.SaveExists);
+    EXPECT_EQ(saved.Grid.size(), 5u);
+    EXPECT_GT(saved.appQuitTime, 0.0);
 }
 
 TEST_F(DriverSessionTest, TheSeedDecidesTheBoard) {
     const auto boardFor = [](const char* seed) {
         TempFolder fresh;
+        finishTutorial(fresh);
         return runDriver(fresh, {R"({"cmd":"settle"})", R"({"cmd":"state"})"}, {"--seed", seed})
             .last()["board"];
     };
     EXPECT_EQ(boardFor("9"), boardFor("9"));
     EXPECT_NE(boardFor("9"), boardFor("10"));
+}
+
+// The board a tutorial level is built with, in the layout of state's board: a text page's
+// cells stay empty.
+json boardOf(const TutorialLevelSO& level) {
+    json columns = json::array();
+    const glm::ivec2 size = level.Board.size();
+    for (int x = 0; x < size.x; ++x) {
+        json& rows = columns.emplace_back(json::array());
+        for (int y = 0; y < size.y; ++y)
+            rows.push_back(level.GenerateBoard ? json(valueAt(level, {x, y})) : json());
+    }
+    return columns;
+}
+
+std::string dragAlong(const std::vector<glm::ivec2>& chain) {
+    json cells = json::array();
+    for (const glm::ivec2 cell : chain)
+        cells.push_back({cell.x, cell.y});
+    return json{{"cmd", "drag"}, {"cells", cells}}.dump();
+}
+
+// A new player on a fresh data folder: each text page's button is tapped, each board gets the
+// move its hand shows, and normal play follows the last level.
+TEST_F(DriverSessionTest, TheShippedTutorialIsPlayedThroughTheProtocolIntoNormalPlay) {
+    const auto& levels = shippedLevels();
+    ASSERT_FALSE(levels.empty());
+    constexpr const char* kNoButton = "tap_button: the Tutorial screen has no button";
+    std::vector<std::string> lines;
+    std::vector<std::size_t> shownAt; // the state reply of each level
+    for (const TutorialLevelSO* level : levels) {
+        // A text page builds no board, so it never settles: give the level time to start.
+        lines.emplace_back(level->GenerateBoard ? R"({"cmd":"settle"})"
+                                                : R"({"cmd":"advance","seconds":4})");
+        shownAt.push_back(lines.size());
+        lines.emplace_back(R"({"cmd":"state"})");
+        // A board level hides the button; its move is the one way on.
+        lines.emplace_back(R"({"cmd":"tap_button","screen":"Tutorial"})");
+        if (level->GenerateBoard)
+            lines.push_back(dragAlong(shownChain(*level)));
+    }
+    const std::size_t end = lines.size();
+    for (const char* line :
+         {R"({"cmd":"settle"})", R"({"cmd":"state"})", R"({"cmd":"events"})", R"({"cmd":"quit"})"})
+        lines.emplace_back(line);
+    const Session s = runDriver(data, lines);
+    EXPECT_EQ(s.status, 0);
+    ASSERT_EQ(s.replies.size(), lines.size()) << s.err;
+
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i);
+        const TutorialLevelSO& level = *levels[i];
+        const std::size_t at = shownAt[i];
+        const json& opening = s.replies[at - 1];
+        EXPECT_EQ(opening["ok"], true) << opening;
+        if (level.GenerateBoard) {
+            EXPECT_EQ(opening["settled"], true);
+        }
+        const json& state = s.replies[at];
+        EXPECT_EQ(state["tutorial"], true);
+        EXPECT_EQ(state["tutorialLevel"], level.assetPath());
+        EXPECT_EQ(state["tutorialIndex"], i);
+        EXPECT_EQ(state["inputEnabled"], true);
+        EXPECT_EQ(state["board"], boardOf(level));
+        EXPECT_EQ(screenOf(state, "Gameplay"), nullptr);
+        const json* screen = screenOf(state, "Tutorial");
+        ASSERT_NE(screen, nullptr) << state["screens"];
+        EXPECT_EQ((*screen)["alpha"], 1.0);
+        EXPECT_EQ((*screen)["texts"]["description"], level.Description);
+        const json& tapped = s.replies[at + 1];
+        if (level.GenerateBoard) {
+            EXPECT_EQ(tapped.value("error", ""), kNoButton) << tapped;
+            EXPECT_EQ(s.replies[at + 2]["ok"], true) << s.replies[at + 2];
+        } else {
+            EXPECT_EQ((*screen)["texts"]["caption"], level.ButtonText);
+            EXPECT_EQ(tapped["ok"], true) << tapped;
+        }
+    }
+
+    EXPECT_EQ(s.replies[end]["settled"], true);
+    const json& normal = s.replies[end + 1];
+    EXPECT_EQ(normal["gameState"], "Gameplay");
+    EXPECT_EQ(normal["tutorial"], false);
+    EXPECT_TRUE(normal["tutorialLevel"].is_null());
+    EXPECT_EQ(normal["tutorialIndex"], levels.size());
+    EXPECT_EQ(normal["points"], 0);
+    EXPECT_EQ(normal["board"].size(), 5u);
+    EXPECT_EQ(screenOf(normal, "Tutorial"), nullptr);
+    const json* gameplay = screenOf(normal, "Gameplay");
+    ASSERT_NE(gameplay, nullptr) << normal["screens"];
+    EXPECT_EQ((*gameplay)["interactable"], true);
+
+    // Each level started once, in order, named by its asset; nothing was saved on the way.
+    json started = json::array();
+    for (const json& e : s.replies[end + 2]["events"])
+        if (e["name"] == "BuildNewTutorialLevel")
+            started.push_back(e["args"][0]);
+    json expected = json::array();
+    for (const TutorialLevelSO* level : levels)
+        expected.push_back(level->assetPath());
+    EXPECT_EQ(started, expected);
+    const auto names = eventNames(s.replies[end + 2]);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SaveProgress"), 0);
+    // Quitting in normal play writes the finished tutorial to the file.
+    EXPECT_EQ(savedProgress(data).tutorialLevel, static_cast<int>(levels.size()));
 }
 
 TEST_F(DriverSessionTest, ABadCommandLineExitsWithStatus2) {

@@ -92,10 +92,12 @@ TEST_F(TutorialControllerTest, TheHandWalksThePathWithItsTimings) {
             expectAt(handPosition(), handAt(*s.at));
         else
             expectBetween(handPosition(), handAt(*s.from), handAt(*s.to));
-        if (s.alpha)
+        if (s.alpha) {
             EXPECT_FLOAT_EQ(handAlpha(), *s.alpha);
-        if (s.angle)
+        }
+        if (s.angle) {
             EXPECT_NEAR(handAngle(), *s.angle, 0.01f);
+        }
         EXPECT_EQ(controller().IsTap(), s.isTap);
     }
 }
