@@ -51,6 +51,9 @@ constexpr float kMinCameraDistance = 11.5f;
 // The board sits a little below the middle of the screen, under the score bar.
 constexpr float kCameraLift = 0.45f;
 constexpr float kChainLineWidth = 0.28f;
+// The chain line lies in front of the raised tiles (see lineOffset), so it is drawn before the
+// other see-through parts of the board: the tiles' numbers stay readable on top of it.
+constexpr int kChainLineSortingOrder = -1;
 
 float CameraDistance(const engine::Scene& scene) {
     const glm::ivec2 screen =
@@ -94,6 +97,7 @@ void BuildManagers(engine::Scene& scene) {
     auto& manager = input.addComponent<InputManager>();
     auto& line = input.addComponent<engine::LineRenderer>();
     line.setWidth(kChainLineWidth);
+    line.setSortingOrder(kChainLineSortingOrder);
     line.setEnabled(false);
     manager.lineRenderer = &line;
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);

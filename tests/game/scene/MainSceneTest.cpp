@@ -1,12 +1,18 @@
 #include "game/scene/MainScene.hpp"
 
+#include "game/board/Number.hpp"
+#include "game/chain/InputManager.hpp"
 #include "game/config/Configuration.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
 
+#include "tests/game/GameFixture.hpp"
 #include "tests/support/AssetFault.hpp"
 
 #include <gtest/gtest.h>
@@ -46,4 +52,35 @@ TEST(MainSceneTest, AnUnreadableConfigurationAssetStopsStartUpWithOneLine) {
         EXPECT_EQ(scene.rootCount(), 0u);
     }
     Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
+}
+
+class MainSceneChainLineTest : public GameFixture {};
+
+// Chain tiles rise towards the camera; a line behind their faces shows only in the gaps between
+// them, as short stubs without its round joints.
+TEST_F(MainSceneChainLineTest, TheChainLineLiesOverTheRaisedTilesAndUnderTheirNumbers) {
+    settle();
+    Rows rows = quietBoard(11);
+    const std::vector<glm::ivec2> chain{{0, 0}, {1, 0}, {2, 1}};
+    for (glm::ivec2 cell : chain)
+        put(rows, cell, 3);
+    setBoard(rows);
+    press(chain[0]);
+    moveTo(chain[1]);
+    moveTo(chain[2]);
+    advance(0.5); // the tiles have risen
+
+    const engine::LineRenderer& line = *input().lineRenderer;
+    ASSERT_TRUE(line.enabled());
+    ASSERT_EQ(line.positionCount(), static_cast<int>(chain.size()));
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Number& n = *tile(chain[i]);
+        const float face = n.transform().position().z -
+                           n.meshRenderer->size().z * 0.5f * n.transform().lossyScale().z;
+        EXPECT_LT(line.position(static_cast<int>(i)).z, face);
+        EXPECT_LT(line.sortingOrder(), n.numberText->sortingOrder());
+    }
+    release();
+    settle();
 }
