@@ -2,33 +2,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/tween/TweenManager.hpp"
 
+#include "bench/AllocationCount.hpp"
+
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counts heap allocations so the frame benchmark can show that a steady frame makes none.
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-// The replaced operator new above allocates with malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -68,11 +44,11 @@ void BM_SceneFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i)
         scene.frame(1.0f / 120.0f); // settle pools and lists
-    const long long before = g_allocations.load();
+    const long long before = allocationCount();
     for (auto _ : state)
         scene.frame(1.0f / 120.0f);
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(sink);
     benchmark::DoNotOptimize(ticks);
 }
