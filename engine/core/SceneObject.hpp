@@ -54,6 +54,9 @@ public:
     template <class T, class... Args> T& addComponent(Args&&... args);
     template <class T> [[nodiscard]] T* getComponent() const;
     template <class T> [[nodiscard]] std::vector<T*> getComponents() const;
+    // Calls f(T&) for each component of type T in order, without collecting them (for walks
+    // that run every frame).
+    template <class T, class F> void forEachComponent(F&& f) const;
     // Searches this object and its descendants, depth first.
     template <class T> [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -112,11 +115,15 @@ template <class T> T* SceneObject::getComponent() const {
     return nullptr;
 }
 
-template <class T> std::vector<T*> SceneObject::getComponents() const {
-    std::vector<T*> out;
+template <class T, class F> void SceneObject::forEachComponent(F&& f) const {
     for (const auto& c : m_components)
         if (auto* t = dynamic_cast<T*>(c.get()))
-            out.push_back(t);
+            f(*t);
+}
+
+template <class T> std::vector<T*> SceneObject::getComponents() const {
+    std::vector<T*> out;
+    forEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
 }
 

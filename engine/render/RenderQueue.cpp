@@ -92,10 +92,14 @@ void RenderQueue::addGlyphs(const glm::mat4& toTarget, std::span<const GlyphQuad
 
 void RenderQueue::finish() {
     closeItem();
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    // Items at the same order and depth keep the order they came in; a plain sort on that
+    // tie-break needs no buffer, where a stable sort would allocate one every frame.
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.sortingOrder != b.sortingOrder)
             return a.sortingOrder < b.sortingOrder;
-        return a.depth > b.depth;
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
+        return a.firstIndex < b.firstIndex;
     });
     m_world.clear();
     m_world.vertices.swap(m_scratch.vertices);

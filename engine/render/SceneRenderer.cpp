@@ -51,7 +51,8 @@ SceneRenderer::Kind SceneRenderer::kindOf(const Component& c) const {
     return kind;
 }
 
-// `renderers` is scratch space shared by the whole walk, so no object allocates its own.
+// `renderers` is scratch space shared by the whole walk (and kept from frame to frame), so no
+// object allocates its own.
 void SceneRenderer::emit(const SceneObject& object, const glm::mat4& parentWorld,
                          RenderQueue& queue, std::vector<const Renderer*>& renderers) const {
     if (!object.activeSelf())
@@ -79,11 +80,9 @@ void SceneRenderer::emit(const SceneObject& object, const glm::mat4& parentWorld
 
 void SceneRenderer::build(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const {
     out.reset(viewOf(scene, screen), m_font);
-    if (out.view().hasCamera) {
-        std::vector<const Renderer*> renderers;
+    if (out.view().hasCamera)
         for (std::size_t i = 0; i < scene.rootCount(); ++i)
-            emit(scene.root(i), glm::mat4(1.0f), out, renderers);
-    }
+            emit(scene.root(i), glm::mat4(1.0f), out, m_renderers);
     out.beginOverlay();
     for (const OverlayDrawer& draw : m_overlays)
         draw(scene, out);

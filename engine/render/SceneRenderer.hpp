@@ -45,6 +45,7 @@ private:
     Font* m_font;
     std::vector<OverlayDrawer> m_overlays;
     mutable std::unordered_map<std::uint64_t, Kind> m_kinds;
+    mutable std::vector<const Renderer*> m_renderers;
 };
 
 } // namespace engine

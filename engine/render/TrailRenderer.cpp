@@ -3,6 +3,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/RenderQueue.hpp"
 
+#include <utility>
+
 namespace engine {
 
 void TrailRenderer::onEnable() {
@@ -25,30 +27,30 @@ void TrailRenderer::emit(RenderQueue& queue, const glm::mat4& world) const {
     const glm::vec4 color = materialColor();
     if (m_points.empty() || color.a <= 0.0f || m_time <= 0.0f)
         return;
-    // The ribbon runs from the oldest point to the object itself.
-    std::vector<glm::vec3> path;
-    std::vector<float> life; // 1 at the object, 0 where a point is about to expire
-    for (const Point& p : m_points) {
-        path.push_back(p.position);
-        life.push_back(1.0f - static_cast<float>((m_now - p.born) / m_time));
-    }
+    // The ribbon runs from the oldest point to the object itself; a point's life is 1 at the
+    // object and 0 where it is about to expire. Walked in place: a still trail is asked for its
+    // ribbon every frame.
     const glm::vec3 head(world[3]);
-    if (glm::distance(path.back(), head) > 1e-5f) {
-        path.push_back(head);
-        life.push_back(1.0f);
-    }
-    if (path.size() < 2)
+    const bool reachesHead = glm::distance(m_points.back().position, head) > 1e-5f;
+    const std::size_t count = m_points.size() + (reachesHead ? 1 : 0);
+    if (count < 2)
         return;
-    queue.beginItem(path.back(), sortingOrder());
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        const glm::vec3 a = path[i];
-        const glm::vec3 b = path[i + 1];
+    const auto at = [&](std::size_t i) -> std::pair<glm::vec3, float> {
+        if (i == m_points.size())
+            return {head, 1.0f};
+        const Point& p = m_points[i];
+        return {p.position, 1.0f - static_cast<float>((m_now - p.born) / m_time)};
+    };
+    queue.beginItem(reachesHead ? head : m_points.back().position, sortingOrder());
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const auto [a, lifeA] = at(i);
+        const auto [b, lifeB] = at(i + 1);
         glm::vec3 side = glm::cross(queue.view().cameraPosition - (a + b) * 0.5f, b - a);
         if (glm::length(side) < 1e-6f)
             continue;
         side = glm::normalize(side) * (m_width * 0.5f);
-        const float la = glm::clamp(life[i], 0.0f, 1.0f);
-        const float lb = glm::clamp(life[i + 1], 0.0f, 1.0f);
+        const float la = glm::clamp(lifeA, 0.0f, 1.0f);
+        const float lb = glm::clamp(lifeB, 0.0f, 1.0f);
         // Both ends of a segment share the colour of its newer end so segments meet without
         // steps; the width tapers with age.
         glm::vec4 c = color;

@@ -84,7 +84,8 @@ void UiRenderer::drawText(const Text& text, const RectTransform& rt, const glm::
 
 void UiRenderer::draw(const Scene& scene, RenderQueue& queue) const {
     queue.beginOverlay();
-    for (const Graphic* g : Canvas::graphicsBackToFront(scene)) {
+    Canvas::graphicsBackToFront(scene, m_drawOrder);
+    for (const Graphic* g : m_drawOrder) {
         const RectTransform* rt = g->rectTransform();
         const glm::vec4 color = drawnColor(*g);
         if (!rt || color.a <= 0.0f)

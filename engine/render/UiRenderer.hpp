@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Graphic;
 class RenderQueue;
 class RectTransform;
 class Scene;
@@ -36,6 +37,8 @@ private:
                   RenderQueue& queue) const;
 
     mutable std::unordered_map<std::uint64_t, Layout> m_layouts;
+    // This frame's graphics back to front; kept so that drawing a frame allocates no list.
+    mutable std::vector<Graphic*> m_drawOrder;
 };
 
 } // namespace engine

@@ -4,31 +4,37 @@
 #include "engine/ui/Graphic.hpp"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
-struct CanvasLayer {
-    const Canvas* canvas;
-    std::vector<Graphic*> graphics;
+// One walk's findings: the canvases in the order the scene lists them, and every graphic with
+// the index of the canvas it is in, in walking order.
+struct Walk {
+    std::vector<const Canvas*> canvases;
+    std::vector<std::pair<std::size_t, Graphic*>> graphics;
+    std::vector<std::size_t> order; // canvas indices, back to front
 };
 
 // Depth first; an object's graphics go to the canvas it is in, which is its own canvas if it
 // carries one.
-void collect(const SceneObject& o, std::ptrdiff_t layer, std::vector<CanvasLayer>& layers) {
+void collect(const SceneObject& o, std::ptrdiff_t layer, Walk& walk) {
     if (!o.activeSelf())
         return;
     if (const Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) {
-        layers.push_back({c, {}});
-        layer = static_cast<std::ptrdiff_t>(layers.size()) - 1;
+        walk.canvases.push_back(c);
+        layer = static_cast<std::ptrdiff_t>(walk.canvases.size()) - 1;
     }
     if (layer >= 0)
-        for (Graphic* g : o.getComponents<Graphic>())
-            if (g->enabled())
-                layers[static_cast<std::size_t>(layer)].graphics.push_back(g);
+        o.forEachComponent<Graphic>([&](Graphic& g) {
+            if (g.enabled())
+                walk.graphics.emplace_back(static_cast<std::size_t>(layer), &g);
+        });
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        collect(o.child(i), layer, layers);
+        collect(o.child(i), layer, walk);
 }
 
 } // namespace
@@ -57,16 +63,31 @@ Canvas* Canvas::of(const SceneObject& object) {
 }
 
 std::vector<Graphic*> Canvas::graphicsBackToFront(const Scene& scene) {
-    std::vector<CanvasLayer> layers;
-    for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        collect(scene.root(i), -1, layers);
-    std::stable_sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) {
-        return a.canvas->sortingOrder() < b.canvas->sortingOrder();
-    });
     std::vector<Graphic*> out;
-    for (const CanvasLayer& l : layers)
-        out.insert(out.end(), l.graphics.begin(), l.graphics.end());
+    graphicsBackToFront(scene, out);
     return out;
+}
+
+void Canvas::graphicsBackToFront(const Scene& scene, std::vector<Graphic*>& out) {
+    // Kept from call to call, so that the walk the UI makes every frame allocates nothing once
+    // the lists have grown; the walk runs no outside code, so it is never in use twice at once.
+    static Walk walk;
+    walk.canvases.clear();
+    walk.graphics.clear();
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        collect(scene.root(i), -1, walk);
+    walk.order.resize(walk.canvases.size());
+    std::iota(walk.order.begin(), walk.order.end(), std::size_t{0});
+    std::sort(walk.order.begin(), walk.order.end(), [](std::size_t a, std::size_t b) {
+        const int oa = walk.canvases[a]->sortingOrder();
+        const int ob = walk.canvases[b]->sortingOrder();
+        return oa != ob ? oa < ob : a < b;
+    });
+    out.clear();
+    for (std::size_t layer : walk.order)
+        for (const auto& [in, g] : walk.graphics)
+            if (in == layer)
+                out.push_back(g);
 }
 
 } // namespace engine

@@ -36,6 +36,8 @@ public:
     // canvases by sorting order, and within a canvas parents before children and earlier
     // siblings before later ones. The last one is in front.
     [[nodiscard]] static std::vector<Graphic*> graphicsBackToFront(const Scene& scene);
+    // The same into `out` (cleared first), for callers that keep one list from frame to frame.
+    static void graphicsBackToFront(const Scene& scene, std::vector<Graphic*>& out);
 
 private:
     int m_sortingOrder = 0;

@@ -8,9 +8,10 @@ namespace {
 
 template <class T, class F> T combine(const SceneObject& object, T value, F&& step) {
     for (const SceneObject* o = &object; o; o = o->parent())
-        for (const CanvasGroup* g : o->getComponents<CanvasGroup>())
-            if (g->enabled())
-                value = step(value, *g);
+        o->forEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+            if (g.enabled())
+                value = step(value, g);
+        });
     return value;
 }
 

@@ -31,8 +31,9 @@ TEST(RenderQueueTest, SeeThroughItemsGoBackToFrontWithinTheirSortingOrder) {
     addItem(q, 5.0f, 0, 2);
     addItem(q, -5.0f, 0, 3);
     addItem(q, 9.0f, 1, 4); // far, but a higher order: in front of everything
+    addItem(q, 5.0f, 0, 5); // as far as 2: drawn after it, in the order they came
     q.finish();
-    EXPECT_EQ(drawOrder(q), (std::vector<float>{2, 1, 3, 4}));
+    EXPECT_EQ(drawOrder(q), (std::vector<float>{2, 5, 1, 3, 4}));
 }
 
 TEST(RenderQueueTest, BodiesOfOneShapeShareOneDrawCall) {

@@ -1,7 +1,9 @@
 #include "engine/render/TrailRenderer.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/RenderQueue.hpp"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -35,6 +37,45 @@ TEST(TrailRendererTest, TakesPointsWhileMovingAndDropsThemAfterItsTime) {
         scene.frame(dt);
     }
     EXPECT_EQ(trail.pointCount(), 0);
+}
+
+// The ribbon runs through every point and on to the object, narrowing with age.
+TEST(TrailRendererTest, RibbonRunsFromTheOldestPointToTheObject) {
+    Scene scene;
+    SceneObject& tile = scene.createObject("tile");
+    TrailRenderer& trail = tile.addComponent<TrailRenderer>();
+    trail.setTime(1.0f);
+    trail.setWidth(0.4f);
+    trail.setMinVertexDistance(0.1f);
+    for (int i = 0; i < 4; ++i) {
+        tile.transform().translate({0.5f, 0, 0});
+        scene.frame(0.1f);
+    }
+    ASSERT_EQ(trail.pointCount(), 4);
+    const auto ribbon = [&](const glm::mat4& world) {
+        RenderQueue q;
+        RenderView view;
+        view.cameraPosition = {0, 0, -10};
+        q.reset(view, nullptr);
+        trail.emitTo(q, world);
+        q.finish();
+        return q;
+    };
+    // Standing on its newest point: one segment between each two of the four points.
+    const glm::mat4 here = glm::translate(glm::mat4(1.0f), tile.transform().position());
+    EXPECT_EQ(ribbon(here).world().indices.size() / 6, 3u);
+
+    // Moved on since: a fourth segment reaches the object, full width there.
+    const glm::vec3 ahead = tile.transform().position() + glm::vec3(0.5f, 0, 0);
+    const RenderQueue q = ribbon(glm::translate(glm::mat4(1.0f), ahead));
+    ASSERT_EQ(q.world().indices.size() / 6, 4u);
+    const std::vector<RenderVertex>& v = q.world().vertices;
+    const RenderVertex& headLow = v[v.size() - 3];
+    const RenderVertex& headHigh = v[v.size() - 2];
+    EXPECT_NEAR(glm::distance(headLow.position, headHigh.position), 0.4f, 1e-4f);
+    EXPECT_NEAR(glm::distance((headLow.position + headHigh.position) * 0.5f, ahead), 0.0f, 1e-4f);
+    // The oldest end is the narrowest.
+    EXPECT_LT(glm::distance(v[0].position, v[3].position), 0.4f);
 }
 
 } // namespace
