@@ -23,8 +23,8 @@ public:
     static engine::Animator& Build(engine::SceneObject& root, float height);
     // Builds the figure as a child `name` of a screen's root, `pixels` reference pixels tall as
     // the main camera sees it, and returns its animator (the figure is the animator's object).
-    static engine::Animator& BuildOnScreen(engine::SceneObject& screenRoot,
-                                           const std::string& name, float pixels);
+    static engine::Animator& BuildOnScreen(engine::SceneObject& screenRoot, const std::string& name,
+                                           float pixels);
     // The world height that shows as `pixels` reference pixels at the figure's depth, seen by
     // the main camera of root's scene.
     [[nodiscard]] static float HeightFor(const engine::SceneObject& root, float pixels);

@@ -131,8 +131,7 @@ ScreenLayout::ResultCard ScreenLayout::resultCard(engine::SceneObject& root,
                 buttonColour)};
 }
 
-void ScreenLayout::showScores(engine::Text& score, engine::Text& best, int points,
-                              int bestPoints) {
+void ScreenLayout::showScores(engine::Text& score, engine::Text& best, int points, int bestPoints) {
     score.setText("Your score: " + std::to_string(points));
     best.setText("Best score: " + std::to_string(bestPoints));
 }
