@@ -211,6 +211,7 @@ engine::RoutineHandle GridController::RestartLevel() {
 }
 
 engine::Routine GridController::RestartRoutine() {
+    m_restarting = true;
     scene().bus().broadcast(Message::LockInput, true);
     co_await engine::seconds(kRestartLeadIn);
     for (int x = 0; x < m_numbers.width(); ++x)
@@ -223,6 +224,7 @@ engine::Routine GridController::RestartRoutine() {
             co_await engine::seconds(kRestartTileWait);
         }
     co_await engine::seconds(kRestartLeadOut);
+    m_restarting = false;
     gameManager->ClearSaveData();
     gameManager->StartLevel();
     scene().bus().broadcast(Message::LockInput, false);

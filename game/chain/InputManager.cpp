@@ -161,7 +161,11 @@ engine::Routine InputManager::ReleaseRoutine() {
     co_await levelController->ClearSelection();
 
     const auto tutorial = gameManager->TutorialLevel();
-    if (tutorial.isTutorial && count < tutorial.level->MinSelectionLength) {
+    // Input is live again while a finished tutorial board is cleared. A move made then leaves
+    // that board alone: its refill would fill cells already cleared, whose tiles nothing removes
+    // afterwards, and move the tutorial on a second time.
+    const bool boardLeaving = gridController->IsRestarting();
+    if (boardLeaving || (tutorial.isTutorial && count < tutorial.level->MinSelectionLength)) {
         LockInput(false);
         co_return;
     }
