@@ -64,11 +64,6 @@ void GridController::onDisable() {
     bus.removeListener(Message::IncreaseNumber, this, &GridController::BestNumberSearch);
 }
 
-bool GridController::IsOnBoard(const Number* number) const {
-    const glm::ivec2 p = number->Position;
-    return m_numbers.contains(p.x, p.y) && m_numbers(p.x, p.y) == number;
-}
-
 glm::ivec2 GridController::BoardSize() const {
     const auto tutorial = gameManager->TutorialLevel();
     return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;

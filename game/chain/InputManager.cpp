@@ -99,8 +99,8 @@ engine::Routine InputManager::PressRoutine() {
             Number* tile = hit.object->getComponent<Number>();
             if (!tile)
                 co_return; // something else is in the way: nothing more joins this press
-            // A tile that has already left the board (the board is being cleared) is passed over.
-            if (gridController->IsOnBoard(tile))
+            // A board being cleared for the next level takes no chain: its tiles are leaving.
+            if (!gridController->IsRestarting())
                 PointAt(tile);
         }
         co_await engine::nextFrame();

@@ -207,3 +207,33 @@ TEST_F(TutorialThenTextPageTest, ATapWhileTheFinishedBoardIsClearedSkipsNoLevel)
     EXPECT_FALSE(game().TutorialLevel().level->GenerateBoard);
     EXPECT_EQ(grid().transform().childCount(), 0u);
 }
+
+class TutorialEndingOnPairsTest : public TutorialFixture {
+protected:
+    TutorialEndingOnPairsTest()
+        : TutorialFixture({R"("GenerateBoard": true, "MinSelectionLength": 3, "MergeNumbers": true,
+                              "Board": [[2, 2, 5], [3, 3, 3]])"}) {}
+};
+
+TEST_F(TutorialEndingOnPairsTest, AChainDrawnOnTheBoardBeingClearedTouchesNoCellOfTheNextBoard) {
+    settle();
+    drag({{0, 0}, {1, 0}, {2, 0}}); // the level ends; the 2s fall into the bottom row
+    for (int i = 0; i < 120 && !(game().Progress.tutorialLevel == 1 && input().InputEnabled()); ++i)
+        frames(1);
+    ASSERT_TRUE(input().InputEnabled());
+    advance(0.3); // the 2s have landed; the clearing starts 0.5 s after the level ended
+    ASSERT_NE(grid().Numbers()(0, 0), nullptr);
+    press({0, 0});
+    moveTo({1, 0});
+    EXPECT_TRUE(level().SelectedNumberTiles.empty());
+    advance(2.5); // the next board has been built meanwhile
+    release();
+    settle();
+    EXPECT_EQ(grid().transform().childCount(), 30u);
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 6; ++y) {
+            SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
+            ASSERT_NE(tile({x, y}), nullptr);
+            EXPECT_EQ(tile({x, y})->Position, glm::ivec2(x, y));
+        }
+}
