@@ -68,7 +68,7 @@ constexpr Part Parts[] = {
     {"Mouth", engine::SpriteShape::RoundedRectangle, {0.0f, 0.665f}, {0.07f, 0.025f}, Face},
 };
 
-// Sparkles around the head while she cheers.
+// Sparkles around the head; they belong to the figure, so every pose shows them.
 constexpr glm::vec3 Sparkles[] = {
     {-0.42f, 0.95f, 0.24f}, {0.44f, 1.02f, 0.18f}, {0.36f, 0.55f, 0.14f}};
 

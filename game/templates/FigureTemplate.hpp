@@ -8,7 +8,7 @@ class RectTransform;
 class SceneObject;
 } // namespace engine
 
-// The little character that cheers on the win screen: a round head with hair, a dress, arms
+// The little character of the win and tutorial screens: a round head with hair, a dress, arms
 // and legs of flat rounded shapes, drawn in the world in front of the board. Its animator's
 // "State" picks the pose: 0 stands still, 1 waves (the tutorial), 2 cheers (a win).
 class FigureTemplate {
