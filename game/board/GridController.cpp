@@ -64,11 +64,6 @@ void GridController::onDisable() {
     bus.removeListener(Message::IncreaseNumber, this, &GridController::BestNumberSearch);
 }
 
-bool GridController::IsOnBoard(const Number* number) const {
-    const glm::ivec2 p = number->Position;
-    return m_numbers.contains(p.x, p.y) && m_numbers(p.x, p.y) == number;
-}
-
 glm::ivec2 GridController::BoardSize() const {
     const auto tutorial = gameManager->TutorialLevel();
     return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
@@ -211,6 +206,7 @@ engine::RoutineHandle GridController::RestartLevel() {
 }
 
 engine::Routine GridController::RestartRoutine() {
+    m_restarting = true;
     scene().bus().broadcast(Message::LockInput, true);
     co_await engine::seconds(kRestartLeadIn);
     for (int x = 0; x < m_numbers.width(); ++x)
@@ -223,6 +219,7 @@ engine::Routine GridController::RestartRoutine() {
             co_await engine::seconds(kRestartTileWait);
         }
     co_await engine::seconds(kRestartLeadOut);
+    m_restarting = false;
     gameManager->ClearSaveData();
     gameManager->StartLevel();
     scene().bus().broadcast(Message::LockInput, false);

@@ -46,8 +46,8 @@ public:
     [[nodiscard]] const Array2D<Number*>& Numbers() const { return m_numbers; }
     [[nodiscard]] const Array2D<glm::vec3>& Positions() const { return m_positions; }
     [[nodiscard]] BestNumberInfo BestNumber() const { return m_bestNumber; }
-    // True while the tile stands in the cell its Position names (it has not left the board).
-    [[nodiscard]] bool IsOnBoard(const Number* number) const;
+    // True from the start of the restart routine until it hands over to the next level.
+    [[nodiscard]] bool IsRestarting() const { return m_restarting; }
 
     void BestNumberSearch();
     // Starts the restart routine: clears the board tile by tile and starts the next level.
@@ -94,4 +94,5 @@ private:
     ::GUIManager* guiManager = nullptr;
     NumberFactory* numberFactory = nullptr;
     BestNumberInfo m_bestNumber;
+    bool m_restarting = false;
 };

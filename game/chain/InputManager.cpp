@@ -99,8 +99,8 @@ engine::Routine InputManager::PressRoutine() {
             Number* tile = hit.object->getComponent<Number>();
             if (!tile)
                 co_return; // something else is in the way: nothing more joins this press
-            // A tile that has already left the board (the board is being cleared) is passed over.
-            if (gridController->IsOnBoard(tile))
+            // A board being cleared for the next level takes no chain: its tiles are leaving.
+            if (!gridController->IsRestarting())
                 PointAt(tile);
         }
         co_await engine::nextFrame();
@@ -161,7 +161,11 @@ engine::Routine InputManager::ReleaseRoutine() {
     co_await levelController->ClearSelection();
 
     const auto tutorial = gameManager->TutorialLevel();
-    if (tutorial.isTutorial && count < tutorial.level->MinSelectionLength) {
+    // Input is live again while a finished tutorial board is cleared. A move made then leaves
+    // that board alone: its refill would fill cells already cleared, whose tiles nothing removes
+    // afterwards, and move the tutorial on a second time.
+    const bool boardLeaving = gridController->IsRestarting();
+    if (boardLeaving || (tutorial.isTutorial && count < tutorial.level->MinSelectionLength)) {
         LockInput(false);
         co_return;
     }

@@ -19,6 +19,7 @@
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Template.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/platform/Log.hpp"
@@ -137,6 +138,33 @@ bool ConfigurationReadable() {
            Readable<GUIConfiguration>() && Readable<LevelsConfiguration>();
 }
 
+// A template that a configuration asset names but nobody registered would only fail when it
+// is first made (the first screen, the first tutorial board), long after start-up; so each name
+// is looked up here, and the first unknown one stops start-up with one line.
+bool TemplateKnown(const Configuration& asset, const std::string& member, const std::string& name) {
+    if (engine::TemplateRegistry::global().contains(name))
+        return true;
+    const std::filesystem::path file =
+        Configuration::Database().root() / (asset.assetPath() + ".json");
+    engine::Log::error("Cannot start: " + file.generic_string() + ": member \"" + member +
+                       "\": no template named \"" + name + "\"");
+    return false;
+}
+
+bool TemplatesKnown() {
+    const AssetsConfiguration& assets = *AssetsConfiguration::Instance();
+    if (!TemplateKnown(assets, "NumberPrefab", assets.NumberPrefab) ||
+        !TemplateKnown(assets, "HandPrefab", assets.HandPrefab))
+        return false;
+    const GUIConfiguration& gui = *GUIConfiguration::Instance();
+    for (std::size_t i = 0; i < gui.AllGUIScreens.size(); ++i) {
+        const std::string member = "AllGUIScreens[" + std::to_string(i) + "].Template";
+        if (!TemplateKnown(gui, member, gui.AllGUIScreens[i].Template))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void MainScene::Build(engine::Scene& scene) {
@@ -152,6 +180,8 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     NumberTemplate::Register();
     ScreenTemplates::Register();
     TutorialHandTemplate::Register();
+    if (!TemplatesKnown())
+        return false;
     scene.setContainer(&container);
     try {
         scene.load(&MainScene::Build,

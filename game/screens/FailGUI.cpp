@@ -4,17 +4,14 @@
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 #include "game/screens/GUIManager.hpp"
+#include "game/templates/ScreenLayout.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Text.hpp"
-
-#include <string>
 
 void FailGUI::onStart() {
     scene().bus().broadcast(Message::LockInput, true);
-    score->setText("Your score: " + std::to_string(PointsToShow));
-    best->setText("Best score: " + std::to_string(GameManager->Progress.BestPoints));
+    ScreenLayout::showScores(*score, *best, PointsToShow, GameManager->Progress.BestPoints);
 }
 
 void FailGUI::RestartGame() {

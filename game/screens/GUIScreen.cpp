@@ -1,6 +1,7 @@
 #include "game/screens/GUIScreen.hpp"
 
 #include "game/flow/Message.hpp"
+#include "game/screens/GUIManager.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -90,6 +91,13 @@ void GUIScreen::OnPostClose() {
     if (LockInputWhileOpen)
         scene().bus().broadcast(Message::LockInput, false);
     scene().destroy(object());
+}
+
+void GUIScreen::onDestroy() {
+    // A screen closed by its own button, not through the manager, is still listed; the list
+    // must not keep it once it is gone.
+    if (auto* manager = scene().findComponent<GUIManager>(true))
+        std::erase(manager->AllOpenedUIScreens, this);
 }
 
 engine::CanvasGroup& GUIScreen::canvasGroup() {

@@ -40,6 +40,9 @@ public:
     // True while a fade of this screen is running (the driver's "settled" test reads it).
     [[nodiscard]] bool isFading() const;
 
+protected:
+    void onDestroy() override;
+
 private:
     void OnPreShow();
     void OnPostShow();

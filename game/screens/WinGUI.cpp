@@ -4,18 +4,15 @@
 #include "game/flow/Message.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/templates/FigureTemplate.hpp"
+#include "game/templates/ScreenLayout.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Text.hpp"
-
-#include <string>
 
 void WinGUI::onStart() {
     scene().bus().broadcast(Message::LockInput, true);
-    score->setText("Your score: " + std::to_string(GameManager->Progress.Points));
-    best->setText("Best score: " + std::to_string(GameManager->Progress.BestPoints));
+    ScreenLayout::showScores(*score, *best, GameManager->Progress.Points,
+                             GameManager->Progress.BestPoints);
     SetWomanPositon();
 }
 
@@ -27,6 +24,6 @@ void WinGUI::ContinueGame() {
 }
 
 void WinGUI::SetWomanPositon() {
-    WomanAnimator->setInteger("State", FigureTemplate::CheerState);
-    FigureTemplate::PlaceUnder(*WomanPrefab, *WomanCanvasPosition);
+    FigureTemplate::Show(*WomanPrefab, *WomanAnimator, *WomanCanvasPosition,
+                         FigureTemplate::CheerState);
 }

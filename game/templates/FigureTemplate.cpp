@@ -68,7 +68,7 @@ constexpr Part Parts[] = {
     {"Mouth", engine::SpriteShape::RoundedRectangle, {0.0f, 0.665f}, {0.07f, 0.025f}, Face},
 };
 
-// Sparkles around the head while she cheers.
+// Sparkles around the head; they belong to the figure, so every pose shows them.
 constexpr glm::vec3 Sparkles[] = {
     {-0.42f, 0.95f, 0.24f}, {0.44f, 1.02f, 0.18f}, {0.36f, 0.55f, 0.14f}};
 
@@ -131,6 +131,11 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
     return animator;
 }
 
+engine::Animator& FigureTemplate::BuildOnScreen(engine::SceneObject& screenRoot,
+                                                const std::string& name, float pixels) {
+    return Build(screenRoot.createChild(name), HeightFor(screenRoot, pixels));
+}
+
 float FigureTemplate::HeightFor(const engine::SceneObject& root, float pixels) {
     // Without a camera yet, a distance that keeps the figure a sensible size.
     const engine::Camera* camera = engine::Camera::main(root.scene());
@@ -149,4 +154,10 @@ void FigureTemplate::PlaceUnder(engine::SceneObject& figure, const engine::RectT
     const float distance = Depth - camera->transform().position().z;
     const glm::vec3 world = camera->screenToWorldPoint({point.x, point.y, distance});
     figure.transform().setPosition({world.x, world.y, Depth});
+}
+
+void FigureTemplate::Show(engine::SceneObject& figure, engine::Animator& animator,
+                          const engine::RectTransform& mark, int state) {
+    animator.setInteger("State", state);
+    PlaceUnder(figure, mark);
 }

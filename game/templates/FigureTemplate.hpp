@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Animator;
 class RectTransform;
 class SceneObject;
 } // namespace engine
 
-// The little character that cheers on the win screen: a round head with hair, a dress, arms
+// The little character of the win and tutorial screens: a round head with hair, a dress, arms
 // and legs of flat rounded shapes, drawn in the world in front of the board. Its animator's
 // "State" picks the pose: 0 stands still, 1 waves (the tutorial), 2 cheers (a win).
 class FigureTemplate {
@@ -19,10 +21,17 @@ public:
 
     // Builds the figure into root, about `height` world units tall, and returns its animator.
     static engine::Animator& Build(engine::SceneObject& root, float height);
+    // Builds the figure as a child `name` of a screen's root, `pixels` reference pixels tall as
+    // the main camera sees it, and returns its animator (the figure is the animator's object).
+    static engine::Animator& BuildOnScreen(engine::SceneObject& screenRoot, const std::string& name,
+                                           float pixels);
     // The world height that shows as `pixels` reference pixels at the figure's depth, seen by
     // the main camera of root's scene.
     [[nodiscard]] static float HeightFor(const engine::SceneObject& root, float pixels);
     // Stands the figure in the world under the centre of a canvas mark: the mark's screen point
     // seen by the main camera at the figure's depth. Without a camera it stays where it is.
     static void PlaceUnder(engine::SceneObject& figure, const engine::RectTransform& mark);
+    // What a screen does when it shows its figure: the pose `state`, standing under the mark.
+    static void Show(engine::SceneObject& figure, engine::Animator& animator,
+                     const engine::RectTransform& mark, int state);
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -128,4 +129,9 @@ ScreenLayout::ResultCard ScreenLayout::resultCard(engine::SceneObject& root,
         &label(card, "Best", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -172}, {-40, 44}}, "", 30, MutedInk),
         &button(card, caption + "Button", at({0.5f, 0}, {0, 44}, {320, 100}), caption,
                 buttonColour)};
+}
+
+void ScreenLayout::showScores(engine::Text& score, engine::Text& best, int points, int bestPoints) {
+    score.setText("Your score: " + std::to_string(points));
+    best.setText("Best score: " + std::to_string(bestPoints));
 }

@@ -76,6 +76,8 @@ public:
     };
     static ResultCard resultCard(engine::SceneObject& root, const std::string& title,
                                  const std::string& caption, const glm::vec4& buttonColour);
+    // Writes the two lines of a result card.
+    static void showScores(engine::Text& score, engine::Text& best, int points, int bestPoints);
 
     // Reference pixels to real ones for the screen of the object's scene.
     [[nodiscard]] static float scale(const engine::SceneObject& object);

@@ -5,6 +5,7 @@
 #include "game/tutorial/TutorialGUI.hpp"
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -60,8 +61,6 @@ void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     engine::SceneObject& mark = root.createChild("WomanCanvasPosition");
     gui.WomanCanvasPosition =
         &L::rect(mark, L::at({PresenterX, 1}, {0, -BubbleTop - BubbleHeight}, {0, 0}));
-    engine::SceneObject& figure = root.createChild("Woman");
-    gui.WomanAnimator =
-        &FigureTemplate::Build(figure, FigureTemplate::HeightFor(root, PresenterPixels));
-    gui.WomanPrefab = &figure;
+    gui.WomanAnimator = &FigureTemplate::BuildOnScreen(root, "Woman", PresenterPixels);
+    gui.WomanPrefab = &gui.WomanAnimator->object();
 }

@@ -5,6 +5,7 @@
 #include "game/templates/ScreenLayout.hpp"
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/Animator.hpp"
 #include "engine/ui/Button.hpp"
 
 namespace {
@@ -29,8 +30,6 @@ void WinScreenTemplate::Build(engine::SceneObject& root) {
     engine::SceneObject& mark = result.card->createChild("FigureMark");
     gui.WomanCanvasPosition = &L::rect(mark, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {0, 0}});
 
-    engine::SceneObject& figure = root.createChild("Figure");
-    gui.WomanAnimator =
-        &FigureTemplate::Build(figure, FigureTemplate::HeightFor(root, FigurePixels));
-    gui.WomanPrefab = &figure;
+    gui.WomanAnimator = &FigureTemplate::BuildOnScreen(root, "Figure", FigurePixels);
+    gui.WomanPrefab = &gui.WomanAnimator->object();
 }

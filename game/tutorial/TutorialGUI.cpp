@@ -5,7 +5,6 @@
 #include "game/templates/FigureTemplate.hpp"
 
 #include "engine/core/SceneObject.hpp"
-#include "engine/render/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -18,8 +17,8 @@ void TutorialGUI::SetTutorialGUI(const TutorialLevelSO* tutorialLevel) {
 }
 
 void TutorialGUI::SetWomanPositon() {
-    WomanAnimator->setInteger("State", FigureTemplate::WaveState);
-    FigureTemplate::PlaceUnder(*WomanPrefab, *WomanCanvasPosition);
+    FigureTemplate::Show(*WomanPrefab, *WomanAnimator, *WomanCanvasPosition,
+                         FigureTemplate::WaveState);
 }
 
 void TutorialGUI::Continue() {

@@ -3,6 +3,7 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
@@ -178,4 +179,61 @@ TEST_F(TutorialInputTest, APressWhileTheFinishedBoardIsClearedNeverReachesTilesT
     advance(3.0);
     EXPECT_FALSE(game().TutorialLevel().isTutorial);
     EXPECT_EQ(grid().Numbers().width(), 5);
+    // The release refilled nothing on the board being cleared: only the new board's tiles stand.
+    EXPECT_EQ(grid().transform().childCount(), 30u);
+}
+
+class TutorialThenTextPageTest : public TutorialFixture {
+protected:
+    TutorialThenTextPageTest()
+        : TutorialFixture({R"("GenerateBoard": true, "MinSelectionLength": 3, "MergeNumbers": true,
+                              "Board": [[3, 3, 5], [4, 3, 2]])",
+                           R"("GenerateBoard": false, "Description": "Text only",
+                              "ContinueButton": true, "Board": [[0, 0, 0], [0, 0, 0]])"}) {}
+};
+
+TEST_F(TutorialThenTextPageTest, ATapWhileTheFinishedBoardIsClearedSkipsNoLevel) {
+    settle();
+    drag({{1, 0}, {1, 1}, {0, 1}}); // the level ends; the next one asks for no chain at all
+    for (int i = 0; i < 120 && !(game().Progress.tutorialLevel == 1 && input().InputEnabled()); ++i)
+        frames(1);
+    ASSERT_EQ(game().Progress.tutorialLevel, 1);
+    ASSERT_TRUE(input().InputEnabled());
+    advance(0.6);
+    tap();
+    advance(4.0);
+    EXPECT_EQ(game().Progress.tutorialLevel, 1);
+    ASSERT_TRUE(game().TutorialLevel().isTutorial);
+    EXPECT_FALSE(game().TutorialLevel().level->GenerateBoard);
+    EXPECT_EQ(grid().transform().childCount(), 0u);
+}
+
+class TutorialEndingOnPairsTest : public TutorialFixture {
+protected:
+    TutorialEndingOnPairsTest()
+        : TutorialFixture({R"("GenerateBoard": true, "MinSelectionLength": 3, "MergeNumbers": true,
+                              "Board": [[2, 2, 5], [3, 3, 3]])"}) {}
+};
+
+TEST_F(TutorialEndingOnPairsTest, AChainDrawnOnTheBoardBeingClearedTouchesNoCellOfTheNextBoard) {
+    settle();
+    drag({{0, 0}, {1, 0}, {2, 0}}); // the level ends; the 2s fall into the bottom row
+    for (int i = 0; i < 120 && !(game().Progress.tutorialLevel == 1 && input().InputEnabled()); ++i)
+        frames(1);
+    ASSERT_TRUE(input().InputEnabled());
+    advance(0.3); // the 2s have landed; the clearing starts 0.5 s after the level ended
+    ASSERT_NE(grid().Numbers()(0, 0), nullptr);
+    press({0, 0});
+    moveTo({1, 0});
+    EXPECT_TRUE(level().SelectedNumberTiles.empty());
+    advance(2.5); // the next board has been built meanwhile
+    release();
+    settle();
+    EXPECT_EQ(grid().transform().childCount(), 30u);
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 6; ++y) {
+            SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
+            ASSERT_NE(tile({x, y}), nullptr);
+            EXPECT_EQ(tile({x, y})->Position, glm::ivec2(x, y));
+        }
 }

@@ -230,7 +230,11 @@ TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOn
     const json* loseScreen = screenOf(lost, "GameoverLose");
     ASSERT_NE(loseScreen, nullptr) << lost["screens"];
     EXPECT_EQ((*loseScreen)["alpha"], 1.0);
-    EXPECT_EQ((*loseScreen)["texts"]["score"], "Your score: 0");
+    // Every text element of the screen, by its name.
+    EXPECT_EQ((*loseScreen)["texts"], json({{"title", "No more moves"},
+                                            {"score", "Your score: 0"},
+                                            {"best", "Best score: 0"},
+                                            {"caption", "Restart"}}));
     EXPECT_EQ(s.replies[7]["debug"], json::array({"Fail"}));
 
     EXPECT_EQ(s.replies[8]["point"].size(), 2u);

@@ -34,6 +34,15 @@ TEST(MainSceneTest, AnUnreadableConfigurationAssetStopsStartUpWithOneLine) {
             {"missing tutorial level", "TutorialLevels/2-Pair.json", nullptr, nullptr,
              "/_Configuration/Levels.json: member \"AllLevels[1]\": \"TutorialLevels/2-Pair\" "
              "could not be loaded"},
+            // A template name nobody registered would otherwise only fail at its first use.
+            {"unknown hand template", "_Configuration/Assets.json", "\"TutorialHand\"",
+             "\"TutorialHnd\"",
+             "/_Configuration/Assets.json: member \"HandPrefab\": no template named "
+             "\"TutorialHnd\""},
+            {"unknown screen template", "_Configuration/GUI.json", "\"TutorialScreen\"",
+             "\"TutorialScren\"",
+             "/_Configuration/GUI.json: member \"AllGUIScreens[3].Template\": no template "
+             "named \"TutorialScren\""},
         });
     for (const AssetFault& fault : faults) {
         SCOPED_TRACE(fault.name);

@@ -100,4 +100,25 @@ TEST_F(GUIManagerTest, WithoutAutoSetupAndOpenTheScreenIsOnlyCreatedAndListed) {
     EXPECT_EQ(s.manager->AllOpenedUIScreens, std::vector<GUIScreen*>{screen});
 }
 
+// A template's own button may close its screen without the manager: the screen stays listed
+// while it fades out, and leaves the list when it is destroyed, so that no stale screen is
+// handed out and the next request makes a new one.
+TEST_F(GUIManagerTest, AScreenClosedWithoutTheManagerLeavesTheListWhenItIsDestroyed) {
+    GUIScreen* gameplay = s.manager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
+    GUIScreen* win = s.manager->GetGUIScreen(GUIScreenType::GameoverWin, true, true);
+    s.advance(0.5f);
+    const auto winId = win->object().id();
+    win->ClosePopup();
+    EXPECT_EQ(s.manager->AllOpenedUIScreens, (std::vector<GUIScreen*>{gameplay, win}));
+    EXPECT_EQ(s.manager->GetGUIScreen(GUIScreenType::GameoverWin, true, true), win);
+
+    s.advance(0.5f);
+    ASSERT_FALSE(s.scene.isAlive(winId));
+    EXPECT_EQ(s.manager->AllOpenedUIScreens, std::vector<GUIScreen*>{gameplay});
+    GUIScreen* fresh = s.manager->GetGUIScreen(GUIScreenType::GameoverWin, true, true);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(s.scene.isAlive(fresh->object().id()));
+    EXPECT_EQ(s.manager->AllOpenedUIScreens, (std::vector<GUIScreen*>{gameplay, fresh}));
+}
+
 } // namespace
