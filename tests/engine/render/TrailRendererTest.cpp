@@ -10,10 +10,14 @@ using namespace engine;
 
 namespace {
 
-TEST(TrailRendererTest, TakesPointsWhileMovingAndDropsThemAfterItsTime) {
+class TrailRendererTest : public ::testing::Test {
+protected:
     Scene scene;
     SceneObject& tile = scene.createObject("tile");
     TrailRenderer& trail = tile.addComponent<TrailRenderer>();
+};
+
+TEST_F(TrailRendererTest, TakesPointsWhileMovingAndDropsThemAfterItsTime) {
     trail.setTime(0.5f);
     trail.setMinVertexDistance(0.1f);
     const float dt = 1.0f / 60.0f;
@@ -40,10 +44,7 @@ TEST(TrailRendererTest, TakesPointsWhileMovingAndDropsThemAfterItsTime) {
 }
 
 // The ribbon runs through every point and on to the object, narrowing with age.
-TEST(TrailRendererTest, RibbonRunsFromTheOldestPointToTheObject) {
-    Scene scene;
-    SceneObject& tile = scene.createObject("tile");
-    TrailRenderer& trail = tile.addComponent<TrailRenderer>();
+TEST_F(TrailRendererTest, RibbonRunsFromTheOldestPointToTheObject) {
     trail.setTime(1.0f);
     trail.setWidth(0.4f);
     trail.setMinVertexDistance(0.1f);
