@@ -41,11 +41,18 @@ public:
     template <class T, class... Args>
     void addListener(std::string_view name, T* object, void (T::*method)(Args...)) {
         Channel& ch = channel<std::decay_t<Args>...>(name, "addListener");
-        ch.listeners.push_back(
-            Listener{identity(object), keyOf(method), [object, method](const void* args) {
-                         std::apply([&](const auto&... a) { (object->*method)(a...); },
-                                    *static_cast<const std::tuple<std::decay_t<Args>...>*>(args));
-                     }});
+        Listener l{identity(object), keyOf(method), [object, method](const void* args) {
+                       std::apply([&](const auto&... a) { (object->*method)(a...); },
+                                  *static_cast<const std::tuple<std::decay_t<Args>...>*>(args));
+                   }};
+        // A broadcast may be walking the list (and running one of its callbacks): new
+        // listeners wait beside it until no broadcast runs.
+        if (m_depth > 0) {
+            ch.added.push_back(std::move(l));
+            m_dirty = true;
+        } else {
+            ch.listeners.push_back(std::move(l));
+        }
     }
 
     template <class T, class... Args>
@@ -54,13 +61,14 @@ public:
         if (it == m_channels.end())
             return;
         const MethodKey key = keyOf(method);
-        for (Listener& l : it->second.listeners)
-            if (l.object == identity(object) && l.key == key && !l.removed) {
-                l.removed = true;
-                m_dirty = true;
-                break;
-            }
-        sweep();
+        for (auto* list : {&it->second.listeners, &it->second.added})
+            for (Listener& l : *list)
+                if (l.object == identity(object) && l.key == key && !l.removed) {
+                    l.removed = true;
+                    m_dirty = true;
+                    sweep();
+                    return;
+                }
     }
 
     // Drops every listener of an object (used when it is destroyed).
@@ -99,6 +107,7 @@ private:
         std::type_index signature;
         std::string types;
         std::vector<Listener> listeners;
+        std::vector<Listener> added; // during a broadcast
     };
     struct Hash {
         using is_transparent = void;
@@ -130,7 +139,7 @@ private:
         if (it == m_channels.end())
             it = m_channels
                      .emplace(std::string(name),
-                              Channel{typeid(std::tuple<Args...>), typeList<Args...>(), {}})
+                              Channel{typeid(std::tuple<Args...>), typeList<Args...>(), {}, {}})
                      .first;
         check<Args...>(it->second, name, what);
         return it->second;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,39 @@ TEST(MessageBusTest, TypeMismatchNamesEventAndBothTypeLists) {
         EXPECT_NE(what.find("(int)"), std::string::npos) << what;
     }
     EXPECT_THROW(bus.addListener("LockInput", &a, &Listener::none), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+struct Recruiter {
+    std::vector<std::string>* log;
+    MessageBus* bus;
+    std::vector<std::unique_ptr<Listener>> recruits;
+    void recruit() {
+        log->push_back("recruit");
+        // Enough additions to grow any list the bus keeps while this callback still runs.
+        for (int i = 0; i < 64; ++i) {
+            recruits.push_back(std::make_unique<Listener>(Listener{log, bus, "n"}));
+            bus->addListener("Ev", recruits.back().get(), &Listener::none);
+        }
+        bus->removeListener("Ev", recruits.front().get(), &Listener::none);
+    }
+};
+
+TEST(MessageBusTest, ListenersAddedDuringABroadcastJoinTheNextOne) {
+    MessageBus bus;
+    std::vector<std::string> log;
+    Recruiter r{&log, &bus, {}};
+    bus.addListener("Ev", &r, &Recruiter::recruit);
+    bus.broadcast("Ev");
+    EXPECT_EQ(log, (std::vector<std::string>{"recruit"}));
+    EXPECT_EQ(bus.listenerCount("Ev"), 64u); // the recruiter and 63 of its 64 recruits
+    bus.removeListener("Ev", &r, &Recruiter::recruit);
+    log.clear();
+    bus.broadcast("Ev");
+    EXPECT_EQ(log.size(), 63u);
 }
 
 } // namespace
