@@ -35,8 +35,8 @@ public:
 
     // An object the container owns for its whole life (a factory, a plain service).
     template <class T, class... Args> T& bindOwned(Args&&... args) {
-        auto owned = std::make_shared<T>(std::forward<Args>(args)...);
-        T& ref = *owned;
+        Owned owned(new T(std::forward<Args>(args)...), [](void* p) { delete static_cast<T*>(p); });
+        T& ref = *static_cast<T*>(owned.get());
         m_owned.push_back(std::move(owned));
         bindInstance(ref);
         return ref;
@@ -58,8 +58,9 @@ public:
 
 private:
     std::unordered_map<std::type_index, void*> m_services;
-    // shared_ptr<void> keeps the right deleter without a base class.
-    std::vector<std::shared_ptr<void>> m_owned;
+    // Sole ownership with the type's own deleter, so owned services need no common base.
+    using Owned = std::unique_ptr<void, void (*)(void*)>;
+    std::vector<Owned> m_owned;
 };
 
 } // namespace engine
