@@ -57,8 +57,8 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     settings.dataFolder = scratch ? scratch->path() : options.dataFolder;
     settings.assetsFolder = options.assetsFolder;
     settings.fps = options.fps;
-    settings.recordEvents = false;
-    settings.echoLog = false;
+    settings.recording.recordEvents = false;
+    settings.recording.echoLog = false;
     HeadlessGame game(settings);
     if (!game.loaded()) {
         for (const std::string& line : game.takeLog().error)

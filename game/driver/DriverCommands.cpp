@@ -2,38 +2,15 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
+#include "game/driver/DriverQueries.hpp"
 #include "game/driver/GameReport.hpp"
 #include "game/driver/HeadlessGame.hpp"
 
-#include <array>
-#include <optional>
+#include <algorithm>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,     GUIScreenType::GameoverWin,
-                                     GUIScreenType::GameoverLose, GUIScreenType::CoinsCollection,
-                                     GUIScreenType::Reshuffle,    GUIScreenType::Tutorial,
-                                     GUIScreenType::Example};
-
-std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {
-    for (const GUIScreenType type : kScreenTypes)
-        if (guiScreenTypeName(type) == name)
-            return type;
-    return std::nullopt;
-}
-
-std::string screenTypeNames() {
-    std::string names;
-    for (const GUIScreenType type : kScreenTypes)
-        names += (names.empty() ? "" : ", ") + guiScreenTypeName(type);
-    return names;
-}
-
-std::string cellText(glm::ivec2 cell) {
-    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
-}
 
 std::string sizeText(int columns, int rows) {
     return std::to_string(columns) + " x " + std::to_string(rows);
@@ -59,11 +36,7 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("pause", {}, &DriverCommands::pause);
     add("resume", {}, &DriverCommands::resume);
     add("quit", {}, &DriverCommands::quit);
-    add("state", {}, &DriverCommands::state);
-    add("events", {}, &DriverCommands::events);
-    add("log", {}, &DriverCommands::log);
     add("set_board", {"board"}, &DriverCommands::setBoard);
-    add("moves_exist", {}, &DriverCommands::movesExist);
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
@@ -105,7 +78,7 @@ DriverCommands::Reply DriverCommands::release(const CommandArgs&) {
 DriverCommands::Reply DriverCommands::drag(const CommandArgs& args) {
     std::vector<glm::vec2> points;
     for (const glm::ivec2 cell : args.cells("cells"))
-        points.push_back(cellPoint(args, cell));
+        points.push_back(DriverQueries::cellPoint(m_game, args, cell));
     m_game.pointerDown(points.front());
     m_game.frame();
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -123,18 +96,10 @@ DriverCommands::Reply DriverCommands::tap(const CommandArgs& args) {
 }
 
 DriverCommands::Reply DriverCommands::tapButton(const CommandArgs& args) {
-    const std::string name = args.text("screen");
-    const auto type = screenTypeNamed(name);
-    if (!type)
-        args.fail("screen must name a screen type: " + screenTypeNames());
-    if (!m_game.openScreen(*type))
-        args.fail("no " + name + " screen is open");
-    const auto centre = m_game.buttonCentre(*type);
-    if (!centre)
-        args.fail("the " + name + " screen has no button");
-    tapAt(*centre);
+    const glm::vec2 centre = DriverQueries::buttonPoint(m_game, args);
+    tapAt(centre);
     Json j;
-    j["point"] = Json::array({centre->x, centre->y});
+    j["point"] = Json::array({centre.x, centre.y});
     j.update(clock());
     return j;
 }
@@ -152,30 +117,6 @@ DriverCommands::Reply DriverCommands::resume(const CommandArgs&) {
 DriverCommands::Reply DriverCommands::quit(const CommandArgs&) {
     m_game.quit();
     return clock();
-}
-
-DriverCommands::Reply DriverCommands::state(const CommandArgs&) {
-    return GameReport::state(m_game);
-}
-
-DriverCommands::Reply DriverCommands::events(const CommandArgs&) {
-    Json list = Json::array();
-    for (HeadlessGame::Event& event : m_game.takeEvents()) {
-        Json& e = list.emplace_back();
-        e["name"] = std::move(event.name);
-        e["args"] = Json(event.args);
-    }
-    Json j;
-    j["events"] = std::move(list);
-    return j;
-}
-
-DriverCommands::Reply DriverCommands::log(const CommandArgs&) {
-    HeadlessGame::LogLines lines = m_game.takeLog();
-    Json j;
-    j["debug"] = std::move(lines.debug);
-    j["error"] = std::move(lines.error);
-    return j;
 }
 
 DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
@@ -200,27 +141,11 @@ DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
     return {};
 }
 
-DriverCommands::Reply DriverCommands::movesExist(const CommandArgs&) {
-    Json j;
-    j["value"] = m_game.grid().CheckMovesExists();
-    return j;
-}
-
 glm::vec2 DriverCommands::pointerTarget(const CommandArgs& args) const {
     if (args.has("cell") == args.has("screen"))
         args.fail("give either cell or screen");
-    return args.has("cell") ? cellPoint(args, args.cell("cell")) : args.point("screen");
-}
-
-glm::vec2 DriverCommands::cellPoint(const CommandArgs& args, glm::ivec2 cell) const {
-    const auto point = m_game.cellToScreen(cell);
-    if (!point) {
-        const auto& numbers = m_game.grid().Numbers();
-        args.fail(numbers.empty() ? "no board yet"
-                                  : "cell " + cellText(cell) + " is outside the " +
-                                        sizeText(numbers.width(), numbers.height()) + " board");
-    }
-    return *point;
+    return args.has("cell") ? DriverQueries::cellPoint(m_game, args, args.cell("cell"))
+                            : args.point("screen");
 }
 
 void DriverCommands::tapAt(glm::vec2 point) {

@@ -6,8 +6,8 @@
 
 class HeadlessGame;
 
-// The driver's commands over one headless game: time, pointer input, screen buttons, the
-// application's pause and quit, and the views of state, events and log (docs/driver.md).
+// The driver's commands that run the headless game: time, pointer input, screen buttons, the
+// application's pause and quit (docs/driver.md). The read-only ones are DriverQueries.
 class DriverCommands {
 public:
     explicit DriverCommands(HeadlessGame& game) : m_game(game) {}
@@ -29,15 +29,10 @@ private:
     Reply pause(const CommandArgs& args);
     Reply resume(const CommandArgs& args);
     Reply quit(const CommandArgs& args);
-    Reply state(const CommandArgs& args);
-    Reply events(const CommandArgs& args);
-    Reply log(const CommandArgs& args);
     Reply setBoard(const CommandArgs& args);
-    Reply movesExist(const CommandArgs& args);
 
     // The screen point that a command's exactly one of "cell" and "screen" names.
     [[nodiscard]] glm::vec2 pointerTarget(const CommandArgs& args) const;
-    [[nodiscard]] glm::vec2 cellPoint(const CommandArgs& args, glm::ivec2 cell) const;
     // Press and release at a pixel, one frame each.
     void tapAt(glm::vec2 point);
     [[nodiscard]] Reply clock() const;

@@ -3,6 +3,7 @@
 #include "game/driver/DriverCommands.hpp"
 #include "game/driver/DriverOptions.hpp"
 #include "game/driver/DriverProtocol.hpp"
+#include "game/driver/DriverQueries.hpp"
 #include "game/driver/HeadlessGame.hpp"
 
 #include "engine/platform/DataFolder.hpp"
@@ -25,6 +26,8 @@ int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostr
     DriverProtocol protocol;
     DriverCommands commands(game);
     commands.install(protocol);
+    DriverQueries queries(game, game.recorder());
+    queries.install(protocol);
     std::string line;
     // Flushed per reply: the other end usually waits for it before writing the next request.
     while (!game.quitted() && std::getline(in, line))

@@ -1,25 +1,13 @@
 #include "game/driver/HeadlessGame.hpp"
 
-#include "game/board/GridController.hpp"
-#include "game/board/Number.hpp"
-#include "game/chain/InputManager.hpp"
-#include "game/chain/LevelController.hpp"
 #include "game/config/Configuration.hpp"
-#include "game/flow/GameManager.hpp"
 #include "game/scene/MainScene.hpp"
-#include "game/screens/GUIManager.hpp"
-#include "game/screens/GUIScreen.hpp"
 
 #include "engine/core/Random.hpp"
 #include "engine/input/InputSystem.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/tween/TweenManager.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/RectTransform.hpp"
 
 #include <cassert>
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -32,16 +20,9 @@ std::int64_t framesFor(double seconds, int fps) {
 } // namespace
 
 HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
-    : m_settings(settings), m_platform(settings.dataFolder),
-      m_clock(1.0f / static_cast<float>(settings.fps)) {
+    : GameView(m_scene, m_container), m_settings(settings), m_platform(settings.dataFolder),
+      m_clock(1.0f / static_cast<float>(settings.fps)), m_recorder(m_scene, settings.recording) {
     assert(settings.fps > 0 && "HeadlessGame::HeadlessGame: fps must be positive");
-    if (m_settings.captureLog)
-        m_previousSink = engine::Log::setSink(
-            [this](engine::Log::Level level, std::string_view line) { onLog(level, line); });
-    if (m_settings.recordEvents)
-        m_scene.bus().setRecorder([this](std::string_view name, nlohmann::json args) {
-            m_events.push_back({std::string(name), std::move(args), m_scene.time().time});
-        });
     if (!settings.assetsFolder.empty())
         Configuration::SetAssetsFolder(settings.assetsFolder);
     engine::Random::global().seed(settings.seed);
@@ -49,36 +30,9 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
     m_scene.setPlatform(&m_platform);
     m_scene.setContainer(&m_container);
     m_loaded = load ? load(m_scene, m_container) : loadMainScene(m_scene, m_container);
-    if (m_loaded)
-        m_inputManager = m_scene.findComponent<InputManager>(true);
 }
 
-HeadlessGame::~HeadlessGame() {
-    m_scene.bus().setRecorder({});
-    if (m_settings.captureLog)
-        engine::Log::setSink(std::move(m_previousSink));
-}
-
-GameManager& HeadlessGame::gameManager() const {
-    return m_container.get<GameManager>();
-}
-
-GridController& HeadlessGame::grid() const {
-    return m_container.get<GridController>();
-}
-
-LevelController& HeadlessGame::levelController() const {
-    return m_container.get<LevelController>();
-}
-
-GUIManager& HeadlessGame::guiManager() const {
-    return m_container.get<GUIManager>();
-}
-
-InputManager& HeadlessGame::inputManager() const {
-    assert(m_inputManager && "HeadlessGame::inputManager: the scene holds no InputManager");
-    return *m_inputManager;
-}
+HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::frame() {
     m_scene.frame(m_clock.tick());
@@ -117,71 +71,9 @@ void HeadlessGame::pointerUp() {
     m_scene.input().touchscreen().setPrimaryTouch(false);
 }
 
-std::optional<glm::vec2> HeadlessGame::cellToScreen(glm::ivec2 cell) const {
-    const auto& positions = grid().Positions();
-    const engine::Camera* camera = engine::Camera::main(m_scene);
-    if (!positions.contains(cell.x, cell.y) || !camera)
-        return std::nullopt;
-    return glm::vec2(camera->worldToScreenPoint(positions(cell.x, cell.y)));
-}
-
-GUIScreen* HeadlessGame::openScreen(GUIScreenType type) const {
-    for (GUIScreen* screen : guiManager().AllOpenedUIScreens)
-        if (screen->GUIScreenType == type)
-            return screen;
-    return nullptr;
-}
-
-std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type) const {
-    const GUIScreen* screen = openScreen(type);
-    const engine::Button* button =
-        screen ? screen->object().getComponentInChildren<engine::Button>() : nullptr;
-    const auto* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
-    if (!rect)
-        return std::nullopt;
-    return rect->screenRect().center();
-}
-
-bool HeadlessGame::animating() {
-    const engine::RoutineScheduler& routines = m_scene.routines();
-    if (routines.runningCount(grid()) != 0 || routines.runningCount(inputManager()) != 0 ||
-        routines.runningCount(levelController()) != 0)
-        return true;
-    const auto& numbers = grid().Numbers();
-    for (int x = 0; x < numbers.width(); ++x)
-        for (int y = 0; y < numbers.height(); ++y)
-            if (const Number* tile = numbers(x, y);
-                tile && m_scene.tweens().activeCount(tile->object()) != 0)
-                return true;
-    // Closing screens have left the manager's list but still fade.
-    for (const GUIScreen* screen : m_scene.findComponents<GUIScreen>())
-        if (screen->isFading())
-            return true;
-    return false;
-}
-
-bool HeadlessGame::settled() {
-    return !grid().Numbers().empty() && inputManager().InputEnabled() && !animating();
-}
-
 void HeadlessGame::quit() {
     if (m_quitted)
         return;
     m_quitted = true;
     m_scene.quit();
-}
-
-std::vector<HeadlessGame::Event> HeadlessGame::takeEvents() {
-    return std::exchange(m_events, {});
-}
-
-HeadlessGame::LogLines HeadlessGame::takeLog() {
-    return std::exchange(m_log, {});
-}
-
-void HeadlessGame::onLog(engine::Log::Level level, std::string_view line) {
-    const bool error = level == engine::Log::Level::Error;
-    (error ? m_log.error : m_log.debug).emplace_back(line);
-    if (m_settings.echoLog)
-        std::cerr << (error ? "[error] " : "[debug] ") << line << '\n';
 }

@@ -36,7 +36,7 @@ protected:
     HeadlessGame::Settings settings() const {
         HeadlessGame::Settings s;
         s.dataFolder = data.path().string();
-        s.echoLog = false;
+        s.recording.echoLog = false;
         return s;
     }
     TempFolder data;
