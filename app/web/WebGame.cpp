@@ -1,0 +1,58 @@
+#include "app/web/WebGame.hpp"
+
+#include "game/scene/MainScene.hpp"
+
+#include "engine/platform/Log.hpp"
+
+namespace app {
+
+namespace {
+constexpr const char* kDataFolder = "/data";
+// A page that nobody asks keeps at most this many broadcasts and log lines.
+constexpr std::size_t kRecordLimit = 5000;
+} // namespace
+
+WebGame::WebGame(std::string assetsFolder)
+    : m_assetsFolder(std::move(assetsFolder)), m_storage(kDataFolder) {}
+
+void WebGame::start() {
+    m_storage.load([this] { begin(); });
+}
+
+void WebGame::begin() {
+    auto running = std::make_unique<Running>();
+    running->platform = engine::WebPlatform::create({}, m_storage);
+    if (!running->platform)
+        return;
+    running->rendered = RenderedScene::create(*running->platform, m_assetsFolder);
+    if (!running->rendered)
+        return;
+    engine::Scene& scene = running->rendered->scene();
+    running->recorder.emplace(scene, GameRecorder::Settings{.limit = kRecordLimit});
+    if (!running->rendered->load(loadMainScene))
+        return;
+    running->view.emplace(scene, running->rendered->container());
+    running->queries.emplace(*running->view, *running->recorder,
+                             [this](glm::vec2 screen) { return toCss(screen); });
+    running->queries->install(running->protocol);
+    running->loop.emplace(scene, running->clock, running->rendered->renderer(),
+                          running->rendered->backend());
+    m_running = std::move(running);
+    m_running->platform->run(scene, *m_running->loop);
+}
+
+std::string WebGame::request(std::string_view line) {
+    if (!m_running)
+        return R"({"ok":false,"error":"the game has not started"})";
+    return m_running->protocol.handle(line);
+}
+
+glm::vec2 WebGame::toCss(glm::vec2 screen) const {
+    const engine::WebPlatform& platform = *m_running->platform;
+    const glm::vec2 css = platform.cssSize();
+    const glm::vec2 pixels = platform.screenSize();
+    const glm::vec2 scale = css / glm::max(pixels, glm::vec2(1.0f));
+    return {screen.x * scale.x, (pixels.y - screen.y) * scale.y};
+}
+
+} // namespace app
