@@ -88,6 +88,7 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["gameState"] = gameStateName(manager.GetGameState());
     j["previousGameState"] = gameStateName(manager.PreviousGameState());
     j["inputEnabled"] = game.inputManager().InputEnabled();
+    j["settled"] = game.settled();
     j["tutorial"] = tutorial.isTutorial;
     j["tutorialLevel"] = tutorial.isTutorial ? Json(toBusJson(tutorial.level)) : Json();
     j["tutorialIndex"] = progress.tutorialLevel;

@@ -36,6 +36,12 @@ EM_JS(void, listenForPageExit, (WebPlatform* platform), {
             location.reload();
     });
 });
+// Marks the first drawn frame on the page's timeline ("numchain-first-frame", measured from
+// the navigation) and tells the page with an event of that name.
+EM_JS(void, markFirstFrame, (), {
+    performance.mark("numchain-first-frame");
+    dispatchEvent(new Event("numchain-first-frame"));
+});
 // clang-format on
 
 int createContext(const char* canvas) {
@@ -100,8 +106,7 @@ void WebPlatform::run(Scene& scene, FrameLoop& loop) {
     m_loop = &loop;
     m_input = std::make_unique<WebInput>(m_options.canvas.c_str(), scene.input());
     m_input->setCanvasSize(m_css, m_pixels);
-    emscripten_set_visibilitychange_callback(
-        this, EM_FALSE, reinterpret_cast<em_visibilitychange_callback_func>(&onVisibility));
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebPlatform::onVisibility);
     listenForPageExit(this);
     emscripten_set_main_loop_arg(&WebPlatform::frameCallback, this, 0, EM_FALSE);
 }
@@ -117,7 +122,10 @@ void WebPlatform::frame() {
     }
     if (fitCanvas())
         m_loop->invalidate();
-    m_loop->step(m_pixels);
+    if (m_loop->step(m_pixels) && !m_drawn) {
+        m_drawn = true;
+        markFirstFrame();
+    }
     m_storage->flushIfChanged();
 }
 
@@ -150,9 +158,8 @@ void WebPlatform::readSafeArea() {
                   std::max(0.0f, static_cast<float>(m_pixels.y) - bottom - px(insets[1], scale.y))};
 }
 
-int WebPlatform::onVisibility(int, const void* event, void* self) {
-    const auto* e = static_cast<const EmscriptenVisibilityChangeEvent*>(event);
-    static_cast<WebPlatform*>(self)->setHidden(e->hidden != 0);
+int WebPlatform::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+    static_cast<WebPlatform*>(self)->setHidden(event->hidden != 0);
     return EM_FALSE;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+struct EmscriptenVisibilityChangeEvent;
+
 namespace engine {
 
 class FrameLoop;
@@ -19,7 +21,8 @@ class WebStorage;
 // events, the safe area the page's CSS reports, vibration, and the data folder that WebStorage
 // keeps in IndexedDB. The browser drives the frame loop: one step per animation frame. Hiding
 // the page pauses the scene and showing it resumes it; leaving the page quits it. After every
-// frame, pause and quit, data the game wrote goes on to IndexedDB.
+// frame, pause and quit, data the game wrote goes on to IndexedDB. The first drawn frame is
+// marked on the page's performance timeline.
 class WebPlatform final : public Platform {
 public:
     // The element the game draws on and the CSS selector of an element whose padding is the
@@ -60,7 +63,7 @@ public:
 private:
     WebPlatform(const Options& options, int context, WebStorage& storage);
     static void frameCallback(void* self);
-    static int onVisibility(int type, const void* event, void* self);
+    static int onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
     void frame();
     // Matches the drawing buffer to the canvas's CSS size and the pixel ratio; true when it
     // changed (the picture must be drawn again).
@@ -80,6 +83,7 @@ private:
     ScreenRect m_safeArea;
     int m_targetFrameRate = 0;
     bool m_hidden = false;
+    bool m_drawn = false;
 };
 
 } // namespace engine
