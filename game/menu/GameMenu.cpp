@@ -17,6 +17,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// How long a wish to open the menu waits for the board to come to rest.
+constexpr double kOpenWait = 3.0;
+
+} // namespace
+
 void GameMenu::Constructor(::GameManager* gameManager, ::GUIManager* guiManager,
                            ::GridController* gridController) {
     this->gameManager = gameManager;
@@ -31,11 +38,30 @@ void GameMenu::inject(const engine::Container& c) {
 void GameMenu::onUpdate() {
     if (scene().input().keyboard().wentDown(engine::Key::Escape))
         Back();
+    TryOpen();
 }
 
 void GameMenu::Open() {
+    if (open)
+        return;
+    openAskedAt = scene().time().unscaledTime;
+    TryOpen();
+}
+
+void GameMenu::TryOpen() {
+    if (!openAskedAt)
+        return;
+    if (scene().time().unscaledTime - *openAskedAt > kOpenWait) {
+        openAskedAt.reset();
+        return;
+    }
     if (!CanOpen())
         return;
+    openAskedAt.reset();
+    OpenNow();
+}
+
+void GameMenu::OpenNow() {
     open = true;
     scene().bus().broadcast(Message::LockInput, true);
     engine::Time& time = scene().time();

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.hpp"
 
+#include <optional>
+
 class GameManager;
 class GridController;
 class GUIManager;
@@ -23,7 +25,8 @@ public:
                      ::GridController* gridController);
 
     [[nodiscard]] bool IsOpen() const { return open; }
-    // Nothing happens unless CanOpen().
+    // Opens the menu at once when CanOpen(), or as soon as it can within three seconds (a tap on the
+    // menu button is also a touch of the board, which makes a move of its own).
     void Open();
     // The board is at rest in normal play, no result screen shows, and the menu is closed.
     [[nodiscard]] bool CanOpen() const;
@@ -51,6 +54,8 @@ protected:
     void onUpdate() override;
 
 private:
+    void TryOpen();
+    void OpenNow();
     [[nodiscard]] bool Showing(GUIScreenType type) const;
     void CloseScreen(GUIScreenType type);
     void RefreshPanel();
@@ -60,5 +65,7 @@ private:
     ::GUIManager* guiManager = nullptr;
     ::GridController* gridController = nullptr;
     bool open = false;
+    // When Open() was asked for and not yet done, in unscaled seconds.
+    std::optional<double> openAskedAt;
     float timeScaleBefore = 1.0f;
 };

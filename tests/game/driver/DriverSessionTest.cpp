@@ -119,7 +119,9 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
         {R"({"cmd":"tap","screen":[1]})", "tap: screen must be a point [px, py] of numbers"},
         {R"({"cmd":"tap_button","screen":"Lobby"})",
          "tap_button: screen must name a screen type: Gameplay, GameoverWin, GameoverLose, "
-         "CoinsCollection, Reshuffle, Tutorial, Example"},
+         "CoinsCollection, Reshuffle, Tutorial, Pause, Records, NewGameConfirm, Example"},
+        {R"({"cmd":"key","key":"hyper"})",
+         "key: key must name a key (escape, space, a, digit1, ...), not hyper"},
         {R"({"cmd":"tap_button","screen":"GameoverLose"})",
          "tap_button: no GameoverLose screen is open"},
         {R"({"cmd":"set_board","board":[[1,2,3,4,5,6]]})",
