@@ -20,6 +20,7 @@
 #include <cassert>
 #include <cmath>
 #include <iostream>
+#include <variant>
 
 namespace {
 
@@ -27,6 +28,13 @@ namespace {
 // frames despite the rounding of the product.
 std::int64_t framesFor(double seconds, int fps) {
     return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-6));
+}
+
+nlohmann::json toJson(const std::vector<engine::BusArg>& args) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const engine::BusArg& arg : args)
+        std::visit([&out](const auto& value) { out.push_back(value); }, arg);
+    return out;
 }
 
 } // namespace
@@ -39,9 +47,10 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
         m_previousSink = engine::Log::setSink(
             [this](engine::Log::Level level, std::string_view line) { onLog(level, line); });
     if (m_settings.recordEvents)
-        m_scene.bus().setRecorder([this](std::string_view name, nlohmann::json args) {
-            m_events.push_back({std::string(name), std::move(args), m_scene.time().time});
-        });
+        m_scene.bus().setRecorder(
+            [this](std::string_view name, const std::vector<engine::BusArg>& args) {
+                m_events.push_back({std::string(name), toJson(args), m_scene.time().time});
+            });
     if (!settings.assetsFolder.empty())
         Configuration::SetAssetsFolder(settings.assetsFolder);
     engine::Random::global().seed(settings.seed);
