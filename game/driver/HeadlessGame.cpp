@@ -43,8 +43,10 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
     : m_settings(settings), m_platform(settings.dataFolder),
       m_clock(1.0f / static_cast<float>(settings.fps)) {
     assert(settings.fps > 0 && "HeadlessGame::HeadlessGame: fps must be positive");
+    // What is set here is the game's own: its log, assets folder and generator.
+    const engine::Context::Scope scope(m_scene.context());
     if (m_settings.captureLog)
-        m_previousSink = engine::Log::setSink(
+        engine::Log::setSink(
             [this](engine::Log::Level level, std::string_view line) { onLog(level, line); });
     if (m_settings.recordEvents)
         m_scene.bus().setRecorder(
@@ -63,9 +65,11 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
 }
 
 HeadlessGame::~HeadlessGame() {
+    // The scene outlives what the sink and the recorder write to; its last lines go to the
+    // starter's log.
+    const engine::Context::Scope scope(m_scene.context());
     m_scene.bus().setRecorder({});
-    if (m_settings.captureLog)
-        engine::Log::setSink(std::move(m_previousSink));
+    engine::Log::setSink({});
 }
 
 GameManager& HeadlessGame::gameManager() const {
