@@ -40,7 +40,7 @@ int takeScreenshot(const DesktopOptions& o, engine::SdlPlatform& platform, Rende
 
 int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
     std::unique_ptr<engine::SdlPlatform> platform =
-        engine::SdlPlatform::create({.dataFolder = o.dataFolder});
+        engine::SdlPlatform::create({.dataFolder = o.dataFolder, .sound = o.screenshotPath.empty()});
     if (!platform)
         return 1;
     std::unique_ptr<RenderedScene> game = RenderedScene::create(*platform, o.assetsFolder);

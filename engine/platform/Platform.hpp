@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class Preferences;
 
 // A rectangle in screen pixels, origin at the bottom left.
@@ -19,7 +20,7 @@ struct ScreenRect {
 enum class HapticImpulse { Light, Medium, Warning };
 
 // What the game asks of the device it runs on. The SDL backend answers for the desktop, the
-// headless backend for tests and the automation driver; a browser backend can follow.
+// headless backend for tests and the automation driver, the web backend for a browser.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] virtual const std::string& dataFolder() const = 0;
     [[nodiscard]] virtual Preferences& preferences() = 0;
     virtual void haptic(HapticImpulse impulse) = 0;
+    // Where sounds go; none on a device without sound.
+    [[nodiscard]] virtual AudioOutput* audio() { return nullptr; }
 };
 
 } // namespace engine

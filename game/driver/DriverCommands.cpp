@@ -32,11 +32,13 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("release", {}, &DriverCommands::release);
     add("drag", {"cells"}, &DriverCommands::drag);
     add("tap", {"screen"}, &DriverCommands::tap);
-    add("tap_button", {"screen"}, &DriverCommands::tapButton);
+    add("tap_button", {"screen", "button"}, &DriverCommands::tapButton);
+    add("key", {"key"}, &DriverCommands::key);
     add("pause", {}, &DriverCommands::pause);
     add("resume", {}, &DriverCommands::resume);
     add("quit", {}, &DriverCommands::quit);
     add("set_board", {"board"}, &DriverCommands::setBoard);
+    add("sounds", {}, &DriverCommands::sounds);
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
@@ -104,6 +106,18 @@ DriverCommands::Reply DriverCommands::tapButton(const CommandArgs& args) {
     return j;
 }
 
+DriverCommands::Reply DriverCommands::key(const CommandArgs& args) {
+    const std::string name = args.text("key");
+    const std::optional<engine::Key> key = engine::keyFromName(name);
+    if (!key || *key == engine::Key::None)
+        args.fail("key must name a key (escape, space, a, digit1, ...), not " + name);
+    m_game.key(*key, true);
+    m_game.frame();
+    m_game.key(*key, false);
+    m_game.frame();
+    return clock();
+}
+
 DriverCommands::Reply DriverCommands::pause(const CommandArgs&) {
     m_game.pause(true);
     return clock();
@@ -139,6 +153,14 @@ DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
             if (Number* tile = numbers(x, y))
                 tile->SetNumber(values[x][y]);
     return {};
+}
+
+DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
+    engine::RecordingAudioOutput& audio = m_game.platform().recordedAudio();
+    Json j;
+    j["sounds"] = Json(audio.played());
+    audio.clear();
+    return j;
 }
 
 glm::vec2 DriverCommands::pointerTarget(const CommandArgs& args) const {

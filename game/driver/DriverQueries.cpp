@@ -12,10 +12,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,     GUIScreenType::GameoverWin,
-                                     GUIScreenType::GameoverLose, GUIScreenType::CoinsCollection,
-                                     GUIScreenType::Reshuffle,    GUIScreenType::Tutorial,
-                                     GUIScreenType::Example};
+constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,       GUIScreenType::GameoverWin,
+                                     GUIScreenType::GameoverLose,   GUIScreenType::CoinsCollection,
+                                     GUIScreenType::Reshuffle,      GUIScreenType::Tutorial,
+                                     GUIScreenType::Pause,          GUIScreenType::Records,
+                                     GUIScreenType::NewGameConfirm, GUIScreenType::Example};
 
 std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {
     for (const GUIScreenType type : kScreenTypes)
@@ -55,7 +56,7 @@ void DriverQueries::install(DriverProtocol& protocol) {
     add("log", {}, &DriverQueries::log);
     add("moves_exist", {}, &DriverQueries::movesExist);
     add("cell_point", {"cell"}, &DriverQueries::cellPointReply);
-    add("button_point", {"screen"}, &DriverQueries::buttonPointReply);
+    add("button_point", {"screen", "button"}, &DriverQueries::buttonPointReply);
 }
 
 glm::vec2 DriverQueries::cellPoint(const GameView& game, const CommandArgs& args, glm::ivec2 cell) {
@@ -76,9 +77,11 @@ glm::vec2 DriverQueries::buttonPoint(const GameView& game, const CommandArgs& ar
         args.fail("screen must name a screen type: " + screenTypeNames());
     if (!game.openScreen(*type))
         args.fail("no " + name + " screen is open");
-    const auto centre = game.buttonCentre(*type);
+    const std::string button = args.has("button") ? args.text("button") : std::string();
+    const auto centre = game.buttonCentre(*type, button);
     if (!centre)
-        args.fail("the " + name + " screen has no button");
+        args.fail("the " + name + " screen has no " +
+                  (button.empty() ? std::string("button") : "button " + button));
     return *centre;
 }
 

@@ -27,8 +27,9 @@ public:
     // the board or there is no board yet.
     [[nodiscard]] static glm::vec2 cellPoint(const GameView& game, const CommandArgs& args,
                                              glm::ivec2 cell);
-    // The centre of the button of the open screen that args' "screen" names; a CommandError
-    // when it is not a screen type, no such screen is open or it shows no button.
+    // The centre of the button of the open screen that args' "screen" names (the one named by
+    // "button", when given); a CommandError when it is not a screen type, no such screen is
+    // open or it shows no such button.
     [[nodiscard]] static glm::vec2 buttonPoint(const GameView& game, const CommandArgs& args);
 
 private:

@@ -1,11 +1,19 @@
 #include "game/driver/GameRecorder.hpp"
 
+#include "engine/context/Context.hpp"
 #include "engine/core/Scene.hpp"
 
-#include <iostream>
 #include <utility>
+#include <variant>
 
 namespace {
+
+nlohmann::json toJson(const std::vector<engine::BusArg>& args) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const engine::BusArg& arg : args)
+        std::visit([&out](const auto& value) { out.push_back(value); }, arg);
+    return out;
+}
 
 template <class T> void keepWithin(std::vector<T>& list, std::size_t limit) {
     if (list.size() > limit)
@@ -17,21 +25,26 @@ template <class T> void keepWithin(std::vector<T>& list, std::size_t limit) {
 
 GameRecorder::GameRecorder(engine::Scene& scene, const Settings& settings)
     : m_scene(&scene), m_settings(settings) {
+    const engine::Context::Scope scope(m_scene->context());
     if (m_settings.captureLog)
-        m_previousSink = engine::Log::setSink(
+        engine::Log::setSink(
             [this](engine::Log::Level level, std::string_view line) { onLog(level, line); });
     if (m_settings.recordEvents)
-        m_scene->bus().setRecorder([this](std::string_view name, nlohmann::json args) {
-            m_events.push_back({std::string(name), std::move(args), m_scene->time().time});
-            keepWithin(m_events, m_settings.limit);
-        });
+        m_scene->bus().setRecorder(
+            [this](std::string_view name, const std::vector<engine::BusArg>& args) {
+                m_events.push_back({std::string(name), toJson(args), m_scene->time().time});
+                keepWithin(m_events, m_settings.limit);
+            });
 }
 
 GameRecorder::~GameRecorder() {
+    // The scene outlives what the sink and the recorder write to; its last lines go to the
+    // starter's log.
+    const engine::Context::Scope scope(m_scene->context());
     if (m_settings.recordEvents)
         m_scene->bus().setRecorder({});
     if (m_settings.captureLog)
-        engine::Log::setSink(std::move(m_previousSink));
+        engine::Log::setSink({});
 }
 
 std::vector<GameRecorder::Event> GameRecorder::takeEvents() {
@@ -47,10 +60,10 @@ void GameRecorder::onLog(engine::Log::Level level, std::string_view line) {
     std::vector<std::string>& lines = error ? m_log.error : m_log.debug;
     lines.emplace_back(line);
     keepWithin(lines, m_settings.limit);
-    if (!m_settings.echoLog)
+    engine::Context* starter = m_scene->context().parent();
+    if (!m_settings.echoLog || !starter)
         return;
-    if (m_previousSink)
-        m_previousSink(level, line);
-    else
-        std::cerr << (error ? "[error] " : "[debug] ") << line << '\n';
+    // Echoed where the lines of the code that started the game go.
+    const engine::Context::Scope scope(*starter);
+    (error ? engine::Log::error : engine::Log::debug)(line);
 }

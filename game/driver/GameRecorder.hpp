@@ -21,7 +21,7 @@ public:
     struct Settings {
         // Keep every bus broadcast (costs a JSON value per broadcast).
         bool recordEvents = true;
-        // Keep log lines; they also go on to the log's previous sink when echoLog is set.
+        // Keep log lines; they also go where the starter's lines go when echoLog is set.
         bool captureLog = true;
         bool echoLog = true;
         // Broadcasts and lines of each log kept at most.
@@ -39,7 +39,8 @@ public:
         std::vector<std::string> error;
     };
 
-    // Starts recording at once, so a recorder made before the scene loads sees its start-up.
+    // Starts recording at once (the scene's own log sink and bus recorder), so a recorder made
+    // before the scene loads sees its start-up.
     GameRecorder(engine::Scene& scene, const Settings& settings);
     ~GameRecorder();
     GameRecorder(const GameRecorder&) = delete;
@@ -57,7 +58,6 @@ private:
 
     engine::Scene* m_scene;
     Settings m_settings;
-    engine::Log::Sink m_previousSink;
     std::vector<Event> m_events;
     LogLines m_log;
 };

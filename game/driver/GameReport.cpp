@@ -90,7 +90,8 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["inputEnabled"] = game.inputManager().InputEnabled();
     j["settled"] = game.settled();
     j["tutorial"] = tutorial.isTutorial;
-    j["tutorialLevel"] = tutorial.isTutorial ? Json(toBusJson(tutorial.level)) : Json();
+    j["tutorialLevel"] =
+        tutorial.isTutorial && tutorial.level ? Json(tutorial.level->assetPath()) : Json();
     j["tutorialIndex"] = progress.tutorialLevel;
     j["points"] = progress.Points;
     j["bestPoints"] = progress.BestPoints;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 class Container;
@@ -37,9 +38,11 @@ public:
     // The screen point of a cell's resting position through the main camera; none when the
     // board has no such cell (or no board yet).
     [[nodiscard]] std::optional<glm::vec2> cellToScreen(glm::ivec2 cell) const;
-    // The centre of the shown button of the open screen of that type; none when no such screen
-    // is open or it shows no button (the tutorial screen hides its button on board levels).
-    [[nodiscard]] std::optional<glm::vec2> buttonCentre(GUIScreenType type) const;
+    // The centre of the shown button of the open screen of that type (the one whose object has
+    // that name, when a name is given); none when no such screen is open or it shows no such
+    // button (the tutorial screen hides its button on board levels).
+    [[nodiscard]] std::optional<glm::vec2> buttonCentre(GUIScreenType type,
+                                                        std::string_view name = {}) const;
     [[nodiscard]] GUIScreen* openScreen(GUIScreenType type) const;
     // A routine of the board, the chain input or the merge running, a tween of a tile on the
     // board running, or a screen fading (in or out).

@@ -23,6 +23,8 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
     : GameView(m_scene, m_container), m_settings(settings), m_platform(settings.dataFolder),
       m_clock(1.0f / static_cast<float>(settings.fps)), m_recorder(m_scene, settings.recording) {
     assert(settings.fps > 0 && "HeadlessGame::HeadlessGame: fps must be positive");
+    // What is set here is the game's own: its assets folder and generator.
+    const engine::Context::Scope scope(m_scene.context());
     if (!settings.assetsFolder.empty())
         Configuration::SetAssetsFolder(settings.assetsFolder);
     engine::Random::global().seed(settings.seed);
@@ -69,6 +71,10 @@ void HeadlessGame::pointerMove(glm::vec2 screen) {
 
 void HeadlessGame::pointerUp() {
     m_scene.input().touchscreen().setPrimaryTouch(false);
+}
+
+void HeadlessGame::key(engine::Key key, bool down) {
+    m_scene.input().keyboard().setKey(key, down);
 }
 
 void HeadlessGame::quit() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
+#include "engine/input/Key.hpp"
 #include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/time/Clock.hpp"
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The whole game without a window: the main scene with its container, the headless platform, a
@@ -34,15 +36,15 @@ public:
         int fps = 60;
         // What the headless display reports; the game pins its frame rate to it.
         int refreshRate = 60;
-        // What the recorder keeps for events() and takeLog(); echoed log lines go to standard
-        // error unless a log sink was set before the game.
+        // What the recorder keeps for events() and takeLog(); echoed log lines go where the
+        // lines of the code that made the game go (standard error unless it set a sink).
         GameRecorder::Settings recording;
     };
 
     using Event = GameRecorder::Event;
     using LogLines = GameRecorder::LogLines;
 
-    // Seeds the engine's generator and loads the scene (the main scene unless told otherwise);
+    // Seeds the game's generator and loads the scene (the main scene unless told otherwise);
     // no frame runs before the first request. See loaded() for the outcome.
     explicit HeadlessGame(const Settings& settings, const SceneLoader& load = {});
     ~HeadlessGame();
@@ -71,6 +73,9 @@ public:
     void pointerDown(glm::vec2 screen);
     void pointerMove(glm::vec2 screen);
     void pointerUp();
+
+    // A key of the keyboard goes down or up; the next frame reads it.
+    void key(engine::Key key, bool down);
 
     void pause(bool paused) { m_scene.pause(paused); }
     // Runs every quit callback once; later calls do nothing.
