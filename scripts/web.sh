@@ -4,57 +4,46 @@
 #   scripts/web.sh           build and serve
 #   scripts/web.sh --build   build only
 #   scripts/web.sh --test    build, then run the browser tests (tests/web) in headless Chromium
+#   scripts/web.sh --measure build, then report the download and the time to the first frame
 #   scripts/web.sh --icons   build, then render the page's icons from the game (app/web/site/icons)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode="${1:-serve}"
 case "$mode" in
-    serve | --build | --test | --icons) ;;
+    serve | --build | --test | --measure | --icons) ;;
     *)
-        echo "usage: scripts/web.sh [--build | --test | --icons]" >&2
+        echo "usage: scripts/web.sh [--build | --test | --measure | --icons]" >&2
         exit 2
         ;;
 esac
 
 # emscripten brings clang, libc++ and node's acorn; the header-only libraries come from the
 # host; python3 serves the page; chromium and npm run the browser tests and the icon renderer.
-# A tool counts as there when its command is (a node from elsewhere brings its own npm).
-libraries=(nlohmann-json3-dev libglm-dev libstb-dev)
-tools=(cmake:cmake ninja:ninja-build emcc:emscripten python3:python3)
+packages=(nlohmann-json3-dev libglm-dev libstb-dev cmake:cmake ninja:ninja-build emcc:emscripten
+          python3:python3)
 case "$mode" in
-    --test) tools+=(chromium:chromium npm:npm) ;;
-    --icons) tools+=(chromium:chromium npm:npm convert:imagemagick) ;;
+    --test | --measure) packages+=(chromium:chromium npm:npm) ;;
+    --icons) packages+=(chromium:chromium npm:npm convert:imagemagick) ;;
 esac
-missing=()
-for p in "${libraries[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-for t in "${tools[@]}"; do
-    command -v "${t%%:*}" >/dev/null || missing+=("${t#*:}")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "web: installing ${missing[*]}"
-    as_root=()
-    [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh web "${packages[@]}"
 
 emcmake cmake --preset web >/dev/null
 cmake --build --preset web -j"$(nproc)"
 echo "web: built build-web/site"
 
+# The browser tools (Playwright) are pinned in tests/web/package.json.
+browser_tools() {
+    cd tests/web
+    npm ci --no-audit --no-fund >/dev/null
+}
+
 case "$mode" in
     --build) ;;
-    --test)
-        cd tests/web
-        npm ci --no-audit --no-fund >/dev/null
-        exec npm test --silent
-        ;;
+    --test) browser_tools && exec npm test --silent ;;
+    --measure) browser_tools && exec node measure.mjs ;;
     --icons)
-        (cd tests/web && npm ci --no-audit --no-fund >/dev/null && node render-icons.mjs)
+        (browser_tools && node render-icons.mjs)
         cmake --build --preset web
         ;;
     serve)
