@@ -14,6 +14,9 @@ const ROOT = fileURLToPath(new URL("../../", import.meta.url));
 const SITE = process.env.NUMCHAIN_SITE || ROOT + "build-web/site";
 const SHOTS = process.env.NUMCHAIN_SHOTS || ROOT + "build-web";
 
+// A notch above and a home bar below, as a phone's CSS reports them (env(safe-area-inset-*)).
+const INSET = { top: 47, bottom: 34 };
+
 const level = (name) => JSON.parse(readFileSync(`${ROOT}assets/${name}.json`, "utf8"));
 
 // A chain the game accepts that scores: v neighbouring tiles (diagonals too) of value v >= 3
@@ -48,6 +51,11 @@ describe("the game in a phone's browser", () => {
   before(async () => {
     server = await serve(SITE);
     ({ browser, context } = await launchPhone());
+    await context.addInitScript((inset) => addEventListener("DOMContentLoaded", () => {
+      const style = document.createElement("style");
+      style.textContent = `#safe-area { padding: ${inset.top}px 0 ${inset.bottom}px 0 !important; }`;
+      document.head.append(style);
+    }), INSET);
     page = await openPage(context);
   });
   after(async () => {
@@ -98,7 +106,16 @@ describe("the game in a phone's browser", () => {
     const after = await waitForState(page, (s) => s.points > before.points && settledBoard(s), "the merge");
     assert.equal(after.points, before.points + ((chain.length - 1) * (chain.length - 2)) / 2);
     assert.ok((await page.evaluate(() => window.vibrations)).length > 0, "navigator.vibrate was called");
-    await screenshot(page, `${SHOTS}/phone-play.png`);
+  });
+
+  test("the score bar keeps out of the notch", async () => {
+    const shot = await screenshot(page, `${SHOTS}/phone-play.png`);
+    const { point: [x, y] } = await ask(page, { cmd: "button_point", screen: "Gameplay" });
+    assert.ok(y > INSET.top, `the bar's button at ${y}`);
+    // Inside the notch's band only the backdrop shows, the same colour across the row.
+    const band = INSET.top - 6;
+    const [a, b] = [shot.pixel(x, band), shot.pixel(2, band)];
+    assert.ok(a.every((c, i) => Math.abs(c - b[i]) < 12), `${a} above the button, ${b} at the edge`);
   });
 
   test("a reload keeps the board and the score", async () => {
@@ -142,11 +159,13 @@ describe("the game in a phone's browser", () => {
     await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
     await page.waitForTimeout(500);
     const s = await waitForState(page, settledBoard, "the board in landscape");
+    const inView = ([px, py]) => px > 0 && px < PHONE.height && py > 0 && py < PHONE.width;
     for (let x = 0; x < s.board.length; ++x)
       for (let y = 0; y < s.board[x].length; ++y) {
-        const [px, py] = (await ask(page, { cmd: "cell_point", cell: [x, y] })).point;
-        assert.ok(px > 0 && px < PHONE.height && py > 0 && py < PHONE.width, `cell ${x},${y} at ${px},${py}`);
+        const { point } = await ask(page, { cmd: "cell_point", cell: [x, y] });
+        assert.ok(inView(point), `cell ${x},${y} at ${point}`);
       }
+
     await screenshot(page, `${SHOTS}/phone-landscape.png`);
     assert.deepEqual(page.errors, []);
   });
