@@ -118,6 +118,15 @@ describe("the game in a phone's browser", () => {
     assert.ok(a.every((c, i) => Math.abs(c - b[i]) < 12), `${a} above the button, ${b} at the edge`);
   });
 
+  test("the keyboard's Escape opens the pause menu and closes it again", async () => {
+    await waitForState(page, settledBoard, "a settled board");
+    const pauseOpen = (s) => s.screens.some((x) => x.type === "Pause");
+    await page.keyboard.press("Escape");
+    await waitForState(page, pauseOpen, "the pause menu");
+    await page.keyboard.press("Escape");
+    await waitForState(page, (s) => !pauseOpen(s) && s.settled, "the board again");
+  });
+
   test("a reload keeps the board and the score", async () => {
     const before = await state(page);
     // The save reaches IndexedDB a moment after the move.

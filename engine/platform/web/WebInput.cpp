@@ -4,7 +4,30 @@
 
 #include <emscripten/html5.h>
 
+#include <cctype>
+#include <optional>
+#include <string>
+
 namespace engine {
+
+namespace {
+
+// A key by the page's KeyboardEvent.code ("KeyA", "Digit1", "ArrowUp", "Escape", "F5",
+// "Numpad2"), through the engine's key names ("a", "digit1", "upArrow", "escape", ...).
+std::optional<Key> keyOfCode(std::string code) {
+    if (code == "NumpadEnter")
+        return Key::Enter;
+    if (code.rfind("Key", 0) == 0)
+        code.erase(0, 3);
+    else if (code.rfind("Arrow", 0) == 0)
+        code = code.substr(5) + "Arrow";
+    if (code.empty())
+        return std::nullopt;
+    code[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(code[0])));
+    return keyFromName(code);
+}
+
+} // namespace
 
 WebInput::WebInput(const char* target, InputSystem& input) : m_target(target), m_input(&input) {
     emscripten_set_mousedown_callback(target, this, EM_TRUE, &WebInput::onMouse);
@@ -14,6 +37,9 @@ WebInput::WebInput(const char* target, InputSystem& input) : m_target(target), m
     emscripten_set_touchmove_callback(target, this, EM_TRUE, &WebInput::onTouch);
     emscripten_set_touchend_callback(target, this, EM_TRUE, &WebInput::onTouch);
     emscripten_set_touchcancel_callback(target, this, EM_TRUE, &WebInput::onTouch);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                    &WebInput::onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebInput::onKey);
 }
 
 WebInput::~WebInput() {
@@ -24,6 +50,8 @@ WebInput::~WebInput() {
     emscripten_set_touchmove_callback(m_target, nullptr, EM_TRUE, nullptr);
     emscripten_set_touchend_callback(m_target, nullptr, EM_TRUE, nullptr);
     emscripten_set_touchcancel_callback(m_target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
 }
 
 void WebInput::setCanvasSize(glm::dvec2 css, glm::ivec2 pixels) {
@@ -47,6 +75,15 @@ int WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEUP)
         mouse.setButton(false);
     return EM_TRUE;
+}
+
+int WebInput::onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
+    if (e->repeat)
+        return EM_FALSE;
+    if (const std::optional<Key> key = keyOfCode(e->code))
+        static_cast<WebInput*>(self)->m_input->keyboard().setKey(*key,
+                                                                 type == EMSCRIPTEN_EVENT_KEYDOWN);
+    return EM_FALSE;
 }
 
 int WebInput::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+struct EmscriptenKeyboardEvent;
 struct EmscriptenMouseEvent;
 struct EmscriptenTouchEvent;
 
@@ -11,12 +12,13 @@ namespace engine {
 
 class InputSystem;
 
-// Turns the canvas's touch and mouse events into the engine's device state. The page reports
+// Turns the canvas's touch and mouse events, and the page's keys, into the engine's device
+// state. The page reports
 // CSS pixels from the canvas's top left; the devices want the drawing buffer's pixels from the
 // bottom left, so points are scaled by the canvas's pixel ratio and y is flipped, here and
 // nowhere else. The first finger down is the primary touch until it lifts; the page's own
 // handling of the events (scrolling, zooming, the mouse events a browser makes from touches)
-// is turned off.
+// is turned off; keys keep theirs (the browser's shortcuts still work).
 class WebInput {
 public:
     // Listens to the element's events (a CSS selector such as "#canvas") until destroyed.
@@ -31,6 +33,7 @@ public:
 private:
     static int onMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static int onTouch(int type, const EmscriptenTouchEvent* event, void* self);
+    static int onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     void touch(int type, const EmscriptenTouchEvent& event);
     [[nodiscard]] glm::vec2 toScreen(double x, double y) const;
 
