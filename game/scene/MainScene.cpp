@@ -2,6 +2,7 @@
 
 #include "game/board/DebugController.hpp"
 #include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
@@ -11,6 +12,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/flow/ServiceInstaller.hpp"
 #include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 #include "game/templates/NumberTemplate.hpp"
 #include "game/templates/ScreenTemplates.hpp"
@@ -27,12 +29,14 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -138,28 +142,64 @@ bool ConfigurationReadable() {
            Readable<GUIConfiguration>() && Readable<LevelsConfiguration>();
 }
 
-// A template that a configuration asset names but nobody registered would only fail when it
-// is first made (the first screen, the first tutorial board), long after start-up; so each name
-// is looked up here, and the first unknown one stops start-up with one line.
-bool TemplateKnown(const Configuration& asset, const std::string& member, const std::string& name) {
-    if (engine::TemplateRegistry::global().contains(name))
+// What a template builds decides whether the game can use it: a tile template that makes a
+// screen would only fail on the first board, a hand without a sprite in the tutorial, a screen
+// of another type when it first opens. So each named template is looked up here and built once,
+// into a scene of its own under an inactive holder (created, never injected or enabled), and the
+// root it makes is checked. The first fault stops start-up with one line.
+using RootCheck = std::function<std::string(const engine::SceneObject& root)>;
+
+std::string TemplateFault(const std::string& name, const RootCheck& check) {
+    if (!engine::TemplateRegistry::global().contains(name))
+        return "no template named \"" + name + "\"";
+    engine::Scene probe;
+    engine::SceneObject& holder = probe.createObject("Template probe");
+    holder.setActive(false);
+    const std::string why = check(probe.instantiate(name, &holder));
+    return why.empty() ? why : "template \"" + name + "\" " + why;
+}
+
+bool TemplateFits(const Configuration& asset, const std::string& member, const std::string& name,
+                  const RootCheck& check) {
+    const std::string why = TemplateFault(name, check);
+    if (why.empty())
         return true;
     const std::filesystem::path file =
         Configuration::Database().root() / (asset.assetPath() + ".json");
     engine::Log::error("Cannot start: " + file.generic_string() + ": member \"" + member +
-                       "\": no template named \"" + name + "\"");
+                       "\": " + why);
     return false;
 }
 
-bool TemplatesKnown() {
+template <class T> RootCheck RootHas(std::string what) {
+    return [what = std::move(what)](const engine::SceneObject& root) {
+        return root.getComponent<T>() ? std::string() : "builds no " + what + " on its root";
+    };
+}
+
+RootCheck ScreenOfType(GUIScreenType type) {
+    return [type](const engine::SceneObject& root) -> std::string {
+        const GUIScreen* screen = root.getComponent<GUIScreen>();
+        if (!screen)
+            return "builds no GUIScreen on its root";
+        if (screen->GUIScreenType != type)
+            return "builds a " + guiScreenTypeName(screen->GUIScreenType) + " screen, not " +
+                   guiScreenTypeName(type);
+        return {};
+    };
+}
+
+bool TemplatesFit() {
     const AssetsConfiguration& assets = *AssetsConfiguration::Instance();
-    if (!TemplateKnown(assets, "NumberPrefab", assets.NumberPrefab) ||
-        !TemplateKnown(assets, "HandPrefab", assets.HandPrefab))
+    if (!TemplateFits(assets, "NumberPrefab", assets.NumberPrefab, RootHas<Number>("Number")) ||
+        !TemplateFits(assets, "HandPrefab", assets.HandPrefab,
+                      RootHas<engine::SpriteRenderer>("sprite renderer")))
         return false;
     const GUIConfiguration& gui = *GUIConfiguration::Instance();
     for (std::size_t i = 0; i < gui.AllGUIScreens.size(); ++i) {
+        const GUIScreenTemplate& screen = gui.AllGUIScreens[i];
         const std::string member = "AllGUIScreens[" + std::to_string(i) + "].Template";
-        if (!TemplateKnown(gui, member, gui.AllGUIScreens[i].Template))
+        if (!TemplateFits(gui, member, screen.Template, ScreenOfType(screen.ScreenType)))
             return false;
     }
     return true;
@@ -180,7 +220,7 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     NumberTemplate::Register();
     ScreenTemplates::Register();
     TutorialHandTemplate::Register();
-    if (!TemplatesKnown())
+    if (!TemplatesFit())
         return false;
     scene.setContainer(&container);
     try {
