@@ -6,6 +6,8 @@
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
+#include "game/config/AudioConfiguration.hpp"
+#include "game/config/EditorConfiguration.hpp"
 #include "game/config/GUIConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
@@ -117,29 +119,40 @@ void BuildCanvas(engine::Scene& scene) {
     events.addComponent<Krel_GUIEventSystemLock>();
 }
 
-// An asset the game reads: there, or one error line. A file that is there but broken has had
-// its line from the loader (the file and the member); one that is absent, or holds another
-// type, is reported here by the file the shipped assets keep it in.
-template <class T> bool Readable() {
-    if (T::Instance())
+// A configuration asset: there, or one error line. A file that is there but broken has had its
+// line from the loader (the file and the member); one that holds another type, or is absent
+// while the game needs it, is reported here by the file the shipped assets keep it in.
+template <class T> bool Readable(const T* asset, bool needed) {
+    if (asset)
         return true;
     const std::string path = Configuration::AssetPath(T::TypeName);
     if (Configuration::Database().failed(path))
         return false;
     const std::filesystem::path file = Configuration::Database().root() / (path + ".json");
+    const bool present = std::filesystem::is_regular_file(file);
+    if (!present && !needed)
+        return true;
     const std::string type = T::TypeName;
-    const std::string why = std::filesystem::is_regular_file(file)
-                                ? "member \"type\": expected \"" + type + "\""
-                                : "missing (the game needs its " + type + ")";
+    const std::string why = present ? "member \"type\": expected \"" + type + "\""
+                                    : "missing (the game needs its " + type + ")";
     engine::Log::error("Cannot start: " + file.generic_string() + ": " + why);
     return false;
 }
 
-// The four assets the game reads must be there before anything is built; the first one that
-// is not stops the check, so a single fault gives a single line.
+// The four assets the game reads must be there before anything is built. The two it does not
+// read (sounds, editor settings) may be absent, but one that is there is read like the others
+// and stops start-up when it is broken: a designer's mistake shows the same way in every file.
+// The first fault stops the check, so a single fault gives a single line.
+// Any other file there that the loader could not read (it has logged its line) stops start-up
+// as well.
 bool ConfigurationReadable() {
-    return Readable<AssetsConfiguration>() && Readable<GameplayConfiguration>() &&
-           Readable<GUIConfiguration>() && Readable<LevelsConfiguration>();
+    return Readable(AssetsConfiguration::Instance(), true) &&
+           Readable(GameplayConfiguration::Instance(), true) &&
+           Readable(GUIConfiguration::Instance(), true) &&
+           Readable(LevelsConfiguration::Instance(), true) &&
+           Readable(AudioConfiguration::instance(), false) &&
+           Readable(EditorConfiguration::Instance(), false) &&
+           Configuration::Database().errors().empty();
 }
 
 // What a template builds decides whether the game can use it: a tile template that makes a

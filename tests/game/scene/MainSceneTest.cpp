@@ -14,13 +14,16 @@
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/support/AssetFault.hpp"
+#include "tests/support/StartupFaults.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 TEST(MainSceneTest, AnUnreadableConfigurationAssetStopsStartUpWithOneLine) {
     std::vector<AssetFault> faults(std::begin(kGameplayFaults), std::end(kGameplayFaults));
+    faults.insert(faults.end(), std::begin(kStartupFaults), std::end(kStartupFaults));
     faults.insert(
         faults.end(),
         {
@@ -59,6 +62,7 @@ TEST(MainSceneTest, AnUnreadableConfigurationAssetStopsStartUpWithOneLine) {
         ASSERT_EQ(log.errorLines().size(), 1u);
         assets.expectTheOneLine(log.errorLines().front());
         EXPECT_EQ(scene.rootCount(), 0u);
+        EXPECT_TRUE(std::filesystem::is_empty(data.path())) << "no save file is written";
     }
     Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
 }
