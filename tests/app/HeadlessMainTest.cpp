@@ -74,6 +74,14 @@ TEST(HeadlessMainTest, AnUnreadableConfigurationAssetStopsEveryModeWithOneLine) 
     }
 }
 
+ChildProcess runDriver(const FaultyAssets& assets, const TempFolder& data,
+                       const std::string& input) {
+    return ChildProcess::run(
+        NUMCHAIN_EXECUTABLE,
+        {"--driver", "--assets", assets.path().string(), "--data-dir", data.path().string()},
+        input);
+}
+
 // Faults that stop start-up: status 1 before the first request is read, one line, nothing
 // written to the data folder.
 TEST(HeadlessMainTest, AnAssetFaultStopsTheDriverBeforeAnythingIsWritten) {
@@ -81,10 +89,7 @@ TEST(HeadlessMainTest, AnAssetFaultStopsTheDriverBeforeAnythingIsWritten) {
         SCOPED_TRACE(fault.name);
         const FaultyAssets assets(fault);
         const TempFolder data;
-        const ChildProcess child = ChildProcess::run(
-            NUMCHAIN_EXECUTABLE,
-            {"--driver", "--assets", assets.path().string(), "--data-dir", data.path().string()},
-            "{\"cmd\":\"state\"}\n");
+        const ChildProcess child = runDriver(assets, data, "{\"cmd\":\"state\"}\n");
         EXPECT_EQ(child.status, 1);
         EXPECT_EQ(child.out, "");
         EXPECT_TRUE(child.err.starts_with("[error] ")) << child.err;
@@ -119,12 +124,10 @@ TEST(HeadlessMainTest, ATutorialFaultThatCanBePlayedLogsOneLineAndIsPlayed) {
         SCOPED_TRACE(fault.name);
         const FaultyAssets assets(fault);
         const TempFolder data;
-        const ChildProcess child = ChildProcess::run(
-            NUMCHAIN_EXECUTABLE,
-            {"--driver", "--assets", assets.path().string(), "--data-dir", data.path().string()},
-            "{\"cmd\":\"advance\",\"seconds\":1}\n"
-            "{\"cmd\":\"tap_button\",\"screen\":\"Tutorial\"}\n"
-            "{\"cmd\":\"settle\"}\n{\"cmd\":\"state\"}\n");
+        const ChildProcess child = runDriver(assets, data,
+                                             "{\"cmd\":\"advance\",\"seconds\":1}\n"
+                                             "{\"cmd\":\"tap_button\",\"screen\":\"Tutorial\"}\n"
+                                             "{\"cmd\":\"settle\"}\n{\"cmd\":\"state\"}\n");
         EXPECT_EQ(child.status, 0);
         const std::string& err = child.err;
         const std::size_t error = err.find("[error] ");

@@ -2,6 +2,7 @@
 // member picks the reader, as it does for the designer's files.
 #include "tests/fuzz/FuzzFolder.hpp"
 
+#include "engine/platform/Log.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/AudioConfiguration.hpp"
 #include "game/config/Configuration.hpp"
@@ -9,7 +10,6 @@
 #include "game/config/GUIConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
-#include "engine/platform/Log.hpp"
 
 #include <cstdint>
 #include <string_view>
