@@ -74,6 +74,25 @@ TEST(HeadlessMainTest, AnUnreadableConfigurationAssetStopsEveryModeWithOneLine) 
     }
 }
 
+// A screenshot waits for its game time on a fixed step: beyond an hour, or infinite, it would
+// never be taken. The command line is refused before a window opens.
+TEST(HeadlessMainTest, AScreenshotTimeBeyondItsBoundIsABadCommandLine) {
+    for (const char* after : {"inf", "1e30", "3600.5", "-1"}) {
+        SCOPED_TRACE(after);
+        const TempFolder data;
+        const ChildProcess child =
+            ChildProcess::run(NUMCHAIN_EXECUTABLE,
+                              {"--screenshot", (data / "shot.png"), "--after", after, "--data-dir",
+                               data.path().string()},
+                              "");
+        EXPECT_EQ(child.status, 2);
+        EXPECT_TRUE(child.err.starts_with(
+            "[error] numchain: --after needs a number of seconds from 0 to 3600\n"))
+            << child.err;
+        EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+    }
+}
+
 ChildProcess runDriver(const FaultyAssets& assets, const TempFolder& data,
                        const std::string& input) {
     return ChildProcess::run(
