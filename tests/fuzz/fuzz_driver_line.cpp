@@ -14,7 +14,7 @@
 namespace {
 
 struct Session {
-    const FuzzFolder& data;
+    FuzzFolder data{"driver"};
     std::unique_ptr<HeadlessGame> game;
     std::unique_ptr<DriverCommands> commands;
     DriverProtocol protocol;
@@ -33,10 +33,7 @@ struct Session {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const FuzzFolder folder("driver");
-    // Never destroyed: the game would outlive statics it refers to (the main camera list) in
-    // the exit's destruction order; the process ends right after.
-    static Session& session = *new Session{folder, {}, {}, {}};
+    static Session session;
     if (!session.game || session.game->quitted())
         session.start();
     const std::string reply =
