@@ -1,5 +1,6 @@
 #include "game/scene/MainScene.hpp"
 
+#include "game/audio/SoundPlayer.hpp"
 #include "game/board/DebugController.hpp"
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
@@ -12,7 +13,9 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/RecordKeeper.hpp"
 #include "game/flow/ServiceInstaller.hpp"
+#include "game/menu/GameMenu.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
@@ -110,6 +113,11 @@ void BuildManagers(engine::Scene& scene) {
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
 
     scene.createObject(MainScene::TutorialName).addComponent<TutorialController>();
+
+    // Around the board: the menu, the sounds and the player's records.
+    scene.createObject("GameMenu").addComponent<GameMenu>();
+    scene.createObject("SoundPlayer").addComponent<SoundPlayer>();
+    scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
 }
 
 void BuildCanvas(engine::Scene& scene) {
@@ -158,17 +166,16 @@ bool ConfigurationReadable() {
 // What a template builds decides whether the game can use it: a tile template that makes a
 // screen would only fail on the first board, a hand without a sprite in the tutorial, a screen
 // of another type when it first opens. So each named template is looked up here and built once,
-// into a scene of its own under an inactive holder (created, never injected or enabled), and the
-// root it makes is checked. The first fault stops start-up with one line.
+// as it is built in play (templates look up their own parts, which must be active), but in a
+// scene of its own without a container: nothing is injected, and the scene goes with the check.
+// The first fault stops start-up with one line.
 using RootCheck = std::function<std::string(const engine::SceneObject& root)>;
 
 std::string TemplateFault(const std::string& name, const RootCheck& check) {
     if (!engine::TemplateRegistry::global().contains(name))
         return "no template named \"" + name + "\"";
     engine::Scene probe;
-    engine::SceneObject& holder = probe.createObject("Template probe");
-    holder.setActive(false);
-    const std::string why = check(probe.instantiate(name, &holder));
+    const std::string why = check(probe.instantiate(name));
     return why.empty() ? why : "template \"" + name + "\" " + why;
 }
 
@@ -196,8 +203,8 @@ RootCheck ScreenOfType(GUIScreenType type) {
         if (!screen)
             return "builds no GUIScreen on its root";
         if (screen->GUIScreenType != type)
-            return "builds a " + guiScreenTypeName(screen->GUIScreenType) + " screen, not " +
-                   guiScreenTypeName(type);
+            return "builds a screen of type " + guiScreenTypeName(screen->GUIScreenType) +
+                   ", not " + guiScreenTypeName(type);
         return {};
     };
 }

@@ -22,7 +22,7 @@ inline constexpr AssetFault kStartupFaults[] = {
     {"screen template of another type", "_Configuration/GUI.json", "\"LoseScreen\"",
      "\"WinScreen\"",
      "/_Configuration/GUI.json: member \"AllGUIScreens[2].Template\": template \"WinScreen\" "
-     "builds a GameoverWin screen, not GameoverLose"},
+     "builds a screen of type GameoverWin, not GameoverLose"},
     // Numbers beyond their bounds.
     {"board too large for an int", "_Configuration/Gameplay.json", "[5, 6]", "[50000, 50000]",
      "/_Configuration/Gameplay.json: member \"GridSize\": expected 1 to 200 columns and rows"},
