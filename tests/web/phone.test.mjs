@@ -152,6 +152,21 @@ describe("the game in a phone's browser", () => {
     await setHidden(page, false);
   });
 
+  test("leaving the page quits the game and writes the save", async () => {
+    const before = await storedSave(page);
+    const frame = (await state(page)).frame;
+    await page.evaluate(() => dispatchEvent(new PageTransitionEvent("pagehide", { persisted: false })));
+    let saved = before;
+    for (let i = 0; i < 50 && saved.appQuitTime === before.appQuitTime; ++i) {
+      await page.waitForTimeout(100);
+      saved = await storedSave(page);
+    }
+    assert.notEqual(saved.appQuitTime, before.appQuitTime);
+    await page.waitForTimeout(300);
+    const after = await state(page);
+    assert.ok(after.frame <= frame + 2, `frames ran after quitting: ${frame} then ${after.frame}`);
+  });
+
   test("a reload without a network still starts the game", async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
