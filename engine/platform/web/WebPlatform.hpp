@@ -45,6 +45,7 @@ public:
     // Browsers do not tell the display's rate; their animation frames follow it.
     [[nodiscard]] int refreshRate() const override { return 0; }
     void setVSync(bool) override {}
+    // Kept for the game to read; the browser's animation frames set the pace.
     void setTargetFrameRate(int fps) override { m_targetFrameRate = fps; }
     [[nodiscard]] int targetFrameRate() const override { return m_targetFrameRate; }
     [[nodiscard]] const std::string& dataFolder() const override;
