@@ -51,12 +51,18 @@ export async function launchPhone() {
     hasTouch: true,
     isMobile: true,
   });
-  // Every vibration the game asks for, kept across reloads of the page.
+  // Every vibration the game asks for and every sound it starts, counted per page load.
   await context.addInitScript(() => {
     window.vibrations = [];
     navigator.vibrate = (pattern) => {
       window.vibrations.push(pattern);
       return true;
+    };
+    window.soundsStarted = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      ++window.soundsStarted;
+      return start.apply(this, args);
     };
   });
   return { browser, context };

@@ -97,15 +97,19 @@ describe("the game in a phone's browser", () => {
     assert.ok(s.screens.some((x) => x.type === "Gameplay"));
   });
 
-  test("a merge raises the score and vibrates", async () => {
+  test("a merge raises the score, vibrates and sounds", async () => {
     const before = await waitForState(page, settledBoard, "a settled board");
     const chain = findChain(before.board);
     assert.ok(chain, `a move on ${JSON.stringify(before.board)}`);
-    await page.evaluate(() => (window.vibrations = []));
+    await page.evaluate(() => {
+      window.vibrations = [];
+      window.soundsStarted = 0;
+    });
     await dragCells(page, chain);
     const after = await waitForState(page, (s) => s.points > before.points && settledBoard(s), "the merge");
     assert.equal(after.points, before.points + ((chain.length - 1) * (chain.length - 2)) / 2);
     assert.ok((await page.evaluate(() => window.vibrations)).length > 0, "navigator.vibrate was called");
+    assert.ok((await page.evaluate(() => window.soundsStarted)) > 0, "a sound was started");
   });
 
   test("the score bar keeps out of the notch", async () => {

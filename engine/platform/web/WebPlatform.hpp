@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "engine/platform/web/WebAudioOutput.hpp"
 #include "engine/platform/web/WebInput.hpp"
 
 #include <glm/glm.hpp>
@@ -18,10 +19,10 @@ class Scene;
 class WebStorage;
 
 // The browser: a canvas that fills the page with a WebGL 2 context, its touch and mouse
-// events, the safe area the page's CSS reports, vibration, and the data folder that WebStorage
-// keeps in IndexedDB. The browser drives the frame loop: one step per animation frame. Hiding
-// the page pauses the scene and showing it resumes it; leaving the page quits it. After every
-// frame, pause and quit, data the game wrote goes on to IndexedDB. The first drawn frame is
+// events, the safe area the page's CSS reports, vibration, Web Audio, and the data folder that
+// WebStorage keeps in IndexedDB. The browser drives the frame loop: one step per animation frame.
+// Hiding the page pauses the scene and showing it resumes it; leaving the page quits it. After
+// every frame, pause and quit, data the game wrote goes on to IndexedDB. The first drawn frame is
 // marked on the page's performance timeline.
 class WebPlatform final : public Platform {
 public:
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] const std::string& dataFolder() const override;
     [[nodiscard]] Preferences& preferences() override { return m_preferences; }
     void haptic(HapticImpulse impulse) override;
+    [[nodiscard]] AudioOutput* audio() override { return &m_audio; }
 
     // The canvas's size in CSS pixels (its drawing buffer is that times the pixel ratio).
     [[nodiscard]] glm::dvec2 cssSize() const { return m_css; }
@@ -76,6 +78,7 @@ private:
     int m_context;
     WebStorage* m_storage;
     Preferences m_preferences;
+    WebAudioOutput m_audio;
     std::unique_ptr<WebInput> m_input;
     Scene* m_scene = nullptr;
     FrameLoop* m_loop = nullptr;
