@@ -21,9 +21,6 @@
 
 namespace {
 
-// Cells are one world unit apart, so this admits the eight surrounding cells (1 straight,
-// about 1.414 diagonally) and nothing farther.
-constexpr float kNeighbourDistance = 1.45f;
 // New tiles start this far above their cell and drop in.
 constexpr glm::vec3 kDropHeight{0.0f, 20.0f, 0.0f};
 // Columns land one after another rather than all at once.
@@ -309,50 +306,8 @@ const glm::vec3& GridController::RestingPosition(const Number* number) const {
     return m_positions(number->Position.x, number->Position.y);
 }
 
-GridController::AroundNumbers GridController::GetAroundNumbers(const Number* number) const {
-    static constexpr glm::ivec2 kOffsets[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                                              {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-    AroundNumbers around;
-    for (const glm::ivec2& offset : kOffsets) {
-        const glm::ivec2 cell = number->Position + offset;
-        if (!m_numbers.contains(cell.x, cell.y))
-            continue;
-        if (Number* n = m_numbers(cell.x, cell.y))
-            around.tiles[static_cast<std::size_t>(around.count++)] = n;
-    }
-    return around;
-}
-
 bool GridController::CheckMovesExists() {
-    std::vector<Number*> path;
-    for (int x = 0; x < m_numbers.width(); ++x)
-        for (int y = 0; y < m_numbers.height(); ++y)
-            if (Number* tile = m_numbers(x, y)) {
-                path.assign(1, tile);
-                if (FindPath(tile, path))
-                    return true;
-            }
-    return false;
-}
-
-bool GridController::FindPath(Number* startNumber, std::vector<Number*>& path) {
-    const int value = startNumber->Value();
-    for (Number* n : GetAroundNumbers(startNumber)) {
-        if (n->Value() != value)
-            continue;
-        if (std::find(path.begin(), path.end(), n) != path.end())
-            continue;
-        // Measured from the tile appended last: after a failed deeper search that is the end of
-        // that search, not startNumber, since the search never takes a tile back.
-        if (glm::distance(RestingPosition(path.back()), RestingPosition(n)) >= kNeighbourDistance)
-            continue;
-        path.push_back(n);
-        if (static_cast<int>(path.size()) >= value)
-            return true;
-        if (FindPath(n, path))
-            return true;
-    }
-    return false;
+    return m_moveSearch.Exists(m_numbers);
 }
 
 void GridController::WinCheck() {

@@ -131,6 +131,11 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
     } cases[] = {
         {"a move is left", {{{0, 0}, 2}, {{1, 0}, 2}}, false, {"LockInput", "SaveProgress"}},
         {"no move left", {}, false, {"Fail", "SaveProgress"}},
+        {"a lone 1 is a move", {{{2, 2}, 1}}, false, {"LockInput", "SaveProgress"}},
+        {"five 5s that chain only one way",
+         {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}},
+         false,
+         {"LockInput", "SaveProgress"}},
         {"a first 10 with a move left",
          {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 1}, 2}},
          false,
@@ -214,12 +219,13 @@ TEST_F(GridControllerTest, MoveSearch) {
         {"two 3s side by side", {{{0, 0}, 3}, {{1, 0}, 3}}, false},
         {"two 2s on a diagonal", {{{0, 0}, 2}, {{1, 1}, 2}}, true},
         {"two 2s two cells apart", {{{0, 0}, 2}, {{2, 0}, 2}}, false},
-        {"a lone 1", {{{2, 2}, 1}}, false},
+        {"a lone 1 (a chain of one tile)", {{{2, 2}, 1}}, true},
         {"two 1s side by side", {{{2, 2}, 1}, {{2, 3}, 1}}, true},
         {"three 3s in an L", {{{4, 5}, 3}, {{4, 4}, 3}, {{3, 4}, 3}}, true},
-        // A chain (0, 2), (0, 1), (0, 0), (1, 1), (2, 0) exists, but every search takes a branch
-        // that ends early and never takes it back.
-        {"the five 5s", {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}}, false},
+        // The chain (0, 2), (0, 1), (0, 0), (1, 1), (2, 0): found only by taking back a branch
+        // that ends early.
+        {"the five 5s", {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}}, true},
+        {"four 5s", {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
