@@ -58,15 +58,21 @@ protected:
     void onDisable() override;
 
 private:
+    // What the drop-in routine does once the last column is released.
+    enum class AfterDropIn { Unlock, FallAndRefill, EndChecks };
+
     void GenerteGrid(bool restoreGrid);
     [[nodiscard]] glm::vec3 CalculateCentroid() const;
-    engine::Routine MoveNewNumbersDown();
+    engine::Routine MoveNewNumbersDown(AfterDropIn after);
     [[nodiscard]] int MaxValueOnBoard() const;
     void SetNormalColors();
     void WinCheck();
 
     engine::Routine FallRoutine();
     engine::Routine RefillRoutine();
+    // The win test, then the move search: "Fail" when no chain is left, else input back; then
+    // "SaveProgress".
+    engine::Routine EndChecks();
     engine::Routine RestartRoutine();
 
     // Columns x rows of the board being played: the tutorial level's board or GridSize.
