@@ -97,7 +97,7 @@ protected:
 
 TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* error; // empty: the request succeeds
     } cases[] = {
         {R"({"cmd":"press","cell":[0,0]})", "press: no board yet"},
@@ -107,19 +107,41 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
         {R"(["settle"])", "malformed line: a request is a JSON object"},
         {R"({"command":"settle"})", "malformed line: \"cmd\" must name a command"},
         {R"({"cmd":"jump"})", "unknown command: jump"},
-        {R"({"cmd":"advance","seconds":-1})", "advance: seconds must be a non-negative number"},
+        {R"({"cmd":"advance","seconds":-1})", "advance: seconds must be a number from 0 to 3600"},
+        // Once an abort that lost the session, a reply that never came, and an undefined cast.
+        {R"({"cmd":"advance","seconds":1e400})", "malformed line: number overflow parsing '1e400'"},
+        {R"({"cmd":"advance","seconds":1e17})", "advance: seconds must be a number from 0 to 3600"},
+        {R"({"cmd":"advance","seconds":1e300})",
+         "advance: seconds must be a number from 0 to 3600"},
+        {R"({"cmd":"settle","timeout":3600.01})",
+         "settle: timeout must be a number from 0 to 3600"},
+        {R"({"cmd":"frames","count":1000001})",
+         "frames: count must be a whole number from 0 to 1000000"},
+        {R"({"cmd":"tap","screen":[1e30,5]})",
+         "tap: screen must be a point [px, py] of numbers from -10000 to 10000"},
+        {R"({"cmd":"move","screen":[5,-1e30]})",
+         "move: screen must be a point [px, py] of numbers from -10000 to 10000"},
+        {std::string(R"({"cmd":"quit"})") + '\0', "malformed line: a NUL byte at column 15"},
+        {"\xEF\xBB\xBF{\"cmd\":\"quit\"}", "malformed line: a byte-order mark at column 1"},
+        {R"({"cmd":"tap","screen":[-10000,10000]})", ""},
+        // Read no further than the bound: the rest of the line is skipped.
+        {std::string(3 << 20, ' ') + "x", "malformed line: longer than 1048576 bytes"},
         {R"({"cmd":"advance","second":1})", "advance: unknown argument second"},
-        {R"({"cmd":"frames","count":2.5})", "frames: count must be a whole number >= 0"},
-        {R"({"cmd":"frames"})", "frames: count is missing (a whole number >= 0)"},
+        {R"({"cmd":"frames","count":2.5})",
+         "frames: count must be a whole number from 0 to 1000000"},
+        {R"({"cmd":"frames"})", "frames: count is missing (a whole number from 0 to 1000000)"},
         {R"({"cmd":"press"})", "press: give either cell or screen"},
         {R"({"cmd":"press","cell":[0,0],"screen":[1,1]})", "press: give either cell or screen"},
         {R"({"cmd":"press","cell":[5,0]})", "press: cell [5, 0] is outside the 5 x 6 board"},
         {R"({"cmd":"drag","cells":[[0,0],[0,-1]]})",
          "drag: cell [0, -1] is outside the 5 x 6 board"},
-        {R"({"cmd":"tap","screen":[1]})", "tap: screen must be a point [px, py] of numbers"},
+        {R"({"cmd":"tap","screen":[1]})",
+         "tap: screen must be a point [px, py] of numbers from -10000 to 10000"},
         {R"({"cmd":"tap_button","screen":"Lobby"})",
          "tap_button: screen must name a screen type: Gameplay, GameoverWin, GameoverLose, "
-         "CoinsCollection, Reshuffle, Tutorial, Example"},
+         "CoinsCollection, Reshuffle, Tutorial, Pause, Records, NewGameConfirm, Example"},
+        {R"({"cmd":"key","key":"hyper"})",
+         "key: key must name a key (escape, space, a, digit1, ...), not hyper"},
         {R"({"cmd":"tap_button","screen":"GameoverLose"})",
          "tap_button: no GameoverLose screen is open"},
         {R"({"cmd":"set_board","board":[[1,2,3,4,5,6]]})",
@@ -130,13 +152,13 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
     };
     std::vector<std::string> lines;
     for (const Case& c : cases)
-        lines.emplace_back(c.line);
+        lines.push_back(c.line);
     finishTutorial(data);
     const Session s = runDriver(data, lines);
     EXPECT_EQ(s.status, 0);
     ASSERT_EQ(s.replies.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(lines[i]);
+        SCOPED_TRACE(lines[i].substr(0, 80));
         const json& reply = s.replies[i];
         EXPECT_EQ(s.lines[i].rfind(R"({"ok":)", 0), 0u) << "ok comes first";
         if (*cases[i].error == '\0') {
@@ -447,6 +469,59 @@ TEST_F(DriverSessionTest, ABadCommandLineExitsWithStatus2) {
     EXPECT_TRUE(s.replies.empty());
     EXPECT_NE(s.err.find("numchain: --fps needs a whole number from 1 to 10000"), std::string::npos)
         << s.err;
+}
+
+} // namespace
+
+namespace {
+
+// The pause menu as a test drives it: its button, Escape, and the sound switch, whose setting
+// outlives the session and silences the next one.
+TEST_F(DriverSessionTest, TheMenuOpensAndClosesAndTheSoundSwitchSilencesTheNextSession) {
+    finishTutorial(data);
+    const std::vector<std::string> press = {R"({"cmd":"press","cell":[0,0]})",
+                                            R"({"cmd":"release"})", R"({"cmd":"sounds"})"};
+    std::vector<std::string> first = {
+        R"({"cmd":"settle"})",
+        press[0],
+        press[1],
+        press[2],
+        R"({"cmd":"settle"})",
+        R"({"cmd":"tap_button","screen":"Gameplay","button":"Menu"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"state"})",
+        R"({"cmd":"key","key":"escape"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"state"})",
+        R"({"cmd":"key","key":"escape"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"tap_button","screen":"Pause","button":"Sound"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"state"})",
+        R"({"cmd":"tap_button","screen":"Pause","button":"Resume"})",
+        R"({"cmd":"settle"})",
+    };
+    const Session s = runDriver(data, first);
+    ASSERT_EQ(s.replies.size(), first.size());
+    for (const json& reply : s.replies)
+        ASSERT_EQ(reply["ok"], true) << reply;
+    const auto screenTypes = [](const json& state) {
+        std::vector<std::string> types;
+        for (const json& screen : state["screens"])
+            types.push_back(screen["type"]);
+        return types;
+    };
+    EXPECT_EQ(s.replies[3]["sounds"].front(), "select-0") << "a touched tile is heard";
+    EXPECT_EQ(screenTypes(s.replies[7]), (std::vector<std::string>{"Gameplay", "Pause"}));
+    EXPECT_EQ(s.replies[7]["inputEnabled"], false);
+    EXPECT_EQ(screenTypes(s.replies[10]), (std::vector<std::string>{"Gameplay"}));
+    EXPECT_EQ(s.replies[10]["inputEnabled"], true);
+    EXPECT_EQ(s.replies[15]["screens"][1]["texts"]["soundCaption"], "Sound: off");
+    EXPECT_EQ(s.replies[17]["settled"], true);
+
+    const Session next = runDriver(data, {R"({"cmd":"settle"})", press[0], press[1], press[2]});
+    ASSERT_EQ(next.replies.size(), 4u);
+    EXPECT_EQ(next.replies[3]["sounds"], json::array()) << "the sound setting was lost";
 }
 
 } // namespace
