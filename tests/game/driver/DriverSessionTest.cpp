@@ -347,7 +347,7 @@ TEST_F(DriverSessionTest, PointQueriesNameWhatAFingerWouldTouch) {
                             R"({"cmd":"button_point","screen":"GameoverLose"})",
                             R"({"cmd":"button_point","screen":"Gameplay","button":"Nope"})",
                             R"({"cmd":"button_point","screen":"Nope"})",
-                            setBoard(quietBoard(1)),
+                            setBoard(quietBoard(2)),
                             R"({"cmd":"tap","screen":[5,5]})",
                             R"({"cmd":"advance","seconds":5})",
                             R"({"cmd":"button_point","screen":"GameoverLose"})",
@@ -365,9 +365,12 @@ TEST_F(DriverSessionTest, PointQueriesNameWhatAFingerWouldTouch) {
               0u);
     EXPECT_EQ(s.replies[11]["point"], s.replies[12]["point"]);
 
+    // A new game of the same seed: the same board, where the point lies on the cell.
+    const TempFolder fresh;
+    finishTutorial(fresh);
     const Session press =
-        runDriver(data, {R"({"cmd":"settle"})", json{{"cmd", "press"}, {"screen", point}}.dump(),
-                         R"({"cmd":"state"})"});
+        runDriver(fresh, {R"({"cmd":"settle"})", json{{"cmd", "press"}, {"screen", point}}.dump(),
+                          R"({"cmd":"state"})"});
     EXPECT_EQ(press.last()["chain"], json::parse("[[3,2]]"));
 }
 
