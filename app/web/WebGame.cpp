@@ -2,7 +2,7 @@
 
 #include "game/scene/MainScene.hpp"
 
-#include "engine/platform/Log.hpp"
+#include <emscripten.h>
 
 namespace app {
 
@@ -10,6 +10,17 @@ namespace {
 constexpr const char* kDataFolder = "/data";
 // A page that nobody asks keeps at most this many broadcasts and log lines.
 constexpr std::size_t kRecordLimit = 5000;
+
+// Puts the reason on the page in place of the game (the console has the details).
+// clang-format off
+EM_JS(void, showFailure, (const char* text), {
+    const note = document.getElementById("failure");
+    if (note) {
+        note.textContent = UTF8ToString(text);
+        note.hidden = false;
+    }
+});
+// clang-format on
 } // namespace
 
 WebGame::WebGame(std::string assetsFolder)
@@ -22,23 +33,26 @@ void WebGame::start() {
 void WebGame::begin() {
     auto running = std::make_unique<Running>();
     running->platform = engine::WebPlatform::create({}, m_storage);
-    if (!running->platform)
+    if (!running->platform) {
+        showFailure("This browser cannot show numchain: it offers no WebGL 2.");
         return;
+    }
     running->rendered = RenderedScene::create(*running->platform, m_assetsFolder);
-    if (!running->rendered)
+    engine::Scene* scene = running->rendered ? &running->rendered->scene() : nullptr;
+    if (scene)
+        running->recorder.emplace(*scene, GameRecorder::Settings{.limit = kRecordLimit});
+    if (!scene || !running->rendered->load(loadMainScene)) {
+        showFailure("numchain could not start; the browser's console says why.");
         return;
-    engine::Scene& scene = running->rendered->scene();
-    running->recorder.emplace(scene, GameRecorder::Settings{.limit = kRecordLimit});
-    if (!running->rendered->load(loadMainScene))
-        return;
-    running->view.emplace(scene, running->rendered->container());
+    }
+    running->view.emplace(*scene, running->rendered->container());
     running->queries.emplace(*running->view, *running->recorder,
                              [this](glm::vec2 screen) { return toCss(screen); });
     running->queries->install(running->protocol);
-    running->loop.emplace(scene, running->clock, running->rendered->renderer(),
+    running->loop.emplace(*scene, running->clock, running->rendered->renderer(),
                           running->rendered->backend());
     m_running = std::move(running);
-    m_running->platform->run(scene, *m_running->loop);
+    m_running->platform->run(*scene, *m_running->loop);
 }
 
 std::string WebGame::request(std::string_view line) {

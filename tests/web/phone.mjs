@@ -39,11 +39,12 @@ const CHROMIUM_FLAGS = [
   "--no-first-run",
 ];
 
-export async function launchPhone() {
+// extraFlags: more Chromium switches (--disable-webgl for a browser without WebGL).
+export async function launchPhone(extraFlags = []) {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    args: CHROMIUM_FLAGS,
+    args: [...CHROMIUM_FLAGS, ...extraFlags],
   });
   const context = await browser.newContext({
     viewport: { width: PHONE.width, height: PHONE.height },

@@ -198,3 +198,22 @@ describe("the game in a phone's browser", () => {
     assert.deepEqual(page.errors, []);
   });
 });
+
+describe("a browser without WebGL 2", () => {
+  test("says so on the page and in the console", async () => {
+    const server = await serve(SITE);
+    const { browser, context } = await launchPhone(["--disable-webgl"]);
+    try {
+      const page = await openPage(context);
+      await page.goto(server.url);
+      const note = page.locator("#failure");
+      await note.waitFor({ state: "visible", timeout: 20000 });
+      assert.match(await note.textContent(), /WebGL 2/);
+      assert.ok(page.errors.some((e) => e.includes("no WebGL 2 context")), page.errors.join("\n"));
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
