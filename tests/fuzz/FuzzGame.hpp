@@ -12,7 +12,7 @@ inline std::unique_ptr<HeadlessGame> makeFuzzGame(const std::string& dataFolder,
     settings.dataFolder = dataFolder;
     settings.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
     settings.fps = fps;
-    settings.recordEvents = false;
-    settings.echoLog = false;
+    settings.recording.recordEvents = false;
+    settings.recording.echoLog = false;
     return std::make_unique<HeadlessGame>(settings);
 }
