@@ -6,6 +6,7 @@
 
 #include "game/driver/DriverCommands.hpp"
 #include "game/driver/DriverProtocol.hpp"
+#include "game/driver/DriverQueries.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,16 +18,20 @@ struct Session {
     FuzzFolder data{"driver"};
     std::unique_ptr<HeadlessGame> game;
     std::unique_ptr<DriverCommands> commands;
+    std::unique_ptr<DriverQueries> queries;
     DriverProtocol protocol;
 
     void start() {
         protocol = DriverProtocol();
         commands.reset();
+        queries.reset();
         game = makeFuzzGame(data.path().string(), 1);
         if (!game->loaded())
             std::abort();
         commands = std::make_unique<DriverCommands>(*game);
         commands->install(protocol);
+        queries = std::make_unique<DriverQueries>(*game, game->recorder());
+        queries->install(protocol);
     }
 };
 
