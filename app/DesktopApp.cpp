@@ -53,8 +53,8 @@ bool loadScene(const SceneLoader& load, engine::Scene& scene, engine::Container&
 } // namespace
 
 int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
-    std::unique_ptr<engine::SdlPlatform> platform =
-        engine::SdlPlatform::create({.dataFolder = o.dataFolder});
+    std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::create(
+        {.windowSize = {o.windowWidth, o.windowHeight}, .dataFolder = o.dataFolder});
     if (!platform)
         return 1;
     std::optional<engine::Font> font =
@@ -66,7 +66,7 @@ int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
         return 1;
 
     engine::SceneRenderer renderer(&*font);
-    engine::UiRenderer ui;
+    engine::UiRenderer ui(&renderer);
     renderer.addOverlay([&ui](const engine::Scene& s, engine::RenderQueue& q) { ui.draw(s, q); });
 
     engine::Container container;
