@@ -39,6 +39,7 @@
 namespace {
 
 constexpr float kChainLineWidth = 0.28f;
+constexpr float kPointerLineWidth = 0.1f;
 // The chain line lies in front of the raised tiles (see lineOffset), so it is drawn before the
 // other see-through parts of the board: the tiles' numbers stay readable on top of it.
 constexpr int kChainLineSortingOrder = -1;
@@ -82,6 +83,11 @@ void BuildManagers(engine::Scene& scene) {
     line.setSortingOrder(kChainLineSortingOrder);
     line.setEnabled(false);
     manager.lineRenderer = &line;
+    auto& pointerLine = input.createChild("PointerLine").addComponent<engine::LineRenderer>();
+    pointerLine.setWidth(kPointerLineWidth);
+    pointerLine.setSortingOrder(kChainLineSortingOrder);
+    pointerLine.setEnabled(false);
+    manager.pointerLineRenderer = &pointerLine;
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
 
     scene.createObject(MainScene::TutorialName).addComponent<TutorialController>();
