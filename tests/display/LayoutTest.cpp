@@ -9,10 +9,13 @@
 #include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include "tests/display/GameWindow.hpp"
 #include "tests/game/GameFixture.hpp"
+#include "tests/game/TutorialFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
 
 #include <gtest/gtest.h>
@@ -108,6 +111,16 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.xMax() - e && b.x < a.xMax() - e && a.y < b.yMax() - e && b.y < a.yMax() - e;
 }
 
+// Where the pictures for people go: build/layout-shots/NAME.png.
+std::string shot(const std::string& name) {
+    const fs::path folder = fs::path(NUMCHAIN_BINARY_DIR) / "layout-shots";
+    fs::create_directories(folder);
+    std::string file = name;
+    std::replace_if(
+        file.begin(), file.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+    return (folder / (file + ".png")).string();
+}
+
 class LayoutTest : public GameFixture {
 protected:
     void shape(const Shape& s) {
@@ -134,14 +147,6 @@ protected:
                 EXPECT_FALSE(overlap(boxes[i].r, boxes[j].r))
                     << boxes[i].name << " covers " << boxes[j].name;
         }
-    }
-    [[nodiscard]] static std::string shot(const std::string& name) {
-        const fs::path folder = fs::path(NUMCHAIN_BINARY_DIR) / "layout-shots";
-        fs::create_directories(folder);
-        std::string file = name;
-        std::replace_if(
-            file.begin(), file.end(), [](char ch) { return !std::isalnum(ch); }, '_');
-        return (folder / (file + ".png")).string();
     }
     [[nodiscard]] GUIScreen& open(GUIScreenType type) const {
         GUIScreen* s = GameScreens(scene()).open(type);
@@ -292,6 +297,49 @@ TEST_F(LayoutTest, ResizingDuringAMergeLaysEverythingOutOnTheNextFrame) {
     std::vector<Box> boxes = tiles(GameWindow::shared().draw(scene(), steps[3].size));
     boxes.push_back(element(open(GUIScreenType::Gameplay), "TopBar"));
     expectLaidOut(boxes);
+}
+
+} // namespace
+
+namespace {
+
+class TutorialToPlayTest : public TutorialFixture {
+protected:
+    TutorialToPlayTest()
+        : TutorialFixture({R"("MergeNumbers": true, "GenerateBoard": false,
+            "MinSelectionLength": 2, "IsLegalStartPoint": false, "LegalStartPoint": [0, 0],
+            "Board": [], "HandPathPoints": [], "ContinueButton": true, "ButtonText": "GO",
+            "Description": "Welcome!")"}) {}
+};
+
+// From the last tutorial page into play: the presenter fades out with her screen (her parts
+// drawn no more opaque than the screen) over the board dropping in. Pictures of the fade go to
+// build/layout-shots.
+TEST_F(TutorialToPlayTest, ThePresenterFadesWithHerScreen) {
+    settle();
+    GUIScreen* tutorial = GameScreens(scene()).open(GUIScreenType::Tutorial);
+    ASSERT_NE(tutorial, nullptr);
+    const engine::CanvasGroup& group = *tutorial->object().getComponent<engine::CanvasGroup>();
+    const glm::vec4 skin =
+        GameScreens::element(*tutorial, "Head").getComponent<engine::SpriteRenderer>()->color();
+    tap(GameScreens::centre(*tutorial, "NextButton"));
+    GameWindow& window = GameWindow::shared();
+    if (!window.ok())
+        return;
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        frames(4);
+        const float alpha = group.alpha();
+        const engine::RenderQueue& frame =
+            window.draw(scene(), {540, 960}, shot("tutorial to play " + std::to_string(step)));
+        int skinVertices = 0;
+        for (const engine::RenderVertex& v : frame.overlay().vertices)
+            if (glm::vec3(v.color) == glm::vec3(skin)) {
+                ++skinVertices;
+                EXPECT_NEAR(v.color.a, skin.a * alpha, 1e-4f);
+            }
+        EXPECT_EQ(skinVertices > 0, alpha > 0.0f);
+    }
 }
 
 } // namespace
