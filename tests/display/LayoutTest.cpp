@@ -153,6 +153,25 @@ protected:
         EXPECT_NE(s, nullptr);
         return *s;
     }
+    // The game reshaped to s, drawn in the window and saved under the name; none without a
+    // window.
+    const engine::RenderQueue* drawIn(const Shape& s, const std::string& name) {
+        GameWindow& window = GameWindow::shared();
+        if (!window.ok())
+            return nullptr;
+        shape(s);
+        return &window.draw(scene(), s.size, shot(name));
+    }
+    // A 5 x 6 board whose only move is the chain it returns: three 3s with a diagonal step.
+    std::vector<glm::ivec2> threeThrees() {
+        board({5, 6});
+        Rows rows = quietBoard(11);
+        const std::vector<glm::ivec2> chain{{0, 0}, {1, 0}, {2, 1}};
+        for (const glm::ivec2 cell : chain)
+            put(rows, cell, 3);
+        setBoard(rows);
+        return chain;
+    }
     // A fresh board of the size, settled.
     void board(glm::ivec2 cells) {
         GameplayConfiguration::Instance()->GridSize = cells;
@@ -169,11 +188,10 @@ TEST_F(LayoutTest, BoardAndHeaderFitEveryShapeForEveryBoardSize) {
             const std::string name = std::string(s.name) + " board " + std::to_string(cells.x) +
                                      "x" + std::to_string(cells.y);
             SCOPED_TRACE(name);
-            GameWindow& window = GameWindow::shared();
-            if (!window.ok())
+            const engine::RenderQueue* drawn = drawIn(s, name);
+            if (!drawn)
                 return;
-            shape(s);
-            const engine::RenderQueue& frame = window.draw(scene(), s.size, shot(name));
+            const engine::RenderQueue& frame = *drawn;
             std::vector<Box> boxes = tiles(frame);
             ASSERT_EQ(boxes.size(), static_cast<std::size_t>(cells.x * cells.y));
             const engine::Rect board = bounds({boxes.front().r.min(), boxes.back().r.max()});
@@ -205,11 +223,10 @@ TEST_F(LayoutTest, TheTutorialsPresenterBubbleAndBoardFitEveryShape) {
             const std::string name =
                 std::string(s.name) + (withBoard ? " tutorial board" : " tutorial welcome");
             SCOPED_TRACE(name);
-            GameWindow& window = GameWindow::shared();
-            if (!window.ok())
+            const engine::RenderQueue* drawn = drawIn(s, name);
+            if (!drawn)
                 return;
-            shape(s);
-            const engine::RenderQueue& frame = window.draw(scene(), s.size, shot(name));
+            const engine::RenderQueue& frame = *drawn;
             const GUIScreen& screen = open(GUIScreenType::Tutorial);
             std::vector<Box> boxes = tiles(frame);
             EXPECT_EQ(boxes.empty(), !withBoard);
@@ -235,26 +252,18 @@ TEST_F(LayoutTest, TheWinCardAndItsFigureFitEveryShape) {
     settle();
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        GameWindow& window = GameWindow::shared();
-        if (!window.ok())
+        const engine::RenderQueue* frame = drawIn(s, std::string(s.name) + " win");
+        if (!frame)
             return;
-        shape(s);
-        const engine::RenderQueue& frame =
-            window.draw(scene(), s.size, shot(std::string(s.name) + " win"));
         const GUIScreen& win = open(GUIScreenType::GameoverWin);
-        expectLaidOut({element(win, "Card"), figure(frame, GameScreens::element(win, "Figure"))});
+        expectLaidOut({element(win, "Card"), figure(*frame, GameScreens::element(win, "Figure"))});
     }
 }
 
 // A chain half drawn when the screen turns: the board moves, and the next cell the finger
 // reaches on the new screen joins the chain; the line to the finger ends under it.
 TEST_F(LayoutTest, TurningTheScreenMidChainKeepsTheChainUnderTheFinger) {
-    board({5, 6});
-    Rows rows = quietBoard(11);
-    const std::vector<glm::ivec2> chain{{0, 0}, {1, 0}, {2, 1}};
-    for (const glm::ivec2 cell : chain)
-        put(rows, cell, 3);
-    setBoard(rows);
+    const std::vector<glm::ivec2> chain = threeThrees();
     press(chain[0]);
     moveTo(chain[1]);
     const glm::vec2 before = screenPoint(chain[1]);
@@ -275,24 +284,15 @@ TEST_F(LayoutTest, TurningTheScreenMidChainKeepsTheChainUnderTheFinger) {
 // Pictures of a merge while the window is resized frame by frame, for people to look at; the
 // board still fits once it has settled.
 TEST_F(LayoutTest, ResizingDuringAMergeLaysEverythingOutOnTheNextFrame) {
-    board({5, 6});
-    Rows rows = quietBoard(11);
-    const std::vector<glm::ivec2> chain{{0, 0}, {1, 0}, {2, 1}};
-    for (const glm::ivec2 cell : chain)
-        put(rows, cell, 3);
-    setBoard(rows);
+    const std::vector<glm::ivec2> chain = threeThrees();
     drag(chain);
     const Shape steps[] = {{"resize 0", {540, 960}},
                            {"resize 1", {700, 800}},
                            {"resize 2", {900, 600}},
                            {"resize 3", {960, 540}}};
-    for (const Shape& s : steps) {
-        GameWindow& window = GameWindow::shared();
-        if (!window.ok())
+    for (const Shape& s : steps)
+        if (!drawIn(s, std::string("merge ") + s.name))
             return;
-        shape(s);
-        window.draw(scene(), s.size, shot(std::string("merge ") + s.name));
-    }
     settle();
     std::vector<Box> boxes = tiles(GameWindow::shared().draw(scene(), steps[3].size));
     boxes.push_back(element(open(GUIScreenType::Gameplay), "TopBar"));
