@@ -53,8 +53,10 @@ bool loadScene(const SceneLoader& load, engine::Scene& scene, engine::Container&
 } // namespace
 
 int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
-    std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::create(
-        {.windowSize = {o.windowWidth, o.windowHeight}, .dataFolder = o.dataFolder});
+    std::unique_ptr<engine::SdlPlatform> platform =
+        engine::SdlPlatform::create({.windowSize = {o.windowWidth, o.windowHeight},
+                                     .dataFolder = o.dataFolder,
+                                     .sound = o.screenshotPath.empty()});
     if (!platform)
         return 1;
     std::optional<engine::Font> font =

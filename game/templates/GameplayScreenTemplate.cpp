@@ -2,12 +2,14 @@
 
 #include "game/screens/GameplayGUI.hpp"
 #include "game/screens/Krel_SafeAreaPanel.hpp"
+#include "game/menu/GameMenu.hpp"
 #include "game/screens/ScreenArranger.hpp"
+#include "game/templates/MenuLayout.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
-#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -19,7 +21,8 @@ using Align = engine::Text::HorizontalAlignment;
 constexpr float BadgeSize = 76.0f;
 constexpr float CountWidth = 70.0f;
 constexpr float Padding = 10.0f;
-constexpr float ScoreLeft = 26.0f;
+// The menu button sits in the bar's free slot: at its left end in a band, at its foot in a card.
+constexpr float ScoreLeft = Padding + ScreenFit::ButtonSlot + Padding;
 
 // Below the score in the landscape card.
 constexpr float BadgeTop = 90.0f;
@@ -32,14 +35,19 @@ engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
     return *root.findDescendant(name)->getComponent<engine::RectTransform>();
 }
 
-// In a band: the score on the left; on the right the badge, its count, and the free slot.
+// In a band: the menu button and the score on the left; on the right the badge and its count.
 void ArrangeBand(engine::SceneObject& root) {
-    const float right = Padding + ScreenFit::ButtonSlot;
+    const float right = Padding;
+    L::put(rectOf(root, "Menu"), {{0, 0.5f},
+                                  {0, 0.5f},
+                                  {0, 0.5f},
+                                  {Padding, 0},
+                                  glm::vec2(ScreenFit::ButtonSlot)});
     L::put(rectOf(root, "Score"), {{0, 0},
                                    {1, 1},
                                    {0, 0.5f},
                                    {ScoreLeft, 0},
-                                   {-ScoreLeft - right - CountWidth - BadgeSize - 2 * Padding, 0}});
+                                   {-ScoreLeft - right - CountWidth - BadgeSize - Padding, 0}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Left, engine::Text::VerticalAlignment::Middle);
     L::movePanel(
@@ -49,8 +57,13 @@ void ArrangeBand(engine::SceneObject& root) {
            {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-right - CountWidth + 4, 0}, {CountWidth, 60}});
 }
 
-// In a card: the score on top, the badge and its count under it, the free slot at the bottom.
+// In a card: the score on top, the badge and its count under it, the menu button at the foot.
 void ArrangeCard(engine::SceneObject& root) {
+    L::put(rectOf(root, "Menu"), {{0.5f, 0},
+                                  {0.5f, 0},
+                                  {0.5f, 0},
+                                  {0, 2 * Padding},
+                                  glm::vec2(ScreenFit::ButtonSlot)});
     L::put(rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * Padding, 50}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Center, engine::Text::VerticalAlignment::Middle);
@@ -63,6 +76,22 @@ void ArrangeCard(engine::SceneObject& root) {
             {0, 0.5f},
             {BadgeSize * 0.5f - CountWidth * 0.5f + 4, -BadgeTop - BadgeSize * 0.5f},
             {CountWidth, 60}});
+}
+
+// The menu button: a round button with three bars on it; the layout puts it in the free slot.
+void BuildMenuButton(engine::SceneObject& bar) {
+    engine::Button& button =
+        L::button(bar, "Menu", L::at({0, 0.5f}, {0, 0}, glm::vec2(ScreenFit::ButtonSlot)), "",
+                  MenuLayout::Slate);
+    MenuLayout::Bind(button, &GameMenu::Open);
+    for (int i = -1; i <= 1; ++i) {
+        engine::SceneObject& line = button.object().createChild("Bar" + std::to_string(i + 2));
+        L::rect(line, L::at({0.5f, 0.5f}, {0, 12.0f * static_cast<float>(i)}, {30, 5}));
+        auto& image = line.addComponent<engine::Image>();
+        image.setColor(L::White);
+        image.setCornerRadius(2.5f);
+        image.setRaycastTarget(false);
+    }
 }
 
 void Arrange(engine::SceneObject& root, const ScreenFit& fit) {
@@ -89,6 +118,7 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     bar.setRaycastTarget(false); // the bar shows; it takes no taps
     engine::SceneObject& barObject = bar.object();
 
+    BuildMenuButton(barObject);
     gui.score = &L::label(barObject, "Score", L::fill(), "Score: 0", 34, L::Ink, Align::Left);
     engine::Image& badge = L::panel(barObject, "BestBadge",
                                     L::at({1, 0.5f}, {0, 0}, glm::vec2(BadgeSize)), L::White, 22);
