@@ -177,6 +177,18 @@ void ScreenLayout::arrangeResult(engine::SceneObject& root, const ScreenFit& fit
     }
 }
 
+void ScreenLayout::fitCard(engine::SceneObject& root, const ScreenFit& fit) {
+    engine::Image& card = *root.findChild("Card")->getComponent<engine::Image>();
+    const glm::vec2 size = card.object().getComponent<engine::RectTransform>()->sizeDelta();
+    const glm::vec2 room = fit.content.size() / fit.unit;
+    const float k = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const glm::vec2 centre = (fit.content.center() - fit.screen * 0.5f) / fit.unit;
+    movePanel(card, at({0.5f, 0.5f}, centre, size));
+    for (const char* name : {"Card", "CardShadow"})
+        if (engine::SceneObject* o = root.findChild(name))
+            o->transform().setLocalScale({k, k, 1.0f});
+}
+
 void ScreenLayout::showScores(engine::Text& score, engine::Text& best, int points, int bestPoints) {
     score.setText("Your score: " + std::to_string(points));
     best.setText("Best score: " + std::to_string(bestPoints));

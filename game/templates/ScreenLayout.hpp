@@ -91,6 +91,9 @@ public:
     // Lays out a result card, and the figure's mark on it when it has one: in portrait the
     // figure stands on the card, in landscape beside it.
     static void arrangeResult(engine::SceneObject& root, const ScreenFit& fit);
+    // Centres a modal card (see modalCard) in the room the screen leaves, made smaller where it
+    // would not fit (a tall menu on a landscape screen).
+    static void fitCard(engine::SceneObject& root, const ScreenFit& fit);
     // The height of the win card's figure, in canvas units.
     static constexpr float ResultFigureHeight = 170.0f;
     // Writes the two lines of a result card.

@@ -4,6 +4,7 @@
 #include "game/chain/LevelController.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/menu/GameMenu.hpp"
 #include "game/templates/FigureTemplate.hpp"
 
 #include "engine/platform/HeadlessPlatform.hpp"
@@ -257,6 +258,22 @@ TEST_F(LayoutTest, TheWinCardAndItsFigureFitEveryShape) {
             return;
         const GUIScreen& win = open(GUIScreenType::GameoverWin);
         expectLaidOut({element(win, "Card"), figure(*frame, GameScreens::element(win, "Figure"))});
+    }
+}
+
+// The tallest menu panel, on the shortest screens too.
+TEST_F(LayoutTest, ThePauseMenuFitsEveryShape) {
+    settle();
+    scene().findComponent<GameMenu>()->Open();
+    advance(0.5);
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        if (!drawIn(s, std::string(s.name) + " pause"))
+            return;
+        const GUIScreen& pause = open(GUIScreenType::Pause);
+        expectLaidOut({element(pause, "Card")});
+        EXPECT_TRUE(inside(element(pause, "Vibration").r, element(pause, "Card").r))
+            << "the last button stays on its card";
     }
 }
 
