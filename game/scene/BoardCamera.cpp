@@ -22,6 +22,8 @@ void BoardCamera::inject(const engine::Container& c) {
 }
 
 void BoardCamera::onEnable() {
+    if (auto* camera = getComponent<engine::Camera>())
+        camera->setFieldOfView(FieldOfView);
     Frame();
 }
 
@@ -58,8 +60,12 @@ void BoardCamera::Frame() {
     const float cell = CellPixels(fit.board, Cells());
     const float tanHalf = std::tan(glm::radians(FieldOfView * 0.5f));
     const float distance = std::max(fit.screen.y / (cell * 2.0f * tanHalf), MinDistance);
-    camera->setFieldOfView(FieldOfView);
-    transform().setPosition({0.0f, 0.0f, BoardZ - distance});
+    const glm::vec3 position{0.0f, 0.0f, BoardZ - distance};
     const glm::vec2 half = glm::max(fit.screen * 0.5f, glm::vec2(0.5f));
-    camera->setLensShift((fit.board.center() - half) / half);
+    const glm::vec2 shift = (fit.board.center() - half) / half;
+    // Written only when they change: a still camera leaves the transform untouched.
+    if (transform().position() != position)
+        transform().setPosition(position);
+    if (camera->lensShift() != shift)
+        camera->setLensShift(shift);
 }

@@ -15,6 +15,9 @@ void ScreenFigure::onUpdate() {
 }
 
 void ScreenFigure::Place() {
-    object().transform().setLocalScale(glm::vec3(FigureTemplate::HeightFor(object(), units)));
+    const glm::vec3 scale(FigureTemplate::HeightFor(object(), units));
+    // Written only when they change: a still figure leaves its transform untouched.
+    if (transform().localScale() != scale)
+        transform().setLocalScale(scale);
     FigureTemplate::PlaceUnder(object(), *m_mark);
 }

@@ -159,7 +159,9 @@ void FigureTemplate::PlaceUnder(engine::SceneObject& figure, const engine::RectT
     const glm::vec2 point = mark.screenRect().center();
     const float distance = Depth - camera->transform().position().z;
     const glm::vec3 world = camera->screenToWorldPoint({point.x, point.y, distance});
-    figure.transform().setPosition({world.x, world.y, Depth});
+    const glm::vec3 feet{world.x, world.y, Depth};
+    if (figure.transform().position() != feet)
+        figure.transform().setPosition(feet);
 }
 
 void FigureTemplate::Show(engine::SceneObject& figure, engine::Animator& animator,
