@@ -294,6 +294,9 @@ TEST_F(LayoutTest, TurningTheScreenMidChainKeepsTheChainUnderTheFinger) {
     const glm::vec3 end = engine::Camera::main(scene())->worldToScreenPoint(toFinger.position(1));
     EXPECT_NEAR(end.x, screenPoint(chain[2]).x, 1.0f);
     EXPECT_NEAR(end.y, screenPoint(chain[2]).y, 1.0f);
+    // The finger halfway to the next cell: the thin line leads there from the chain.
+    movePointer((screenPoint(chain[2]) + screenPoint({3, 2})) * 0.5f);
+    drawIn(kShapes[7], "chain after a turn");
     release();
     settle();
 }
