@@ -1,8 +1,8 @@
 #include "game/templates/GameplayScreenTemplate.hpp"
 
+#include "game/menu/GameMenu.hpp"
 #include "game/screens/GameplayGUI.hpp"
 #include "game/screens/Krel_SafeAreaPanel.hpp"
-#include "game/menu/GameMenu.hpp"
 #include "game/screens/ScreenArranger.hpp"
 #include "game/templates/MenuLayout.hpp"
 #include "game/templates/ScreenLayout.hpp"
@@ -38,11 +38,8 @@ engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
 // In a band: the menu button and the score on the left; on the right the badge and its count.
 void ArrangeBand(engine::SceneObject& root) {
     const float right = Padding;
-    L::put(rectOf(root, "Menu"), {{0, 0.5f},
-                                  {0, 0.5f},
-                                  {0, 0.5f},
-                                  {Padding, 0},
-                                  glm::vec2(ScreenFit::ButtonSlot)});
+    L::put(rectOf(root, "Menu"),
+           {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Padding, 0}, glm::vec2(ScreenFit::ButtonSlot)});
     L::put(rectOf(root, "Score"), {{0, 0},
                                    {1, 1},
                                    {0, 0.5f},
@@ -59,11 +56,8 @@ void ArrangeBand(engine::SceneObject& root) {
 
 // In a card: the score on top, the badge and its count under it, the menu button at the foot.
 void ArrangeCard(engine::SceneObject& root) {
-    L::put(rectOf(root, "Menu"), {{0.5f, 0},
-                                  {0.5f, 0},
-                                  {0.5f, 0},
-                                  {0, 2 * Padding},
-                                  glm::vec2(ScreenFit::ButtonSlot)});
+    L::put(rectOf(root, "Menu"),
+           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * Padding}, glm::vec2(ScreenFit::ButtonSlot)});
     L::put(rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * Padding, 50}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Center, engine::Text::VerticalAlignment::Middle);
