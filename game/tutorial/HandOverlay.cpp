@@ -17,7 +17,8 @@ constexpr int kOverlaySortingOrder = 1000;
 constexpr const char* kOutlineGlyph = "\xE2\x98\x9E";
 constexpr const char* kFillGlyph = "\xE2\x98\x9B";
 constexpr float kTurn = 90.0f;
-// The glyph's height as a share of the screen's height.
+constexpr glm::vec2 kReferenceScreen{540.0f, 960.0f};
+// The glyph's height as a share of the reference screen's height.
 constexpr float kHandHeightShare = 0.12f;
 // Where the fingertip lies from the top centre of the unturned glyph's box, in glyph heights,
 // measured on the shipped font's outline: the right end of the finger, below the top.
@@ -50,11 +51,15 @@ void addGlyph(engine::SceneObject& parent, const char* name, const char* glyph,
 } // namespace
 
 UA_Hand& addHandOverlay(engine::Scene& scene) {
-    const float height = engine::Canvas::screenSize(scene).y * kHandHeightShare;
+    // In the units of a canvas on the reference screen, so the hand keeps its share of the
+    // screen through a resize.
+    const float height = kReferenceScreen.y * kHandHeightShare;
 
     engine::SceneObject& root = scene.createObject("HandOverlay");
     addRect(root);
-    root.addComponent<engine::Canvas>().setSortingOrder(kOverlaySortingOrder);
+    auto& canvas = root.addComponent<engine::Canvas>();
+    canvas.setSortingOrder(kOverlaySortingOrder);
+    canvas.setReferenceResolution(kReferenceScreen);
     auto& group = root.addComponent<engine::CanvasGroup>();
     group.setBlocksRaycasts(false);
     group.setInteractable(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -79,6 +80,21 @@ TEST(HandOverlayTest, TheShippedFontsHandFollowsThePointerWithItsFingertip) {
     EXPECT_NEAR(filled.y, drawn.y, 1.5f);
     EXPECT_EQ(engine::CanvasGroup::alphaAt(glyph->object()), 1.0f) << "shown from the start";
     EXPECT_FALSE(engine::CanvasGroup::blocksRaycastsAt(glyph->object())) << "taps go through";
+
+    // A resized or turned screen: the fingertip stays on the pointer, the hand keeps its share.
+    engine::HeadlessPlatform device(::testing::TempDir() + "hand_overlay_test");
+    scene.setPlatform(&device);
+    const float height = fingertip->screenRect().height;
+    for (const glm::ivec2 size : {glm::ivec2(1080, 1920), glm::ivec2(1920, 1080)}) {
+        SCOPED_TRACE(size.x);
+        device.setScreenSize(size);
+        scene.frame(kDt);
+        const glm::vec2 moved = drawnFingertip(*font, *glyph);
+        EXPECT_NEAR(moved.x, 100.0f, 6.0f);
+        EXPECT_NEAR(moved.y, 200.0f, 6.0f);
+        EXPECT_NEAR(fingertip->screenRect().height, height * 2.0f, 1.0f);
+    }
+    scene.setPlatform(nullptr);
 
     scene.input().keyboard().setKey(engine::Key::H, true);
     for (int i = 0; i < 3; ++i)
