@@ -39,8 +39,10 @@ int takeScreenshot(const DesktopOptions& o, engine::SdlPlatform& platform, Rende
 } // namespace
 
 int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
-    std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::create(
-        {.dataFolder = o.dataFolder, .sound = o.screenshotPath.empty()});
+    std::unique_ptr<engine::SdlPlatform> platform =
+        engine::SdlPlatform::create({.windowSize = {o.windowWidth, o.windowHeight},
+                                     .dataFolder = o.dataFolder,
+                                     .sound = o.screenshotPath.empty()});
     if (!platform)
         return 1;
     std::unique_ptr<RenderedScene> game = RenderedScene::create(*platform, o.assetsFolder);

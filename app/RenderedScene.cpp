@@ -21,7 +21,8 @@ std::unique_ptr<RenderedScene> RenderedScene::create(engine::Platform& platform,
 
 RenderedScene::RenderedScene(engine::Platform& platform, engine::Font font,
                              std::unique_ptr<engine::GlRenderer> backend)
-    : m_font(std::move(font)), m_backend(std::move(backend)), m_renderer(&m_font) {
+    : m_font(std::move(font)), m_backend(std::move(backend)), m_renderer(&m_font),
+      m_ui(&m_renderer) {
     m_renderer.addOverlay(
         [this](const engine::Scene& s, engine::RenderQueue& q) { m_ui.draw(s, q); });
     m_scene.setPlatform(&platform);
