@@ -71,6 +71,7 @@ describe("the game in a phone's browser", () => {
   });
 
   test("the frame shows the game, not a blank canvas", async () => {
+    await waitForState(page, (s) => s.screens.some((x) => x.type === "Tutorial" && x.alpha === 1), "the tutorial faded in");
     const shot = await screenshot(page, `${SHOTS}/phone-portrait.png`);
     const { point } = await ask(page, { cmd: "button_point", screen: "Tutorial" });
     const button = shot.pixel(point[0], point[1] - 20);
