@@ -25,7 +25,7 @@ namespace {
 constexpr int kFallbackFrameRate = 60;
 
 // Local wall-clock time now, in minutes since the zero date-time, with a fraction.
-double LocalMinutesSinceZeroDateTime() {
+double localMinutesSinceZeroDateTime() {
     using namespace std::chrono;
     const auto now = time_point_cast<microseconds>(system_clock::now());
     const std::time_t t = system_clock::to_time_t(now);
@@ -190,5 +190,5 @@ void GameManager::ReplayTutorial() {
 }
 
 void GameManager::OnQuitTimeSave() {
-    Progress.appQuitTime = LocalMinutesSinceZeroDateTime();
+    Progress.appQuitTime = localMinutesSinceZeroDateTime();
 }

@@ -59,7 +59,7 @@ constexpr float kChainLineWidth = 0.28f;
 // other see-through parts of the board: the tiles' numbers stay readable on top of it.
 constexpr int kChainLineSortingOrder = -1;
 
-float CameraDistance(const engine::Scene& scene) {
+float cameraDistance(const engine::Scene& scene) {
     const glm::ivec2 screen =
         scene.platform() ? scene.platform()->screenSize() : glm::ivec2(540, 960);
     const float aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(screen.y, 1));
@@ -68,10 +68,10 @@ float CameraDistance(const engine::Scene& scene) {
                      kMinCameraDistance});
 }
 
-void BuildCamera(engine::Scene& scene) {
+void buildCamera(engine::Scene& scene) {
     engine::SceneObject& object = scene.createObject(MainScene::CameraName);
     object.setTag("MainCamera");
-    object.transform().setPosition({0.0f, kCameraLift, kBoardZ - CameraDistance(scene)});
+    object.transform().setPosition({0.0f, kCameraLift, kBoardZ - cameraDistance(scene)});
     object.addComponent<engine::Camera>().setFieldOfView(kFieldOfView);
 
     // Light from above and a little in front, so tile faces are lit and their tops catch it.
@@ -80,7 +80,7 @@ void BuildCamera(engine::Scene& scene) {
     light.addComponent<engine::Light>();
 }
 
-void BuildBoard(engine::Scene& scene) {
+void buildBoard(engine::Scene& scene) {
     // The board object holds nothing but its tiles: its centring looks at all of its children.
     engine::SceneObject& board = scene.createObject(MainScene::BoardName);
     auto& grid = board.addComponent<GridController>();
@@ -92,7 +92,7 @@ void BuildBoard(engine::Scene& scene) {
     grid.LineRenderer = &line;
 }
 
-void BuildManagers(engine::Scene& scene) {
+void buildManagers(engine::Scene& scene) {
     scene.createObject("GameManager").addComponent<GameManager>();
     scene.createObject("LevelController").addComponent<LevelController>();
     scene.createObject("GUIManager").addComponent<GUIManager>();
@@ -114,7 +114,7 @@ void BuildManagers(engine::Scene& scene) {
     scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
 }
 
-void BuildCanvas(engine::Scene& scene) {
+void buildCanvas(engine::Scene& scene) {
     scene.createObject(MainScene::CanvasName).addComponent<engine::Canvas>();
     engine::SceneObject& events = scene.createObject("EventSystem");
     events.addComponent<engine::EventSystem>();
@@ -124,7 +124,7 @@ void BuildCanvas(engine::Scene& scene) {
 // An asset the game reads: there, or one error line. A file that is there but broken has had
 // its line from the loader (the file and the member); one that is absent, or holds another
 // type, is reported here by the file the shipped assets keep it in.
-template <class T> bool Readable() {
+template <class T> bool readable() {
     if (T::Instance())
         return true;
     const std::string path = Configuration::AssetPath(T::TypeName);
@@ -141,15 +141,15 @@ template <class T> bool Readable() {
 
 // The four assets the game reads must be there before anything is built; the first one that
 // is not stops the check, so a single fault gives a single line.
-bool ConfigurationReadable() {
-    return Readable<AssetsConfiguration>() && Readable<GameplayConfiguration>() &&
-           Readable<GUIConfiguration>() && Readable<LevelsConfiguration>();
+bool configurationReadable() {
+    return readable<AssetsConfiguration>() && readable<GameplayConfiguration>() &&
+           readable<GUIConfiguration>() && readable<LevelsConfiguration>();
 }
 
 // A template that a configuration asset names but nobody registered would only fail when it
 // is first made (the first screen, the first tutorial board), long after start-up; so each name
 // is looked up here, and the first unknown one stops start-up with one line.
-bool TemplateKnown(const Configuration& asset, const std::string& member, const std::string& name) {
+bool templateKnown(const Configuration& asset, const std::string& member, const std::string& name) {
     if (engine::TemplateRegistry::global().contains(name))
         return true;
     const std::filesystem::path file =
@@ -159,15 +159,15 @@ bool TemplateKnown(const Configuration& asset, const std::string& member, const 
     return false;
 }
 
-bool TemplatesKnown() {
+bool templatesKnown() {
     const AssetsConfiguration& assets = *AssetsConfiguration::Instance();
-    if (!TemplateKnown(assets, "NumberPrefab", assets.NumberPrefab) ||
-        !TemplateKnown(assets, "HandPrefab", assets.HandPrefab))
+    if (!templateKnown(assets, "NumberPrefab", assets.NumberPrefab) ||
+        !templateKnown(assets, "HandPrefab", assets.HandPrefab))
         return false;
     const GUIConfiguration& gui = *GUIConfiguration::Instance();
     for (std::size_t i = 0; i < gui.AllGUIScreens.size(); ++i) {
         const std::string member = "AllGUIScreens[" + std::to_string(i) + "].Template";
-        if (!TemplateKnown(gui, member, gui.AllGUIScreens[i].Template))
+        if (!templateKnown(gui, member, gui.AllGUIScreens[i].Template))
             return false;
     }
     return true;
@@ -176,21 +176,21 @@ bool TemplatesKnown() {
 } // namespace
 
 void MainScene::Build(engine::Scene& scene) {
-    BuildCamera(scene);
-    BuildBoard(scene);
-    BuildManagers(scene);
-    BuildCanvas(scene);
+    buildCamera(scene);
+    buildBoard(scene);
+    buildManagers(scene);
+    buildCanvas(scene);
 }
 
 bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     // The configuration and the templates are the scene's game's.
     const engine::Context::Scope scope(scene.context());
-    if (!ConfigurationReadable())
+    if (!configurationReadable())
         return false;
     NumberTemplate::Register();
     ScreenTemplates::Register();
     TutorialHandTemplate::Register();
-    if (!TemplatesKnown())
+    if (!templatesKnown())
         return false;
     scene.setContainer(&container);
     try {

@@ -24,7 +24,7 @@ constexpr float PresenterX = 0.15f;
 constexpr float PresenterPixels = 200.0f;
 constexpr float DescriptionSize = 28.0f;
 
-engine::Text& BuildBubble(engine::SceneObject& root) {
+engine::Text& buildBubble(engine::SceneObject& root) {
     engine::Image& bubble = L::panel(
         root, "Bubble",
         {{BubbleLeft, 1}, {0.96f, 1}, {0.5f, 1}, {0, -BubbleTop}, {0, BubbleHeight}}, L::Card, 32);
@@ -51,7 +51,7 @@ void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     L::screen(root, GUIScreenType::Tutorial, SortOrder);
     auto& gui = root.addComponent<TutorialGUI>();
 
-    gui.levelDescription = &BuildBubble(root);
+    gui.levelDescription = &buildBubble(root);
     gui.nextButton =
         &L::button(root, "NextButton", L::at({0.5f, 0}, {0, 120}, {320, 100}), "NEXT", NextOrange);
     gui.buttonText = gui.nextButton->object().getComponentInChildren<engine::Text>(true);
