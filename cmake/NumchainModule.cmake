@@ -1,23 +1,17 @@
 # numchain_module(NAME DIRS dir... [DEPS target...] [LIBS library...] [THIRD_PARTY tag...]
-#                 [LEAN_HEADERS dir...] [BUILD_IF variable])
+#                 [LEAN_HEADERS dir...])
 #
 # One module of the layering: a static library of the .cpp files directly in DIRS (folders
 # relative to the source root, not their subfolders: a backend in engine/platform/sdl is a
 # module of its own). DEPS are the modules it may use; they are linked PUBLIC and are the only
 # folders of ours that its files may include. LIBS are linked PRIVATE. THIRD_PARTY names the
 # library headers that only this module may include (SDL, GL). The headers in LEAN_HEADERS
-# folders (those that nearly every file includes) include no JSON library. A module with
-# BUILD_IF is built only when that variable is true (a backend of another build), but its
-# folders keep their rules either way.
+# folders (those that nearly every file includes) include no JSON library.
 #
 # Every module is written to ${CMAKE_BINARY_DIR}/layers.txt by numchain_write_layers(), which
 # the layering test reads, so the targets are the one statement of who may include whom.
 function(numchain_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 M "" "BUILD_IF" "DIRS;DEPS;LIBS;THIRD_PARTY;LEAN_HEADERS")
-    numchain_record_layer(${name} "${M_DIRS}" "${M_DEPS}" "${M_THIRD_PARTY}" "${M_LEAN_HEADERS}")
-    if(M_BUILD_IF AND NOT ${M_BUILD_IF})
-        return()
-    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 M "" "" "DIRS;DEPS;LIBS;THIRD_PARTY;LEAN_HEADERS")
     set(sources "")
     foreach(dir ${M_DIRS})
         file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -34,12 +28,10 @@ function(numchain_module name)
         target_compile_features(${name} INTERFACE cxx_std_20)
         target_link_libraries(${name} INTERFACE ${M_DEPS} ${M_LIBS})
     endif()
-endfunction()
-
-function(numchain_record_layer name dirs deps third lean)
-    foreach(field dirs deps third lean)
-        string(JOIN "," ${field} ${${field}})
-    endforeach()
+    string(JOIN "," dirs ${M_DIRS})
+    string(JOIN "," deps ${M_DEPS})
+    string(JOIN "," third ${M_THIRD_PARTY})
+    string(JOIN "," lean ${M_LEAN_HEADERS})
     set_property(GLOBAL APPEND PROPERTY NUMCHAIN_MODULES
                  "${name}|${dirs}|${deps}|${third}|${lean}")
 endfunction()
