@@ -56,7 +56,8 @@ void LevelController::OnNumberSelected(Number* number, engine::LineRenderer* lin
     const auto it = std::find(SelectedNumberTiles.begin(), SelectedNumberTiles.end(), number);
     if (it == SelectedNumberTiles.end()) {
         SelectedNumberTiles.push_back(number);
-        SoundPlayer::PlayIn(scene(), Sound::Select, static_cast<int>(SelectedNumberTiles.size()) - 1);
+        SoundPlayer::PlayIn(scene(), Sound::Select,
+                            static_cast<int>(SelectedNumberTiles.size()) - 1);
         return;
     }
     if (it + 1 != SelectedNumberTiles.end())
@@ -108,7 +109,7 @@ engine::Routine LevelController::MergeStep(std::size_t i) {
     Number* merged = SelectedNumberTiles[i];
     Number* next = SelectedNumberTiles[i + 1];
 
-    gameManager->SetPoints(gameManager->Points() + static_cast<int>(i));
+    gameManager->AddPoints(static_cast<int>(i));
     scene().bus().broadcast(Message::UpdatePoints);
     SoundPlayer::PlayIn(scene(), Sound::Merge, static_cast<int>(i));
     gridController->Numbers()(merged->Position.x, merged->Position.y) = nullptr;
