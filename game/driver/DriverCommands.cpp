@@ -17,6 +17,18 @@ using Json = nlohmann::ordered_json;
 constexpr double kMaxSeconds = 3600.0;
 constexpr int kMaxFrames = 1'000'000;
 
+const char* hapticName(engine::HapticImpulse impulse) {
+    switch (impulse) {
+    case engine::HapticImpulse::Light:
+        return "light";
+    case engine::HapticImpulse::Medium:
+        return "medium";
+    case engine::HapticImpulse::Warning:
+        return "warning";
+    }
+    return "unknown";
+}
+
 std::string sizeText(int columns, int rows) {
     return std::to_string(columns) + " x " + std::to_string(rows);
 }
@@ -44,6 +56,7 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("quit", {}, &DriverCommands::quit);
     add("set_board", {"board"}, &DriverCommands::setBoard);
     add("sounds", {}, &DriverCommands::sounds);
+    add("haptics", {}, &DriverCommands::haptics);
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
@@ -165,6 +178,17 @@ DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
     Json j;
     j["sounds"] = Json(audio.played());
     audio.clear();
+    return j;
+}
+
+DriverCommands::Reply DriverCommands::haptics(const CommandArgs&) {
+    engine::HeadlessPlatform& platform = m_game.platform();
+    Json names = Json::array();
+    for (const engine::HapticImpulse impulse : platform.haptics())
+        names.push_back(hapticName(impulse));
+    platform.clearHaptics();
+    Json j;
+    j["haptics"] = std::move(names);
     return j;
 }
 

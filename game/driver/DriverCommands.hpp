@@ -32,6 +32,7 @@ private:
     Reply quit(const CommandArgs& args);
     Reply setBoard(const CommandArgs& args);
     Reply sounds(const CommandArgs& args);
+    Reply haptics(const CommandArgs& args);
 
     // The screen point that a command's exactly one of "cell" and "screen" names.
     [[nodiscard]] glm::vec2 pointerTarget(const CommandArgs& args) const;

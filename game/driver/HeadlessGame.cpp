@@ -3,6 +3,7 @@
 #include "game/config/Configuration.hpp"
 #include "game/scene/MainScene.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/input/InputSystem.hpp"
 

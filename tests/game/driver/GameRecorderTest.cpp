@@ -1,5 +1,6 @@
 #include "game/driver/GameRecorder.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/context/Context.hpp"
 #include "engine/core/Scene.hpp"
 
