@@ -251,6 +251,7 @@ void Scene::processDeferred() {
 }
 
 void Scene::frame(float unscaledDelta) {
+    m_frameRequested = false;
     m_time.advance(unscaledDelta);
     m_input->update();
     runFixedSteps();
@@ -263,6 +264,13 @@ void Scene::frame(float unscaledDelta) {
         std::erase(m_components, nullptr);
         m_compactNeeded = false;
     }
+}
+
+double Scene::secondsUntilNextFrame() const {
+    if (m_frameRequested || !m_pendingStart.empty() || !m_deferredObjects.empty() ||
+        !m_deferredComponents.empty() || m_physics->moving())
+        return 0.0;
+    return std::min(m_routines.secondsUntilDue(), m_tweens->secondsUntilDue(m_time));
 }
 
 void Scene::pause(bool paused) {

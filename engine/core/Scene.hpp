@@ -82,6 +82,14 @@ public:
     [[nodiscard]] std::vector<T*> findComponents(bool includeInactive = false) const;
 
     void frame(float unscaledDelta);
+    // Seconds of unscaled time until the scene next needs a frame when no input arrives: 0
+    // while anything moves (a tween, a routine waiting for a frame, a body, a component that
+    // asked for one), else the time to the next timer (a routine's wait, a delayed call), or
+    // infinity when only input can change anything. Asked after a frame.
+    [[nodiscard]] double secondsUntilNextFrame() const;
+    // Called during a frame by a component whose picture keeps changing (an animation that
+    // plays, particles in flight): the next frame is needed at once.
+    void requestFrame() { m_frameRequested = true; }
     void pause(bool paused);
     void quit();
     [[nodiscard]] bool quitting() const { return m_quitting; }
@@ -129,6 +137,7 @@ private:
     double m_fixedAccumulator = 0.0;
     bool m_quitting = false;
     bool m_compactNeeded = false;
+    bool m_frameRequested = false;
 };
 
 template <class F> void Scene::forEachComponent(F&& f) const {

@@ -9,6 +9,7 @@ namespace engine {
 
 void Animator::setController(AnimatorController controller) {
     m_controller = std::move(controller);
+    m_clip = m_controller->clip(getInteger(m_controller->parameter()));
     m_stateTime = 0.0f;
     m_blendFrom = m_pose;
     evaluate();
@@ -24,6 +25,7 @@ void Animator::setInteger(const std::string& name, int value) {
     m_integers[name] = value;
     if (!m_controller || name != m_controller->parameter() || old == value)
         return;
+    m_clip = m_controller->clip(value);
     m_blendFrom = m_pose;
     m_stateTime = 0.0f;
     evaluate();
@@ -40,8 +42,19 @@ glm::mat4 Animator::offsetMatrix() const {
 }
 
 void Animator::onUpdate() {
+    if (!playing())
+        return;
     m_stateTime += scene().time().deltaTime;
     evaluate();
+    scene().requestFrame();
+}
+
+bool Animator::playing() const {
+    if (!m_controller)
+        return false;
+    // A clip that has played to its end holds its pose, and so does a finished blend.
+    return m_stateTime < m_controller->blendTime() ||
+           (m_clip && (m_clip->loop || m_stateTime < m_clip->length));
 }
 
 void Animator::evaluate() {
@@ -49,8 +62,7 @@ void Animator::evaluate() {
         m_pose = {};
         return;
     }
-    const AnimationClip* clip = m_controller->clip(getInteger(m_controller->parameter()));
-    const Pose target = clip ? clip->evaluate(m_stateTime) : Pose{};
+    const Pose target = m_clip ? m_clip->evaluate(m_stateTime) : Pose{};
     const float blend = m_controller->blendTime();
     m_pose = blend > 0.0f && m_stateTime < blend
                  ? Pose::lerp(m_blendFrom, target, m_stateTime / blend)

@@ -29,6 +29,8 @@ public:
     // The pose as a matrix, applied after the object's local matrix.
     [[nodiscard]] glm::mat4 offsetMatrix() const;
     [[nodiscard]] float stateTime() const { return m_stateTime; }
+    // True while the pose changes with time: a looping clip, one not yet at its end, a blend.
+    [[nodiscard]] bool playing() const;
 
 protected:
     void onUpdate() override;
@@ -37,6 +39,7 @@ private:
     void evaluate();
 
     std::optional<AnimatorController> m_controller;
+    const AnimationClip* m_clip = nullptr; // the current state's, in m_controller
     std::map<std::string, int, std::less<>> m_integers;
     Pose m_pose;
     Pose m_blendFrom;

@@ -16,6 +16,12 @@ FrameLoop::FrameLoop(Scene& scene, Clock& clock, const SceneRenderer& renderer,
 bool FrameLoop::step(glm::ivec2 screen) {
     m_scene->frame(m_clock->tick());
     ++m_framesRun;
+    if (idleFor() > 0.0)
+        m_clock->mayIdle();
+    return draw(screen);
+}
+
+bool FrameLoop::draw(glm::ivec2 screen) {
     if (screen.x <= 0 || screen.y <= 0)
         return false;
     m_renderer->build(*m_scene, screen, m_next);
@@ -26,6 +32,10 @@ bool FrameLoop::step(glm::ivec2 screen) {
     m_mustDraw = false;
     ++m_framesDrawn;
     return true;
+}
+
+double FrameLoop::idleFor() const {
+    return m_scene->secondsUntilNextFrame();
 }
 
 } // namespace engine

@@ -48,6 +48,10 @@ void ParticleSystem::spawn(int count) {
 }
 
 void ParticleSystem::onUpdate() {
+    // An empty system costs nothing and lets the loop sleep.
+    if (!isPlaying())
+        return;
+    scene().requestFrame();
     const float dt = scene().time().deltaTime;
     for (Particle& p : m_particles) {
         p.age += dt;

@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace engine {
 
@@ -181,6 +183,30 @@ bool RoutineScheduler::due(const RoutineRecord& r) const {
     default:
         return false;
     }
+}
+
+double RoutineScheduler::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& r : m_records) {
+        if (r->id == 0 || r->killed)
+            continue;
+        switch (r->wait.kind) {
+        case WaitKind::NextFrame:
+        case WaitKind::FixedStep:
+            return 0.0;
+        case WaitKind::Seconds:
+            if (m_time->timeScale > 0.0f)
+                soonest = std::min(soonest,
+                                   std::max(0.0, r->resumeAt - m_time->time) / m_time->timeScale);
+            break;
+        case WaitKind::UnscaledSeconds:
+            soonest = std::min(soonest, std::max(0.0, r->resumeAt - m_time->unscaledTime));
+            break;
+        default: // a routine that waits for another one wakes with it
+            break;
+        }
+    }
+    return soonest;
 }
 
 void RoutineScheduler::resumeDue() {

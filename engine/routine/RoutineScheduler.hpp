@@ -42,6 +42,9 @@ public:
     [[nodiscard]] std::size_t runningCount(const Component& owner) const;
     // True while a routine of this component is executing (not merely suspended).
     [[nodiscard]] bool isExecuting(const Component& owner) const;
+    // Seconds of unscaled time until a routine is next due: 0 while one waits for a frame or a
+    // physics step, the time to the nearest timed wait, infinity when none waits on time.
+    [[nodiscard]] double secondsUntilDue() const;
 
     // Frame phases.
     void resumeDue();

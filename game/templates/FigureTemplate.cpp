@@ -123,7 +123,8 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
     }
 
     engine::AnimatorController controller("State");
-    controller.addState(IdleState, {[](float) { return engine::Pose{}; }, 1.0f, true});
+    // A still pose: a clip of no length asks for no frames.
+    controller.addState(IdleState, {[](float) { return engine::Pose{}; }, 0.0f, false});
     controller.addState(WaveState, {wave, 1.6f, true});
     controller.addState(CheerState, {cheer, 0.9f, true});
     auto& animator = root.addComponent<engine::Animator>();

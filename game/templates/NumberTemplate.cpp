@@ -22,7 +22,8 @@ constexpr float kShakeTime = 0.35f;
 
 engine::AnimatorController TileAnimation() {
     engine::AnimatorController controller("State");
-    controller.addState(Number::kStateRest, {[](float) { return engine::Pose{}; }, 1.0f, true});
+    // The rest pose never changes: a clip of no length, so a resting tile asks for no frames.
+    controller.addState(Number::kStateRest, {[](float) { return engine::Pose{}; }, 0.0f, false});
     controller.addState(Number::kStateSelected,
                         {[](float t) {
                              engine::Pose pose;

@@ -52,12 +52,14 @@ public:
     void present();
     // The desktop's own loop: one loop step per frame at the target frame rate (the refresh
     // rate, or 60 Hz when it reports none, while the game sets no rate), until the scene quits.
+    // While nothing moves it sleeps until the scene's next timer or the next event.
     void run(Scene& scene, FrameLoop& loop);
 
 private:
     SdlPlatform(SDL_Window* window, void* context, std::string dataFolder);
     [[nodiscard]] double framePeriod() const;
-    void waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline);
+    // Sleeps in the event queue until the deadline; an idle wait also ends at the first event.
+    void waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline, bool idle);
     void setPaused(Scene& scene, bool paused);
 
     SDL_Window* m_window;
