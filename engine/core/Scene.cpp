@@ -251,7 +251,7 @@ void Scene::processDeferred() {
 }
 
 void Scene::frame(float unscaledDelta) {
-    m_frameRequested = false;
+    m_frameRequestedIn = kNoFrameRequested;
     m_time.advance(unscaledDelta);
     m_input->update();
     runFixedSteps();
@@ -267,10 +267,11 @@ void Scene::frame(float unscaledDelta) {
 }
 
 double Scene::secondsUntilNextFrame() const {
-    if (m_frameRequested || !m_pendingStart.empty() || !m_deferredObjects.empty() ||
-        !m_deferredComponents.empty() || m_physics->moving())
+    if (!m_pendingStart.empty() || !m_deferredObjects.empty() || !m_deferredComponents.empty() ||
+        m_physics->moving())
         return 0.0;
-    return std::min(m_routines.secondsUntilDue(), m_tweens->secondsUntilDue(m_time));
+    const double timers = std::min(m_routines.secondsUntilDue(), m_tweens->secondsUntilDue(m_time));
+    return m_frameRequestedIn < timers ? m_frameRequestedIn : timers;
 }
 
 void Scene::pause(bool paused) {

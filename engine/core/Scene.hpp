@@ -7,6 +7,7 @@
 #include "engine/time/Time.hpp"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -89,7 +90,11 @@ public:
     [[nodiscard]] double secondsUntilNextFrame() const;
     // Called during a frame by a component whose picture keeps changing (an animation that
     // plays, particles in flight): the next frame is needed at once.
-    void requestFrame() { m_frameRequested = true; }
+    void requestFrame() { requestFrameIn(0.0); }
+    // The same for a picture that next changes after this many seconds of unscaled time.
+    void requestFrameIn(double seconds) {
+        m_frameRequestedIn = seconds < m_frameRequestedIn ? seconds : m_frameRequestedIn;
+    }
     void pause(bool paused);
     void quit();
     [[nodiscard]] bool quitting() const { return m_quitting; }
@@ -97,6 +102,8 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+
+    static constexpr double kNoFrameRequested = std::numeric_limits<double>::infinity();
 
     void onComponentAttached(Component& c);
     void flush(std::vector<Component*>& batch, const std::function<void()>& afterCreate,
@@ -137,7 +144,7 @@ private:
     double m_fixedAccumulator = 0.0;
     bool m_quitting = false;
     bool m_compactNeeded = false;
-    bool m_frameRequested = false;
+    double m_frameRequestedIn = kNoFrameRequested;
 };
 
 template <class F> void Scene::forEachComponent(F&& f) const {

@@ -5,7 +5,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
+
+namespace {
+constexpr float kStepSlack = 1e-3f;
+} // namespace
 
 void Animator::setController(AnimatorController controller) {
     m_controller = std::move(controller);
@@ -46,7 +53,25 @@ void Animator::onUpdate() {
         return;
     m_stateTime += scene().time().deltaTime;
     evaluate();
-    scene().requestFrame();
+    if (playing())
+        scene().requestFrameIn(secondsToNextPose());
+}
+
+float Animator::sampledTime() const {
+    const float rate = m_clip ? m_clip->sampleRate : 0.0f;
+    // A little slack, so that the frame woken for a step always lands on it.
+    return rate > 0.0f ? std::floor(m_stateTime * rate + kStepSlack) / rate : m_stateTime;
+}
+
+double Animator::secondsToNextPose() const {
+    const float rate = m_clip ? m_clip->sampleRate : 0.0f;
+    if (rate <= 0.0f || m_stateTime < m_controller->blendTime())
+        return 0.0;
+    const float timeScale = scene().time().timeScale;
+    if (timeScale <= 0.0f)
+        return std::numeric_limits<double>::infinity();
+    const double next = (std::floor(m_stateTime * rate + kStepSlack) + 1.0) / rate;
+    return (next - m_stateTime) / timeScale;
 }
 
 bool Animator::playing() const {
@@ -62,7 +87,7 @@ void Animator::evaluate() {
         m_pose = {};
         return;
     }
-    const Pose target = m_clip ? m_clip->evaluate(m_stateTime) : Pose{};
+    const Pose target = m_clip ? m_clip->evaluate(sampledTime()) : Pose{};
     const float blend = m_controller->blendTime();
     m_pose = blend > 0.0f && m_stateTime < blend
                  ? Pose::lerp(m_blendFrom, target, m_stateTime / blend)

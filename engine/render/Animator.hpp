@@ -37,6 +37,9 @@ protected:
 
 private:
     void evaluate();
+    // The state time the clip is evaluated at: stepped at the clip's sample rate.
+    [[nodiscard]] float sampledTime() const;
+    [[nodiscard]] double secondsToNextPose() const;
 
     std::optional<AnimatorController> m_controller;
     const AnimationClip* m_clip = nullptr; // the current state's, in m_controller

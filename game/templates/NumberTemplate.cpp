@@ -19,6 +19,9 @@ namespace {
 
 constexpr glm::vec3 kBodySize{1.0f, 1.0f, 0.45f};
 constexpr float kShakeTime = 0.35f;
+// The selected tiles' gentle pulse looks as smooth at this many poses a second as at every
+// frame, and a held chain costs a fraction of the drawing.
+constexpr float kPulseRate = 24.0f;
 
 engine::AnimatorController TileAnimation() {
     engine::AnimatorController controller("State");
@@ -32,7 +35,7 @@ engine::AnimatorController TileAnimation() {
                              pose.scale = glm::vec3(1.0f + pulse);
                              return pose;
                          },
-                         1.0f / 1.5f, true});
+                         1.0f / 1.5f, true, kPulseRate});
     // A rejected chain shakes side to side, dying out, and then rests.
     controller.addState(Number::kStateRejected,
                         {[](float t) {

@@ -25,8 +25,9 @@ public:
         glm::ivec2 windowSize{540, 960}; // in window points
         std::string title = "numchain";
         std::string dataFolder; // empty: the desktop's default data folder
-        // Samples per pixel for smooth body edges; without driver support it falls back to 1.
-        int multisamples = 4;
+        // Samples per pixel; the shaders smooth their own edges, so one serves. Without driver
+        // support for more it falls back to one.
+        int multisamples = 0;
     };
 
     // Null, with one log line saying why, when there is no display or no GL ES 3 context.

@@ -183,13 +183,21 @@ void GlRenderer::draw(const RenderQueue& queue) {
     const RenderView& view = queue.view();
     m_drawCalls = 0;
     glViewport(0, 0, view.screen.x, view.screen.y);
-    glClearColor(view.backgroundBottom.r, view.backgroundBottom.g, view.backgroundBottom.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The backdrop covers every pixel, so only depth needs clearing.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_atlas);
     uploadAtlas(queue);
 
+    // The backdrop first, so the bodies' smoothed outlines blend over it.
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    drawBatch(m_backdrop, backdropOf(view), m_backdropShader, glm::mat4(1.0f));
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -200,13 +208,8 @@ void GlRenderer::draw(const RenderQueue& queue) {
     glCullFace(GL_BACK);
     drawMeshes(queue);
     glDisable(GL_CULL_FACE);
-    // The backdrop lies at the far end of the depth range and comes after the bodies, so the
-    // depth test skips every pixel they cover.
-    glDepthMask(GL_FALSE);
-    drawBatch(m_backdrop, backdropOf(view), m_backdropShader, glm::mat4(1.0f));
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
     drawBatch(m_world, queue.world(), m_shape, view.viewProjection);
 
     glDisable(GL_DEPTH_TEST);
