@@ -83,6 +83,7 @@ void Scene::onComponentAttached(Component& c) {
     static std::uint64_t nextId = 1;
     c.m_id = nextId++;
     m_components.push_back(&c);
+    m_updatersChanged = true;
     if (m_batchDepth > 0) {
         m_batch.push_back(&c);
         return;
@@ -187,6 +188,8 @@ void Scene::teardown(Component& component) {
     for (auto& c : m_pendingStart)
         if (c == &component)
             c = nullptr;
+    std::replace(m_updaters.begin(), m_updaters.end(), &component,
+                 static_cast<Component*>(nullptr));
     for (auto& c : m_deferredComponents)
         if (c == &component)
             c = nullptr;
@@ -213,8 +216,16 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
-    for (std::size_t i = 0, n = m_components.size(); i < n; ++i) {
-        Component* c = m_components[i];
+    if (m_updatersChanged) {
+        m_updaters.clear();
+        for (Component* c : m_components)
+            if (c && c->m_updates)
+                m_updaters.push_back(c);
+        m_updatersChanged = false;
+    }
+    // Components made during the pass wait for the next frame, as they are not in the list.
+    for (std::size_t i = 0, n = m_updaters.size(); i < n; ++i) {
+        Component* c = m_updaters[i];
         if (c && c->m_started && c->m_effectiveEnabled)
             c->runUpdate();
     }

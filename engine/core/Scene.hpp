@@ -136,6 +136,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::unordered_map<std::uint64_t, SceneObject*> m_live;
     std::vector<Component*> m_components;
+    // The components whose onUpdate runs, in m_components' order; rebuilt when that changes.
+    std::vector<Component*> m_updaters;
+    bool m_updatersChanged = true;
     std::vector<Component*> m_pendingStart;
     std::vector<std::uint64_t> m_deferredObjects;
     std::vector<Component*> m_deferredComponents;

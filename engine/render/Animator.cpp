@@ -18,6 +18,7 @@ void Animator::setController(AnimatorController controller) {
     m_controller = std::move(controller);
     m_clip = m_controller->clip(getInteger(m_controller->parameter()));
     m_stateTime = 0.0f;
+    setUpdating(true);
     m_blendFrom = m_pose;
     evaluate();
 }
@@ -33,6 +34,7 @@ void Animator::setInteger(const std::string& name, int value) {
     if (!m_controller || name != m_controller->parameter() || old == value)
         return;
     m_clip = m_controller->clip(value);
+    setUpdating(true);
     m_blendFrom = m_pose;
     m_stateTime = 0.0f;
     evaluate();
@@ -49,8 +51,11 @@ glm::mat4 Animator::offsetMatrix() const {
 }
 
 void Animator::onUpdate() {
-    if (!playing())
+    // A held pose needs no updates until the state changes.
+    if (!playing()) {
+        setUpdating(false);
         return;
+    }
     m_stateTime += scene().time().deltaTime;
     evaluate();
     if (playing())

@@ -17,6 +17,7 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::play() {
+    setUpdating(true);
     m_emitting = true;
     m_emitTime = 0.0f;
     m_rateCarry = 0.0f;
@@ -48,9 +49,11 @@ void ParticleSystem::spawn(int count) {
 }
 
 void ParticleSystem::onUpdate() {
-    // An empty system costs nothing and lets the loop sleep.
-    if (!isPlaying())
+    // An empty system is not updated until it plays again, and lets the loop sleep.
+    if (!isPlaying()) {
+        setUpdating(false);
         return;
+    }
     scene().requestFrame();
     const float dt = scene().time().deltaTime;
     for (Particle& p : m_particles) {

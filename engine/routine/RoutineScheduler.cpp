@@ -112,6 +112,8 @@ bool RoutineScheduler::isExecuting(const Component& owner) const {
 
 void RoutineScheduler::suspend(RoutineRecord& record, const WaitRequest& request) {
     record.wait = request;
+    if (request.kind == WaitKind::Routine)
+        m_routineWaiters.push_back(&record);
     record.waitFrame = m_time->frameCount;
     record.waitFixedStep = m_time->fixedStepCount;
     if (request.kind == WaitKind::Seconds)
@@ -121,6 +123,8 @@ void RoutineScheduler::suspend(RoutineRecord& record, const WaitRequest& request
 }
 
 void RoutineScheduler::resume(RoutineRecord& record) {
+    if (record.wait.kind == WaitKind::Routine)
+        std::erase(m_routineWaiters, &record);
     record.wait = {};
     record.running = true;
     record.handle.resume();
@@ -136,6 +140,8 @@ void RoutineScheduler::finish(RoutineRecord& record) {
         return;
     }
     const std::uint64_t id = record.id;
+    if (record.wait.kind == WaitKind::Routine)
+        std::erase(m_routineWaiters, &record);
     record.handle.destroy();
     record = RoutineRecord{};
     m_free.push_back(&record);
@@ -143,11 +149,16 @@ void RoutineScheduler::finish(RoutineRecord& record) {
 }
 
 void RoutineScheduler::wakeWaitersOf(std::uint64_t id) {
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        RoutineRecord& r = *m_records[i];
-        if (r.id != 0 && !r.killed && !r.running && r.wait.kind == WaitKind::Routine &&
-            r.wait.routine == id)
+    // A resumed waiter leaves the list, and its step may change the list further: look again
+    // from the start after each one.
+    for (std::size_t i = 0; i < m_routineWaiters.size();) {
+        RoutineRecord& r = *m_routineWaiters[i];
+        if (r.id != 0 && !r.killed && !r.running && r.wait.routine == id) {
             resume(r);
+            i = 0;
+        } else {
+            ++i;
+        }
     }
 }
 

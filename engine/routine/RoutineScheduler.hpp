@@ -66,6 +66,9 @@ private:
     std::vector<std::unique_ptr<RoutineRecord>> m_records;
     std::vector<RoutineRecord*> m_free;
     std::uint64_t m_nextId = 1;
+    // Routines suspended until another routine ends, in the order they began to wait: an
+    // ending routine looks through these alone.
+    std::vector<RoutineRecord*> m_routineWaiters;
 };
 
 } // namespace engine

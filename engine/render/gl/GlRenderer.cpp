@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlRenderer.hpp"
 
+#include "engine/render/ChangedArea.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/MeshGeometry.hpp"
 #include "engine/render/gl/ShaderSources.hpp"
@@ -66,6 +67,11 @@ GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop)
         vertexAttribute(4, 2, stride, offsetof(RenderVertex, style));
     }
     glBindVertexArray(0);
+    // A multisampled window cannot take a copy of a single-sampled picture; it is drawn whole.
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    if (sampleBuffers == 0)
+        m_target = std::make_unique<GlFrameTarget>();
     glGenTextures(1, &m_atlas);
     glBindTexture(GL_TEXTURE_2D, m_atlas);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -180,6 +186,27 @@ void GlRenderer::drawMeshes(const RenderQueue& queue) {
 }
 
 void GlRenderer::draw(const RenderQueue& queue) {
+    drawFrame(queue, nullptr);
+}
+
+void GlRenderer::drawChanged(const RenderQueue& queue, const PixelRect& area) {
+    drawFrame(queue, &area);
+}
+
+void GlRenderer::drawFrame(const RenderQueue& queue, const PixelRect* area) {
+    const bool kept = m_target && m_target->bind(queue.view().screen);
+    // Everything outside the area keeps the last picture's pixels.
+    if (area && kept) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area->x, area->y, area->width, area->height);
+    }
+    drawLayers(queue);
+    glDisable(GL_SCISSOR_TEST);
+    if (m_target)
+        m_target->present();
+}
+
+void GlRenderer::drawLayers(const RenderQueue& queue) {
     const RenderView& view = queue.view();
     m_drawCalls = 0;
     glViewport(0, 0, view.screen.x, view.screen.y);
