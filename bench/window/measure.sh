@@ -64,20 +64,36 @@ sample() {
 # The colour of one pixel of the window, as ImageMagick names it.
 pixel() { import -silent -window "$1" -crop "1x1+$2+$3" txt:- 2>/dev/null | tail -1 | awk '{ print $3 }'; }
 
-# Starts the game on the data folder $1, waits for its window and its first drawn frame.
-# Sets game_pid, window and startup_ms.
-start_game() {
-    local data=$1 t0
-    t0=$(date +%s%N)
-    "$game" --seed 1 --data-dir "$data" >"$work/game.log" 2>&1 &
+# Starts the game on the data folder $1 and waits for its window; sets game_pid and window.
+# False when no window came.
+launch() {
+    "$game" --seed 1 --data-dir "$1" >"$work/game.log" 2>&1 &
     game_pid=$!
     window=""
     for _ in $(seq 400); do
         window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
-        [[ -n "$window" ]] && break
+        [[ -n "$window" ]] && return 0
+        kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.01
     done
-    [[ -n "$window" ]] || { echo "measure.sh: no window" >&2; cat "$work/game.log" >&2; exit 1; }
+    stop_game
+    return 1
+}
+
+# Starts the game on the data folder $1, waits for its window and its first drawn frame.
+# Sets game_pid, window and startup_ms. A start that the X server turns away is tried again.
+start_game() {
+    local data=$1 t0 tries=0
+    t0=$(date +%s%N)
+    until launch "$data"; do
+        tries=$((tries + 1))
+        if ((tries == 3)); then
+            echo "measure.sh: no window" >&2
+            cat "$work/game.log" >&2
+            exit 1
+        fi
+        t0=$(date +%s%N)
+    done
     # The first frame paints the backdrop over the black that a new window shows.
     for _ in $(seq 1000); do
         local c

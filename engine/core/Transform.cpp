@@ -57,8 +57,8 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->transformPoint(m_localPosition) : m_localPosition;
+    // The cached world matrix carries it; a still object pays no multiplication.
+    return parent() ? glm::vec3(localToWorld()[3]) : m_localPosition;
 }
 
 glm::quat Transform::rotation() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/PixelRect.hpp"
 #include "engine/render/RenderQueue.hpp"
 
 #include <glm/glm.hpp>
@@ -8,15 +9,6 @@
 #include <optional>
 
 namespace engine {
-
-// A rectangle of whole pixels, origin at the bottom left of the screen.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const PixelRect&) const = default;
-};
 
 // Where two frames' pictures can differ: the screen area of every body, quad and draw-order
 // change between them, so a backend that keeps the last picture redraws only that part.

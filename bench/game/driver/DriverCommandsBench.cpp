@@ -1,4 +1,7 @@
 #include "game/driver/DriverCommands.hpp"
+
+#include "engine/context/Context.hpp"
+#include "engine/core/Scene.hpp"
 #include "game/driver/DriverProtocol.hpp"
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
@@ -18,6 +21,8 @@ struct DriverBench {
     const ScratchFolder data;
     const bool tutorialDone = skipTutorial(data);
     HeadlessGame game{settings(data)};
+    // Requests reach the game's configuration through its context, as a driver session's do.
+    const engine::Context::Scope scope{game.scene().context()};
     DriverProtocol protocol;
     DriverCommands commands{game};
 

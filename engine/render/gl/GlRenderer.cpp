@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlRenderer.hpp"
 
-#include "engine/render/ChangedArea.hpp"
+#include "engine/render/PixelRect.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/MeshGeometry.hpp"
 #include "engine/render/gl/ShaderSources.hpp"
