@@ -1,8 +1,8 @@
 #include "engine/render/gl/GlRenderer.hpp"
 
-#include "engine/render/PixelRect.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/MeshGeometry.hpp"
+#include "engine/render/PixelRect.hpp"
 #include "engine/render/gl/ShaderSources.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
