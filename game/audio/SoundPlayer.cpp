@@ -5,6 +5,7 @@
 #include "game/flow/Message.hpp"
 
 #include "engine/audio/AudioOutput.hpp"
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Platform.hpp"
 

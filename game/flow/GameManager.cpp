@@ -11,6 +11,7 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Log.hpp"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kFallbackFrameRate = 60;
 
 // Local wall-clock time now, in minutes since the zero date-time, with a fraction.
-double LocalMinutesSinceZeroDateTime() {
+double localMinutesSinceZeroDateTime() {
     using namespace std::chrono;
     const auto now = time_point_cast<microseconds>(system_clock::now());
     const std::time_t t = system_clock::to_time_t(now);
@@ -190,5 +191,5 @@ void GameManager::ReplayTutorial() {
 }
 
 void GameManager::OnQuitTimeSave() {
-    Progress.appQuitTime = LocalMinutesSinceZeroDateTime();
+    Progress.appQuitTime = localMinutesSinceZeroDateTime();
 }

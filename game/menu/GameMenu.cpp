@@ -9,6 +9,7 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/inject/Container.hpp"

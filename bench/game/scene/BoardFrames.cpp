@@ -14,7 +14,7 @@ constexpr int kCells = 3;
 
 BoardFrames::BoardFrames()
     : m_font(engine::Font::load(NUMCHAIN_SOURCE_DIR "/assets/fonts/DejaVuSans-Bold.ttf")),
-      m_renderer(m_font ? &*m_font : nullptr) {
+      m_renderer(m_font ? &*m_font : nullptr), m_ui(&m_renderer) {
     m_renderer.addOverlay(
         [this](const engine::Scene& s, engine::RenderQueue& q) { m_ui.draw(s, q); });
     m_game.startGame();
