@@ -113,8 +113,9 @@ memory() { awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { printf "%.1f %.1f\n"
 
 # Board cell (column from the left, row from the top) to window pixels, for the default
 # 540 x 960 window and the 5 x 6 board.
-cell_x() { echo $((90 + $1 * 90)); }
-cell_y() { echo $((295 + $1 * 90)); }
+# The board's layout decides these: check them against a screenshot when it changes.
+cell_x() { echo $((72 + $1 * 98)); }
+cell_y() { echo $((300 + $1 * 98)); }
 
 # With --seed 1 the fifth row holds two 5s side by side: the drag runs from the first to the
 # second and back, so the chain grows and shrinks while the line follows the pointer.
