@@ -17,8 +17,10 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -103,6 +105,12 @@ void GameManager::SetPoints(int v) {
     Progress.Points = v;
     if (Progress.BestPoints < v)
         Progress.BestPoints = v;
+}
+
+void GameManager::AddPoints(int points) {
+    const long long sum = static_cast<long long>(Points()) + points;
+    SetPoints(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max())));
 }
 
 void GameManager::SetGameState(GameState v) {
