@@ -80,9 +80,11 @@ bool GameView::animating() const {
             if (const Number* tile = numbers(x, y);
                 tile && m_scene->tweens().activeCount(tile->object()) != 0)
                 return true;
-    // Closing screens have left the manager's list but still fade.
-    for (const GUIScreen* screen : m_scene->findComponents<GUIScreen>())
-        if (screen->isFading())
+    // Closing screens have left the manager's list but still fade. Screens are made as root
+    // objects, so the board's tiles need no search.
+    for (std::size_t i = 0; i < m_scene->rootCount(); ++i)
+        if (const auto* screen = m_scene->root(i).getComponent<GUIScreen>();
+            screen && screen->isFading())
             return true;
     return false;
 }
