@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import {
-  PHONE, ask, dragCells, launchPhone, openPage, screenshot, serve, setHidden, settledBoard,
+  PHONE, ask, drag, dragCells, launchPhone, openPage, screenshot, serve, setHidden, settledBoard,
   start, state, storedSave, tapButton, waitForState,
 } from "./phone.mjs";
 
@@ -111,6 +111,18 @@ describe("the game in a phone's browser", () => {
     assert.equal(after.points, before.points + ((chain.length - 1) * (chain.length - 2)) / 2);
     assert.ok((await page.evaluate(() => window.vibrations)).length > 0, "navigator.vibrate was called");
     assert.ok((await page.evaluate(() => window.soundsStarted)) > 0, "a sound was started");
+  });
+
+  test("a still board runs no frames until a touch", async () => {
+    await waitForState(page, settledBoard, "a settled board");
+    await page.waitForTimeout(1500);
+    const before = (await state(page)).frame;
+    await page.waitForTimeout(1000);
+    const still = (await state(page)).frame;
+    assert.ok(still - before <= 1, `${still - before} frames in a second of a still board`);
+    await drag(page, [[2, 2]]);
+    await page.waitForTimeout(300);
+    assert.ok((await state(page)).frame > still, "the touch ran frames");
   });
 
   test("the score bar keeps out of the notch", async () => {

@@ -67,6 +67,7 @@ glm::vec2 WebInput::toScreen(double x, double y) const {
 
 int WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& input = *static_cast<WebInput*>(self);
+    input.m_arrived = true;
     Mouse& mouse = input.m_input->mouse();
     mouse.setPosition(
         input.toScreen(static_cast<double>(e->targetX), static_cast<double>(e->targetY)));
@@ -80,9 +81,11 @@ int WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 int WebInput::onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
     if (e->repeat)
         return EM_FALSE;
-    if (const std::optional<Key> key = keyOfCode(e->code))
-        static_cast<WebInput*>(self)->m_input->keyboard().setKey(*key,
-                                                                 type == EMSCRIPTEN_EVENT_KEYDOWN);
+    auto& input = *static_cast<WebInput*>(self);
+    if (const std::optional<Key> key = keyOfCode(e->code)) {
+        input.m_arrived = true;
+        input.m_input->keyboard().setKey(*key, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    }
     return EM_FALSE;
 }
 
@@ -92,6 +95,7 @@ int WebInput::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 }
 
 void WebInput::touch(int type, const EmscriptenTouchEvent& e) {
+    m_arrived = true;
     Touchscreen& screen = m_input->touchscreen();
     for (int i = 0; i < e.numTouches; ++i) {
         const EmscriptenTouchPoint& t = e.touches[i];

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <utility>
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenMouseEvent;
@@ -29,6 +30,8 @@ public:
 
     // The canvas's size in CSS pixels and in drawing-buffer pixels.
     void setCanvasSize(glm::dvec2 css, glm::ivec2 pixels);
+    // Whether an event arrived since the last call (a sleeping loop must run a frame then).
+    [[nodiscard]] bool takeArrived() { return std::exchange(m_arrived, false); }
 
 private:
     static int onMouse(int type, const EmscriptenMouseEvent* event, void* self);
@@ -42,6 +45,7 @@ private:
     glm::dvec2 m_css{1.0};
     glm::ivec2 m_pixels{1};
     std::optional<long> m_primaryFinger;
+    bool m_arrived = false;
 };
 
 } // namespace engine

@@ -8,12 +8,17 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
 namespace {
+
+// A sleeping loop still looks once a minute.
+constexpr double kLongestIdle = 60.0;
 
 // The page's safe-area insets in CSS pixels: left, top, right, bottom.
 // clang-format off
@@ -120,12 +125,20 @@ void WebPlatform::frame() {
         emscripten_cancel_main_loop();
         return;
     }
-    if (fitCanvas())
+    const bool resized = fitCanvas();
+    if (resized)
         m_loop->invalidate();
+    const double now = emscripten_get_now() / 1000.0;
+    // Asleep: the scene needs no frame before its next timer and nothing arrived that could
+    // change that, so this animation frame passes without running the game.
+    const bool woken = std::exchange(m_woken, false) || m_input->takeArrived() || resized;
+    if (!woken && now < m_wakeAt)
+        return;
     if (m_loop->step(m_pixels) && !m_drawn) {
         m_drawn = true;
         markFirstFrame();
     }
+    m_wakeAt = now + std::min(m_loop->idleFor(), kLongestIdle);
     m_storage->flushIfChanged();
 }
 
@@ -172,6 +185,7 @@ void WebPlatform::setHidden(bool hidden) {
         m_storage->flush();
     else
         m_loop->invalidate();
+    m_woken = !hidden;
 }
 
 void WebPlatform::leavePage() {

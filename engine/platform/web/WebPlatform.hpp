@@ -20,7 +20,9 @@ class WebStorage;
 
 // The browser: a canvas that fills the page with a WebGL 2 context, its touch and mouse
 // events, the safe area the page's CSS reports, vibration, Web Audio, and the data folder that
-// WebStorage keeps in IndexedDB. The browser drives the frame loop: one step per animation frame.
+// WebStorage keeps in IndexedDB. The browser drives the frame loop: one step per animation
+// frame while anything moves; while nothing does, animation frames pass without a step until
+// the scene's next timer, an input event or a resize.
 // Hiding the page pauses the scene and showing it resumes it; leaving the page quits it. After
 // every frame, pause and quit, data the game wrote goes on to IndexedDB. The first drawn frame is
 // marked on the page's performance timeline.
@@ -86,6 +88,8 @@ private:
     glm::ivec2 m_pixels{0};
     ScreenRect m_safeArea;
     int m_targetFrameRate = 0;
+    double m_wakeAt = 0.0; // seconds on the page's clock
+    bool m_woken = false;
     bool m_hidden = false;
     bool m_drawn = false;
 };
