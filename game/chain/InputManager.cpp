@@ -72,7 +72,7 @@ void InputManager::LockInput(bool loock) {
 bool InputManager::TakesPress() const {
     // Input can be given back while a move still resolves (a screen that closes); a press then
     // would join the chain being merged.
-    return inputEnabled && !releaseRoutine.isRunning();
+    return inputEnabled && !Resolving();
 }
 
 void InputManager::TouchPressStarted(const Controls::CallbackContext&) {

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] bool InputEnabled() const { return inputEnabled; }
     // From a taken press until its release, or until a lock or disable ends it.
     [[nodiscard]] bool Pressing() const { return pressing; }
+    // The release routine of the last press is still running (merge, fall, refill).
+    [[nodiscard]] bool Resolving() const { return releaseRoutine.isRunning(); }
     [[nodiscard]] Number* LastSelected() const { return lastSelected; }
 
 protected:

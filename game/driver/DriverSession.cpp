@@ -18,17 +18,16 @@ int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostr
         options.dataFolder.empty() ? engine::defaultDataFolder() : options.dataFolder;
     settings.assetsFolder = options.assetsFolder;
     settings.fps = options.fps;
-    HeadlessGame game(settings);
-    if (!game.loaded())
+    DriverCommands commands(settings);
+    if (!commands.game().loaded())
         return 1;
 
     DriverProtocol protocol;
-    DriverCommands commands(game);
     commands.install(protocol);
     std::string line;
     // Flushed per reply: the other end usually waits for it before writing the next request.
-    while (!game.quitted() && std::getline(in, line))
+    while (!commands.game().quitted() && std::getline(in, line))
         out << protocol.handle(line) << '\n' << std::flush;
-    game.quit();
+    commands.game().quit();
     return 0;
 }

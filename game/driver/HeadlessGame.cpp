@@ -82,6 +82,8 @@ InputManager& HeadlessGame::inputManager() const {
 
 void HeadlessGame::frame() {
     m_scene.frame(m_clock.tick());
+    if (m_frameObserver)
+        m_frameObserver();
 }
 
 void HeadlessGame::frames(std::int64_t count) {

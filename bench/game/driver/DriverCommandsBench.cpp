@@ -11,9 +11,9 @@ namespace {
 // as numchain --driver does.
 struct DriverBench {
     const ScratchFolder data;
-    HeadlessGame game{settings(data)};
+    DriverCommands commands{settings(data)};
+    HeadlessGame& game = commands.game();
     DriverProtocol protocol;
-    DriverCommands commands{game};
 
     DriverBench() { commands.install(protocol); }
 
