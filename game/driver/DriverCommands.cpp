@@ -56,7 +56,9 @@ bool writeSaveFile(const std::filesystem::path& folder, const nlohmann::json& re
 } // namespace
 
 DriverCommands::DriverCommands(const HeadlessGame::Settings& settings)
-    : m_settings(settings), m_game(std::make_unique<HeadlessGame>(settings)) {}
+    : m_settings(settings), m_game(std::make_unique<HeadlessGame>(settings)) {
+    m_gameScope.emplace(m_game->scene().context());
+}
 
 void DriverCommands::install(DriverProtocol& protocol) {
     const auto add = [&](std::string name, std::vector<std::string> arguments,
@@ -179,10 +181,13 @@ DriverCommands::Reply DriverCommands::restart(const CommandArgs& args) {
     const bool replaceSave = args.has("save");
     const nlohmann::json record = replaceSave ? args.objectOrNull("save") : nlohmann::json();
     m_game->quit();
-    // The old game goes first: it hands the log back to whoever had it before it started.
+    // The old game goes first, and its context before it; the new one starts from the
+    // starter's, as the first did.
+    m_gameScope.reset();
     m_game.reset();
     const bool saveWritten = !replaceSave || writeSaveFile(m_settings.dataFolder, record);
     m_game = std::make_unique<HeadlessGame>(settings);
+    m_gameScope.emplace(m_game->scene().context());
     if (!m_game->loaded())
         args.fail("the game did not start again (see the error log)");
     if (!saveWritten)

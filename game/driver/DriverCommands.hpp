@@ -3,9 +3,12 @@
 #include "game/driver/DriverProtocol.hpp"
 #include "game/driver/HeadlessGame.hpp"
 
+#include "engine/context/Context.hpp"
+
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 
 // The driver's commands over a headless game: time, pointer input, screen buttons, the
 // application's pause, quit and next start, and the views of state, events and log
@@ -49,4 +52,7 @@ private:
 
     HeadlessGame::Settings m_settings;
     std::unique_ptr<HeadlessGame> m_game;
+    // The requests read the game's configuration between frames: its context is current from
+    // its start to its end.
+    std::optional<engine::Context::Scope> m_gameScope;
 };

@@ -59,7 +59,7 @@ public:
         std::vector<std::string> error;
     };
 
-    // Seeds the engine's generator and loads the scene (the main scene unless told otherwise);
+    // Seeds the game's generator and loads the scene (the main scene unless told otherwise);
     // no frame runs before the first request. See loaded() for the outcome.
     explicit HeadlessGame(const Settings& settings, const SceneLoader& load = {});
     ~HeadlessGame();
@@ -134,7 +134,6 @@ private:
     engine::VirtualClock m_clock;
     engine::Container m_container;
     engine::Scene m_scene;
-    engine::Log::Sink m_previousSink;
     std::function<void()> m_frameObserver;
     std::vector<Event> m_events;
     LogLines m_log;

@@ -3,7 +3,7 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/config/LevelsConfiguration.hpp"
-#include "game/config/TutorialLevelSO.hpp" // toBusJson: the event log names the level
+#include "game/config/TutorialLevelSO.hpp" // toBusArg: the event log names the level
 #include "game/flow/GridSave.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"

@@ -175,6 +175,8 @@ void MainScene::Build(engine::Scene& scene) {
 }
 
 bool loadMainScene(engine::Scene& scene, engine::Container& container) {
+    // The configuration and the templates are the scene's game's.
+    const engine::Context::Scope scope(scene.context());
     if (!ConfigurationReadable())
         return false;
     NumberTemplate::Register();
