@@ -147,14 +147,20 @@ GUIScreen* HeadlessGame::openScreen(GUIScreenType type) const {
     return nullptr;
 }
 
-std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type) const {
+std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type,
+                                                    std::string_view name) const {
     const GUIScreen* screen = openScreen(type);
-    const engine::Button* button =
-        screen ? screen->object().getComponentInChildren<engine::Button>() : nullptr;
-    const auto* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
-    if (!rect)
+    if (!screen)
         return std::nullopt;
-    return rect->screenRect().center();
+    for (const engine::Button* button : screen->object().getComponentsInChildren<engine::Button>())
+        if (name.empty() || button->object().name() == name)
+            if (const auto* rect = button->getComponent<engine::RectTransform>())
+                return rect->screenRect().center();
+    return std::nullopt;
+}
+
+void HeadlessGame::key(engine::Key key, bool down) {
+    m_scene.input().keyboard().setKey(key, down);
 }
 
 bool HeadlessGame::animating() {

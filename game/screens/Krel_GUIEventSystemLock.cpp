@@ -35,7 +35,10 @@ void Krel_GUIEventSystemLock::LockForTime() {
     if (locked)
         return;
     Lock();
-    scene().tweens().delayedCall(&object(), lockTimer, [this] { Unlock(); });
+    // Unscaled, so that a tap on a menu shown while game time stands still does not leave the
+    // buttons dead.
+    scene().tweens().delayedCall(
+        &object(), lockTimer, [this] { Unlock(); }, true);
 }
 
 void Krel_GUIEventSystemLock::Lock() {
