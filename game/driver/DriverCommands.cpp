@@ -14,10 +14,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,     GUIScreenType::GameoverWin,
-                                     GUIScreenType::GameoverLose, GUIScreenType::CoinsCollection,
-                                     GUIScreenType::Reshuffle,    GUIScreenType::Tutorial,
-                                     GUIScreenType::Pause,        GUIScreenType::Records,
+constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,       GUIScreenType::GameoverWin,
+                                     GUIScreenType::GameoverLose,   GUIScreenType::CoinsCollection,
+                                     GUIScreenType::Reshuffle,      GUIScreenType::Tutorial,
+                                     GUIScreenType::Pause,          GUIScreenType::Records,
                                      GUIScreenType::NewGameConfirm, GUIScreenType::Example};
 
 std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {

@@ -12,6 +12,8 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
+#include "engine/ui/Button.hpp"
+
 #include "tests/support/BruteForceMoves.hpp"
 
 #include <algorithm>
@@ -26,9 +28,6 @@ constexpr float kScreenWidth = 540.0f;
 constexpr float kScreenHeight = 960.0f;
 // Frames the monkey waits at most for input to come back before it gives up on the moment.
 constexpr int kUnlockWaitFrames = 600;
-
-constexpr std::array kButtonScreens = {GUIScreenType::GameoverWin, GUIScreenType::GameoverLose,
-                                       GUIScreenType::Tutorial};
 
 HeadlessGame::Settings settingsFor(std::uint32_t seed, const std::string& dataFolder,
                                    const std::filesystem::path& assetsFolder) {
@@ -142,8 +141,8 @@ void Monkey::act() {
     } else if (lost && unit(m_random) < 0.15) {
         ++m_figures.restarts;
         send({{"cmd", "restart"}, {"seed", static_cast<std::uint32_t>(m_random())}});
-    } else if (unit(m_random) < 0.35) {
-        tapButtons();
+    } else if (unit(m_random) < 0.3) {
+        tapButton();
     }
     const double pick = unit(m_random);
     if (pick < 0.32) {
@@ -166,9 +165,11 @@ void Monkey::act() {
         send({{"cmd", "tap"},
               {"screen",
                Json::array({kScreenWidth * unit(m_random), kScreenHeight * unit(m_random)})}});
-    } else if (pick < 0.97) {
+    } else if (pick < 0.96) {
         m_paused = true;
         send({{"cmd", "pause"}});
+    } else if (pick < 0.975) {
+        send({{"cmd", "key"}, {"key", "escape"}}); // the pause menu, or out of it
     } else {
         ++m_figures.restarts;
         send({{"cmd", "restart"}, {"seed", static_cast<std::uint32_t>(m_random())}});
@@ -225,11 +226,17 @@ void Monkey::pressRightAfterUnlock() {
         pressAnywhere("press");
 }
 
-void Monkey::tapButtons() {
-    HeadlessGame& game = m_commands.game();
-    for (const GUIScreenType type : kButtonScreens)
-        if (!m_failure && game.buttonCentre(type))
-            send({{"cmd", "tap_button"}, {"screen", guiScreenTypeName(type)}});
+// One of the buttons that the open screens hold, whatever it does (the menu's among them).
+void Monkey::tapButton() {
+    std::vector<Json> buttons;
+    for (const GUIScreen* screen : m_commands.game().guiManager().AllOpenedUIScreens)
+        for (const engine::Button* button :
+             screen->object().getComponentsInChildren<engine::Button>())
+            buttons.push_back({{"cmd", "tap_button"},
+                               {"screen", guiScreenTypeName(screen->GUIScreenType)},
+                               {"button", button->object().name()}});
+    if (!buttons.empty())
+        send(buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(m_random)]);
 }
 
 Json Monkey::cellOrPoint() {
@@ -309,7 +316,9 @@ void Monkey::onFrame() {
     (void)game.takeLog();
     if (m_failure)
         return;
-    if (newGame)
+    // The tutorial (also when played again from the menu) scores apart from the game, which it
+    // leaves as it was.
+    if (newGame && !game.gameManager().TutorialLevel().isTutorial)
         m_lastPoints = game.gameManager().Points();
     check();
 }
@@ -413,7 +422,10 @@ void Monkey::checkSettled() {
 }
 
 void Monkey::checkScore() {
-    const int points = m_commands.game().gameManager().Points();
+    const GameManager& manager = m_commands.game().gameManager();
+    if (manager.TutorialLevel().isTutorial)
+        return;
+    const int points = manager.Points();
     if (points < m_lastPoints)
         fail("the score fell from " + std::to_string(m_lastPoints) + " to " +
              std::to_string(points) + " within a game");

@@ -68,7 +68,7 @@ private:
     void goodMove();
     void pressAnywhere(const char* cmd);
     void pressRightAfterUnlock();
-    void tapButtons();
+    void tapButton();
     [[nodiscard]] nlohmann::json startRecord();
     [[nodiscard]] nlohmann::json cellOrPoint();
 
