@@ -56,7 +56,8 @@ void LevelController::OnNumberSelected(Number* number, engine::LineRenderer* lin
     const auto it = std::find(SelectedNumberTiles.begin(), SelectedNumberTiles.end(), number);
     if (it == SelectedNumberTiles.end()) {
         SelectedNumberTiles.push_back(number);
-        SoundPlayer::PlayIn(scene(), Sound::Select, static_cast<int>(SelectedNumberTiles.size()) - 1);
+        SoundPlayer::PlayIn(scene(), Sound::Select,
+                            static_cast<int>(SelectedNumberTiles.size()) - 1);
         return;
     }
     if (it + 1 != SelectedNumberTiles.end())

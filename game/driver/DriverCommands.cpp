@@ -19,10 +19,10 @@ using Json = nlohmann::ordered_json;
 constexpr double kMaxSeconds = 3600.0;
 constexpr int kMaxFrames = 1'000'000;
 
-constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,     GUIScreenType::GameoverWin,
-                                     GUIScreenType::GameoverLose, GUIScreenType::CoinsCollection,
-                                     GUIScreenType::Reshuffle,    GUIScreenType::Tutorial,
-                                     GUIScreenType::Pause,        GUIScreenType::Records,
+constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,       GUIScreenType::GameoverWin,
+                                     GUIScreenType::GameoverLose,   GUIScreenType::CoinsCollection,
+                                     GUIScreenType::Reshuffle,      GUIScreenType::Tutorial,
+                                     GUIScreenType::Pause,          GUIScreenType::Records,
                                      GUIScreenType::NewGameConfirm, GUIScreenType::Example};
 
 std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {
