@@ -221,7 +221,7 @@ TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) 
 }
 
 TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOne) {
-    const json quiet = quietBoard(1);
+    const json quiet = quietBoard(2);
     finishTutorial(data);
     const Session s = runDriver(data, {
                                           R"({"cmd":"settle"})",
