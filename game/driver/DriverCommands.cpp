@@ -39,6 +39,18 @@ std::string screenTypeNames() {
     return names;
 }
 
+const char* hapticName(engine::HapticImpulse impulse) {
+    switch (impulse) {
+    case engine::HapticImpulse::Light:
+        return "light";
+    case engine::HapticImpulse::Medium:
+        return "medium";
+    case engine::HapticImpulse::Warning:
+        return "warning";
+    }
+    return "unknown";
+}
+
 std::string cellText(glm::ivec2 cell) {
     return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
 }
@@ -92,6 +104,7 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("set_board", {"board"}, &DriverCommands::setBoard);
     add("moves_exist", {}, &DriverCommands::movesExist);
     add("sounds", {}, &DriverCommands::sounds);
+    add("haptics", {}, &DriverCommands::haptics);
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
@@ -275,6 +288,17 @@ DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
     Json j;
     j["sounds"] = Json(audio.played());
     audio.clear();
+    return j;
+}
+
+DriverCommands::Reply DriverCommands::haptics(const CommandArgs&) {
+    engine::HeadlessPlatform& platform = m_game.platform();
+    Json names = Json::array();
+    for (const engine::HapticImpulse impulse : platform.haptics())
+        names.push_back(hapticName(impulse));
+    platform.clearHaptics();
+    Json j;
+    j["haptics"] = std::move(names);
     return j;
 }
 
