@@ -292,7 +292,7 @@ DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
 }
 
 DriverCommands::Reply DriverCommands::haptics(const CommandArgs&) {
-    engine::HeadlessPlatform& platform = m_game.platform();
+    engine::HeadlessPlatform& platform = m_game->platform();
     Json names = Json::array();
     for (const engine::HapticImpulse impulse : platform.haptics())
         names.push_back(hapticName(impulse));
