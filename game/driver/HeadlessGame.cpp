@@ -96,6 +96,8 @@ InputManager& HeadlessGame::inputManager() const {
 
 void HeadlessGame::frame() {
     m_scene.frame(m_clock.tick());
+    if (m_frameObserver)
+        m_frameObserver();
 }
 
 void HeadlessGame::frames(std::int64_t count) {
