@@ -46,8 +46,12 @@ void WebGame::begin() {
         return;
     }
     running->view.emplace(*scene, running->rendered->container());
-    running->queries.emplace(*running->view, *running->recorder,
-                             [this](glm::vec2 screen) { return toCss(screen); });
+    Running* game = running.get();
+    running->queries.emplace(
+        [game] {
+            return DriverQueries::Target{&*game->view, &*game->recorder};
+        },
+        [this](glm::vec2 screen) { return toCss(screen); });
     running->queries->install(running->protocol);
     running->loop.emplace(*scene, running->clock, running->rendered->renderer(),
                           running->rendered->backend());

@@ -2,11 +2,12 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
-#include "game/driver/DriverQueries.hpp"
 #include "game/driver/GameReport.hpp"
-#include "game/driver/HeadlessGame.hpp"
+#include "game/flow/Encryptor.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -33,7 +34,26 @@ std::string sizeText(int columns, int rows) {
     return std::to_string(columns) + " x " + std::to_string(rows);
 }
 
+// The save file of the data folder made to hold record (its JSON as the game stores it), or
+// removed for null: the next start is a new player's.
+bool writeSaveFile(const std::filesystem::path& folder, const nlohmann::json& record) {
+    const std::filesystem::path file = folder / "krelpp";
+    std::error_code ec;
+    if (record.is_null())
+        return std::filesystem::remove(file, ec) || !ec;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << Encryptor::EncryptBase64(record.dump());
+    return static_cast<bool>(out.flush());
+}
+
 } // namespace
+
+DriverCommands::DriverCommands(const HeadlessGame::Settings& settings)
+    : m_settings(settings), m_game(std::make_unique<HeadlessGame>(settings)), m_queries([this] {
+          return DriverQueries::Target{m_game.get(), &m_game->recorder()};
+      }) {
+    m_gameScope.emplace(m_game->scene().context());
+}
 
 void DriverCommands::install(DriverProtocol& protocol) {
     const auto add = [&](std::string name, std::vector<std::string> arguments,
@@ -54,59 +74,61 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("pause", {}, &DriverCommands::pause);
     add("resume", {}, &DriverCommands::resume);
     add("quit", {}, &DriverCommands::quit);
+    add("restart", {"save", "seed"}, &DriverCommands::restart);
     add("set_board", {"board"}, &DriverCommands::setBoard);
     add("sounds", {}, &DriverCommands::sounds);
     add("haptics", {}, &DriverCommands::haptics);
+    m_queries.install(protocol);
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
-    m_game.advance(args.number("seconds", kMaxSeconds));
+    m_game->advance(args.number("seconds", kMaxSeconds));
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::frames(const CommandArgs& args) {
-    m_game.frames(args.count("count", kMaxFrames));
+    m_game->frames(args.count("count", kMaxFrames));
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::settle(const CommandArgs& args) {
     const double timeout = args.number("timeout", kMaxSeconds, 30.0);
     Json j;
-    j["settled"] = m_game.runUntil([this] { return m_game.settled(); }, timeout);
+    j["settled"] = m_game->runUntil([this] { return m_game->settled(); }, timeout);
     j.update(clock());
     return j;
 }
 
 DriverCommands::Reply DriverCommands::press(const CommandArgs& args) {
-    m_game.pointerDown(pointerTarget(args));
-    m_game.frame();
+    m_game->pointerDown(pointerTarget(args));
+    m_game->frame();
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::move(const CommandArgs& args) {
-    m_game.pointerMove(pointerTarget(args));
-    m_game.frame();
+    m_game->pointerMove(pointerTarget(args));
+    m_game->frame();
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::release(const CommandArgs&) {
-    m_game.pointerUp();
-    m_game.frame();
+    m_game->pointerUp();
+    m_game->frame();
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::drag(const CommandArgs& args) {
     std::vector<glm::vec2> points;
     for (const glm::ivec2 cell : args.cells("cells"))
-        points.push_back(DriverQueries::cellPoint(m_game, args, cell));
-    m_game.pointerDown(points.front());
-    m_game.frame();
+        points.push_back(DriverQueries::cellPoint(*m_game, args, cell));
+    m_game->pointerDown(points.front());
+    m_game->frame();
     for (std::size_t i = 1; i < points.size(); ++i) {
-        m_game.pointerMove(points[i]);
-        m_game.frame();
+        m_game->pointerMove(points[i]);
+        m_game->frame();
     }
-    m_game.pointerUp();
-    m_game.frame();
+    m_game->pointerUp();
+    m_game->frame();
     return clock();
 }
 
@@ -116,7 +138,7 @@ DriverCommands::Reply DriverCommands::tap(const CommandArgs& args) {
 }
 
 DriverCommands::Reply DriverCommands::tapButton(const CommandArgs& args) {
-    const glm::vec2 centre = DriverQueries::buttonPoint(m_game, args);
+    const glm::vec2 centre = DriverQueries::buttonPoint(*m_game, args);
     tapAt(centre);
     Json j;
     j["point"] = Json::array({centre.x, centre.y});
@@ -129,31 +151,53 @@ DriverCommands::Reply DriverCommands::key(const CommandArgs& args) {
     const std::optional<engine::Key> key = engine::keyFromName(name);
     if (!key || *key == engine::Key::None)
         args.fail("key must name a key (escape, space, a, digit1, ...), not " + name);
-    m_game.key(*key, true);
-    m_game.frame();
-    m_game.key(*key, false);
-    m_game.frame();
+    m_game->key(*key, true);
+    m_game->frame();
+    m_game->key(*key, false);
+    m_game->frame();
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::pause(const CommandArgs&) {
-    m_game.pause(true);
+    m_game->pause(true);
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::resume(const CommandArgs&) {
-    m_game.pause(false);
+    m_game->pause(false);
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::quit(const CommandArgs&) {
-    m_game.quit();
+    m_game->quit();
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::restart(const CommandArgs& args) {
+    HeadlessGame::Settings settings = m_settings;
+    if (args.has("seed"))
+        settings.seed = args.seed("seed");
+    const bool replaceSave = args.has("save");
+    const nlohmann::json record = replaceSave ? args.objectOrNull("save") : nlohmann::json();
+    m_game->quit();
+    // The old game goes first, and its context before it; the new one starts from the
+    // starter's, as the first did.
+    m_gameScope.reset();
+    m_game.reset();
+    const bool saveWritten = !replaceSave || writeSaveFile(m_settings.dataFolder, record);
+    m_game = std::make_unique<HeadlessGame>(settings);
+    m_gameScope.emplace(m_game->scene().context());
+    if (!m_game->loaded())
+        args.fail("the game did not start again (see the error log)");
+    if (!saveWritten)
+        args.fail("could not write the save file in " + m_settings.dataFolder +
+                  "; the game started from the folder as it was");
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
     const std::vector<std::vector<int>> values = args.board("board");
-    auto& numbers = m_game.grid().Numbers();
+    auto& numbers = m_game->grid().Numbers();
     const bool sameShape =
         static_cast<int>(values.size()) == numbers.width() &&
         std::all_of(values.begin(), values.end(), [&](const std::vector<int>& column) {
@@ -174,7 +218,7 @@ DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
 }
 
 DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
-    engine::RecordingAudioOutput& audio = m_game.platform().recordedAudio();
+    engine::RecordingAudioOutput& audio = m_game->platform().recordedAudio();
     Json j;
     j["sounds"] = Json(audio.played());
     audio.clear();
@@ -182,7 +226,7 @@ DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
 }
 
 DriverCommands::Reply DriverCommands::haptics(const CommandArgs&) {
-    engine::HeadlessPlatform& platform = m_game.platform();
+    engine::HeadlessPlatform& platform = m_game->platform();
     Json names = Json::array();
     for (const engine::HapticImpulse impulse : platform.haptics())
         names.push_back(hapticName(impulse));
@@ -195,17 +239,17 @@ DriverCommands::Reply DriverCommands::haptics(const CommandArgs&) {
 glm::vec2 DriverCommands::pointerTarget(const CommandArgs& args) const {
     if (args.has("cell") == args.has("screen"))
         args.fail("give either cell or screen");
-    return args.has("cell") ? DriverQueries::cellPoint(m_game, args, args.cell("cell"))
+    return args.has("cell") ? DriverQueries::cellPoint(*m_game, args, args.cell("cell"))
                             : args.point("screen");
 }
 
 void DriverCommands::tapAt(glm::vec2 point) {
-    m_game.pointerDown(point);
-    m_game.frame();
-    m_game.pointerUp();
-    m_game.frame();
+    m_game->pointerDown(point);
+    m_game->frame();
+    m_game->pointerUp();
+    m_game->frame();
 }
 
 DriverCommands::Reply DriverCommands::clock() const {
-    return GameReport::clock(m_game);
+    return GameReport::clock(*m_game);
 }

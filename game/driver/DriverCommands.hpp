@@ -1,18 +1,27 @@
 #pragma once
 
 #include "game/driver/DriverProtocol.hpp"
+#include "game/driver/DriverQueries.hpp"
+#include "game/driver/HeadlessGame.hpp"
+
+#include "engine/context/Context.hpp"
 
 #include <glm/glm.hpp>
 
-class HeadlessGame;
+#include <memory>
+#include <optional>
 
-// The driver's commands that run the headless game: time, pointer input, screen buttons, the
-// application's pause and quit (docs/driver.md). The read-only ones are DriverQueries.
+// The driver's commands over a headless game: time, pointer input, screen buttons, the
+// application's pause, quit and next start (docs/driver.md), and beside them the read-only
+// DriverQueries over the same game. It starts the game with the settings and starts it again
+// on "restart".
 class DriverCommands {
 public:
-    explicit DriverCommands(HeadlessGame& game) : m_game(game) {}
+    explicit DriverCommands(const HeadlessGame::Settings& settings);
 
     void install(DriverProtocol& protocol);
+    // Installs the queries as well. The game being played: after a restart, the new one.
+    [[nodiscard]] HeadlessGame& game() const { return *m_game; }
 
 private:
     using Reply = DriverProtocol::Reply;
@@ -30,6 +39,7 @@ private:
     Reply pause(const CommandArgs& args);
     Reply resume(const CommandArgs& args);
     Reply quit(const CommandArgs& args);
+    Reply restart(const CommandArgs& args);
     Reply setBoard(const CommandArgs& args);
     Reply sounds(const CommandArgs& args);
     Reply haptics(const CommandArgs& args);
@@ -40,5 +50,10 @@ private:
     void tapAt(glm::vec2 point);
     [[nodiscard]] Reply clock() const;
 
-    HeadlessGame& m_game;
+    HeadlessGame::Settings m_settings;
+    std::unique_ptr<HeadlessGame> m_game;
+    // The requests read the game's configuration between frames: its context is current from
+    // its start to its end.
+    std::optional<engine::Context::Scope> m_gameScope;
+    DriverQueries m_queries;
 };

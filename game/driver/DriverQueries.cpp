@@ -42,8 +42,8 @@ std::string sizeText(int columns, int rows) {
 
 } // namespace
 
-DriverQueries::DriverQueries(const GameView& game, GameRecorder& recorder, PointMapping mapping)
-    : m_game(game), m_recorder(recorder), m_mapping(std::move(mapping)) {}
+DriverQueries::DriverQueries(TargetSource source, PointMapping mapping)
+    : m_source(std::move(source)), m_mapping(std::move(mapping)) {}
 
 void DriverQueries::install(DriverProtocol& protocol) {
     const auto add = [&](std::string name, std::vector<std::string> arguments,
@@ -86,12 +86,12 @@ glm::vec2 DriverQueries::buttonPoint(const GameView& game, const CommandArgs& ar
 }
 
 DriverQueries::Reply DriverQueries::state(const CommandArgs&) {
-    return GameReport::state(m_game);
+    return GameReport::state(*m_source().view);
 }
 
 DriverQueries::Reply DriverQueries::events(const CommandArgs&) {
     Json list = Json::array();
-    for (GameRecorder::Event& event : m_recorder.takeEvents()) {
+    for (GameRecorder::Event& event : m_source().recorder->takeEvents()) {
         Json& e = list.emplace_back();
         e["name"] = std::move(event.name);
         e["args"] = Json(event.args);
@@ -102,7 +102,7 @@ DriverQueries::Reply DriverQueries::events(const CommandArgs&) {
 }
 
 DriverQueries::Reply DriverQueries::log(const CommandArgs&) {
-    GameRecorder::LogLines lines = m_recorder.takeLog();
+    GameRecorder::LogLines lines = m_source().recorder->takeLog();
     Json j;
     j["debug"] = std::move(lines.debug);
     j["error"] = std::move(lines.error);
@@ -111,16 +111,16 @@ DriverQueries::Reply DriverQueries::log(const CommandArgs&) {
 
 DriverQueries::Reply DriverQueries::movesExist(const CommandArgs&) {
     Json j;
-    j["value"] = m_game.grid().CheckMovesExists();
+    j["value"] = m_source().view->grid().CheckMovesExists();
     return j;
 }
 
 DriverQueries::Reply DriverQueries::cellPointReply(const CommandArgs& args) {
-    return point(cellPoint(m_game, args, args.cell("cell")));
+    return point(cellPoint(*m_source().view, args, args.cell("cell")));
 }
 
 DriverQueries::Reply DriverQueries::buttonPointReply(const CommandArgs& args) {
-    return point(buttonPoint(m_game, args));
+    return point(buttonPoint(*m_source().view, args));
 }
 
 DriverQueries::Reply DriverQueries::point(glm::vec2 screen) const {

@@ -18,8 +18,16 @@ public:
     // Turns a screen point (pixels from the bottom left) into the coordinates replies give.
     using PointMapping = std::function<glm::vec2(glm::vec2)>;
 
+    // The game the queries read, asked for anew by each request (the driver's game is a new one
+    // after a restart).
+    struct Target {
+        const GameView* view;
+        GameRecorder* recorder;
+    };
+    using TargetSource = std::function<Target()>;
+
     // Points are replied as screen points unless a mapping is given.
-    DriverQueries(const GameView& game, GameRecorder& recorder, PointMapping mapping = {});
+    explicit DriverQueries(TargetSource source, PointMapping mapping = {});
 
     void install(DriverProtocol& protocol);
 
@@ -43,7 +51,6 @@ private:
     Reply buttonPointReply(const CommandArgs& args);
     [[nodiscard]] Reply point(glm::vec2 screen) const;
 
-    const GameView& m_game;
-    GameRecorder& m_recorder;
+    TargetSource m_source;
     PointMapping m_mapping;
 };

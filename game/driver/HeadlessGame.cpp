@@ -39,6 +39,8 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::frame() {
     m_scene.frame(m_clock.tick());
+    if (m_frameObserver)
+        m_frameObserver();
 }
 
 void HeadlessGame::frames(std::int64_t count) {

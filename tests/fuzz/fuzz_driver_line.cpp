@@ -6,7 +6,6 @@
 
 #include "game/driver/DriverCommands.hpp"
 #include "game/driver/DriverProtocol.hpp"
-#include "game/driver/DriverQueries.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,22 +15,16 @@ namespace {
 
 struct Session {
     FuzzFolder data{"driver"};
-    std::unique_ptr<HeadlessGame> game;
     std::unique_ptr<DriverCommands> commands;
-    std::unique_ptr<DriverQueries> queries;
     DriverProtocol protocol;
 
     void start() {
         protocol = DriverProtocol();
         commands.reset();
-        queries.reset();
-        game = makeFuzzGame(data.path().string(), 1);
-        if (!game->loaded())
+        commands = std::make_unique<DriverCommands>(fuzzGameSettings(data.path().string(), 1));
+        if (!commands->game().loaded())
             std::abort();
-        commands = std::make_unique<DriverCommands>(*game);
         commands->install(protocol);
-        queries = std::make_unique<DriverQueries>(*game, game->recorder());
-        queries->install(protocol);
     }
 };
 
@@ -39,7 +32,7 @@ struct Session {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Session session;
-    if (!session.game || session.game->quitted())
+    if (!session.commands || session.commands->game().quitted())
         session.start();
     const std::string reply =
         session.protocol.handle(std::string_view(reinterpret_cast<const char*>(data), size));

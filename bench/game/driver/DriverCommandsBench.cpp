@@ -1,6 +1,5 @@
 #include "game/driver/DriverCommands.hpp"
 
-#include "engine/context/Context.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/driver/DriverProtocol.hpp"
 #include "game/driver/HeadlessGame.hpp"
@@ -20,11 +19,10 @@ namespace {
 struct DriverBench {
     const ScratchFolder data;
     const bool tutorialDone = skipTutorial(data);
-    HeadlessGame game{settings(data)};
-    // Requests reach the game's configuration through its context, as a driver session's do.
-    const engine::Context::Scope scope{game.scene().context()};
+    // The commands own the game and keep its context current, as a driver session's do.
+    DriverCommands commands{settings(data)};
+    HeadlessGame& game = commands.game();
     DriverProtocol protocol;
-    DriverCommands commands{game};
 
     DriverBench() { commands.install(protocol); }
 
