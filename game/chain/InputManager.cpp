@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/input/InputActionAsset.hpp"

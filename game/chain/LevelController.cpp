@@ -10,6 +10,7 @@
 #include "game/flow/GameSettings.hpp"
 #include "game/flow/Message.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Platform.hpp"
@@ -121,7 +122,7 @@ engine::Routine LevelController::MergeStep(std::size_t i) {
     Number* merged = SelectedNumberTiles[i];
     Number* next = SelectedNumberTiles[i + 1];
 
-    gameManager->SetPoints(gameManager->Points() + static_cast<int>(i));
+    gameManager->AddPoints(static_cast<int>(i));
     scene().bus().broadcast(Message::UpdatePoints);
     SoundPlayer::PlayIn(scene(), Sound::Merge, static_cast<int>(i));
     if (i > 0) // the first step scores nothing

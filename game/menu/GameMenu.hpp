@@ -11,6 +11,10 @@ class GridController;
 class GUIManager;
 class InputManager;
 
+namespace engine {
+class Preferences;
+}
+
 // The menu around the board: the pause panel with its choices (resume, a new game after a
 // question, the tutorial again, the records, sound and vibration), opened by the gameplay
 // screen's menu button or by Escape (a phone's back button), which also closes it again.
@@ -56,6 +60,8 @@ protected:
 
 private:
     void TryOpen();
+    void Toggle(bool (*get)(const engine::Preferences&), void (*set)(engine::Preferences&, bool));
+    void ShowOverMenu(GUIScreenType type);
     void OpenNow();
     [[nodiscard]] bool Showing(GUIScreenType type) const;
     void CloseScreen(GUIScreenType type);
