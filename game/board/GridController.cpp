@@ -333,6 +333,10 @@ engine::Routine GridController::EndChecks() {
     if (!CheckMovesExists()) {
         // Let the last new tiles land before the lose screen covers them.
         co_await engine::seconds(2.0 * gameplay().NewNumbersFallDownTime);
+        // One result screen at a time: a move that both won and lost shows the lose screen once
+        // the win screen is closed. The move is not over until then, so no press is taken.
+        while (guiManager->IsOpen(GUIScreenType::GameoverWin))
+            co_await engine::nextFrame();
         scene().bus().broadcast(Message::Fail);
         scene().bus().broadcast(Message::SaveProgress);
         co_return;

@@ -88,6 +88,12 @@ engine::RoutineHandle LevelController::ClearSelection() {
     return startRoutine(MergeRoutine());
 }
 
+void LevelController::CancelSelection() {
+    for (Number* tile : SelectedNumberTiles)
+        tile->UnSelectNumber();
+    SelectedNumberTiles.clear();
+}
+
 engine::Routine LevelController::MergeRoutine() {
     if (!SelectedNumberTiles.empty()) {
         if (static_cast<int>(SelectedNumberTiles.size()) != SelectedNumberTiles.back()->Value()) {

@@ -96,6 +96,8 @@ InputManager& HeadlessGame::inputManager() const {
 
 void HeadlessGame::frame() {
     m_scene.frame(m_clock.tick());
+    if (m_frameObserver)
+        m_frameObserver();
 }
 
 void HeadlessGame::frames(std::int64_t count) {
@@ -169,9 +171,11 @@ bool HeadlessGame::animating() {
         return true;
     if (grid().TilesMoving())
         return true;
-    // Closing screens have left the manager's list but still fade.
-    for (const GUIScreen* screen : m_scene.findComponents<GUIScreen>())
-        if (screen->isFading())
+    // Closing screens have left the manager's list but still fade. Screens are made as root
+    // objects, so the board's tiles need no search.
+    for (std::size_t i = 0; i < m_scene.rootCount(); ++i)
+        if (const auto* screen = m_scene.root(i).getComponent<GUIScreen>();
+            screen && screen->isFading())
             return true;
     return false;
 }
