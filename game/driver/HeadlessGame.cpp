@@ -169,12 +169,8 @@ bool HeadlessGame::animating() {
     if (routines.runningCount(grid()) != 0 || routines.runningCount(inputManager()) != 0 ||
         routines.runningCount(levelController()) != 0)
         return true;
-    const auto& numbers = grid().Numbers();
-    for (int x = 0; x < numbers.width(); ++x)
-        for (int y = 0; y < numbers.height(); ++y)
-            if (const Number* tile = numbers(x, y);
-                tile && m_scene.tweens().activeCount(tile->object()) != 0)
-                return true;
+    if (grid().TilesMoving())
+        return true;
     // Closing screens have left the manager's list but still fade. Screens are made as root
     // objects, so the board's tiles need no search.
     for (std::size_t i = 0; i < m_scene.rootCount(); ++i)
