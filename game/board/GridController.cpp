@@ -351,6 +351,16 @@ const glm::vec3& GridController::RestingPosition(const Number* number) const {
     return m_positions(number->Position.x, number->Position.y);
 }
 
+bool GridController::TilesMoving() const {
+    const engine::TweenManager& tweens = scene().tweens();
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (const Number* tile = m_numbers(x, y);
+                tile && tweens.activeCount(tile->object()) != 0)
+                return true;
+    return false;
+}
+
 bool GridController::CheckMovesExists() {
     return m_moveSearch.Exists(m_numbers);
 }

@@ -1,7 +1,6 @@
 #include "game/driver/GameView.hpp"
 
 #include "game/board/GridController.hpp"
-#include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
@@ -11,7 +10,6 @@
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -74,12 +72,8 @@ bool GameView::animating() const {
     if (routines.runningCount(grid()) != 0 || routines.runningCount(inputManager()) != 0 ||
         routines.runningCount(levelController()) != 0)
         return true;
-    const auto& numbers = grid().Numbers();
-    for (int x = 0; x < numbers.width(); ++x)
-        for (int y = 0; y < numbers.height(); ++y)
-            if (const Number* tile = numbers(x, y);
-                tile && m_scene->tweens().activeCount(tile->object()) != 0)
-                return true;
+    if (grid().TilesMoving())
+        return true;
     // Closing screens have left the manager's list but still fade. Screens are made as root
     // objects, so the board's tiles need no search.
     for (std::size_t i = 0; i < m_scene->rootCount(); ++i)
