@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev libstb-dev libglm-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    python3 python3-matplotlib
 )
 missing=()
 for p in "${packages[@]}"; do
