@@ -54,7 +54,7 @@ bool loadScene(const SceneLoader& load, engine::Scene& scene, engine::Container&
 
 int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
     std::unique_ptr<engine::SdlPlatform> platform =
-        engine::SdlPlatform::create({.dataFolder = o.dataFolder});
+        engine::SdlPlatform::create({.dataFolder = o.dataFolder, .sound = o.screenshotPath.empty()});
     if (!platform)
         return 1;
     std::optional<engine::Font> font =

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/bus/BusArg.hpp"
 #include "engine/core/TypeName.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstring>
@@ -17,26 +16,13 @@
 
 namespace engine {
 
-// Payloads of the bus as JSON, for recorders (the automation driver's event log). Numbers,
-// bools and enums convert on their own; a game type gets a toBusJson overload found by ADL.
-template <class T> nlohmann::json busArgToJson(const T& value) {
-    if constexpr (requires { toBusJson(value); })
-        return toBusJson(value);
-    else if constexpr (std::is_arithmetic_v<T>)
-        return value;
-    else if constexpr (std::is_enum_v<T>)
-        return static_cast<std::underlying_type_t<T>>(value);
-    else
-        return typeName<T>();
-}
-
 // Publish/subscribe by event name with zero to three typed payload arguments. Listeners are
 // (object, member function) pairs called synchronously in the order they were added. Every
 // listener and broadcast of one name must use the same payload types; a mismatch throws
 // std::logic_error naming the event and both type lists.
 class MessageBus {
 public:
-    using Recorder = std::function<void(std::string_view name, nlohmann::json args)>;
+    using Recorder = std::function<void(std::string_view name, std::vector<BusArg> args)>;
 
     template <class T, class... Args>
     void addListener(std::string_view name, T* object, void (T::*method)(Args...)) {
@@ -76,7 +62,7 @@ public:
 
     template <class... Args> void broadcast(std::string_view name, const Args&... args) {
         if (m_recorder)
-            m_recorder(name, nlohmann::json::array({busArgToJson(args)...}));
+            m_recorder(name, std::vector<BusArg>{busArg(args)...});
         const auto it = m_channels.find(name);
         if (it == m_channels.end())
             return;

@@ -1,10 +1,16 @@
 #include "engine/core/Random.hpp"
 
+#include "engine/context/Context.hpp"
+
 namespace engine {
 
 Random& Random::global() {
-    static Random random;
-    return random;
+    return Context::current().get<Random>();
+}
+
+Random::Random(Context& context) {
+    if (const Random* starter = context.starter<Random>())
+        m_engine = starter->m_engine;
 }
 
 int Random::range(int min, int max) {

@@ -7,10 +7,18 @@
 
 namespace engine {
 
-// The engine's one random generator. Seeding it (--seed N) makes a run repeatable.
+class Context;
+
+// The random generator of a game. Seeding it (--seed N) makes a run repeatable.
 class Random {
 public:
+    // The running game's generator (see Context::current).
     static Random& global();
+
+    Random() = default;
+    // A game's generator starts where its starter's stands, so that seeding the program before
+    // the game starts seeds the game.
+    explicit Random(Context& context);
 
     void seed(std::uint32_t seed) { m_engine.seed(seed); }
     // Uniform integer in [min, max); returns min when the range is empty.

@@ -21,6 +21,7 @@ Scene::Scene()
       m_physics(std::make_unique<PhysicsWorld>(*this)), m_input(std::make_unique<InputSystem>()) {}
 
 Scene::~Scene() {
+    Context::Scope scope(m_context);
     // Tear down while the services still exist, roots last-created first.
     while (!m_roots.empty())
         destroyImmediate(*m_roots.back());
@@ -28,6 +29,7 @@ Scene::~Scene() {
 
 void Scene::load(const std::function<void(Scene&)>& build,
                  const std::function<void(Scene&)>& install) {
+    Context::Scope scope(m_context);
     beginBatch();
     build(*this);
     std::vector<Component*> batch = endBatch();
@@ -54,6 +56,7 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
 
 SceneObject& Scene::instantiate(const Template& t, SceneObject* parent,
                                 const std::function<void(SceneObject&)>& configure) {
+    Context::Scope scope(m_context);
     beginBatch();
     SceneObject& root = createObject("Object", parent);
     t(root);
@@ -67,7 +70,7 @@ SceneObject& Scene::instantiate(const Template& t, SceneObject* parent,
 
 SceneObject& Scene::instantiate(std::string_view templateName, SceneObject* parent,
                                 const std::function<void(SceneObject&)>& configure) {
-    return instantiate(TemplateRegistry::global().get(templateName), parent, configure);
+    return instantiate(m_context.get<TemplateRegistry>().get(templateName), parent, configure);
 }
 
 std::vector<Component*> Scene::endBatch() {
@@ -80,6 +83,7 @@ std::vector<Component*> Scene::endBatch() {
 }
 
 void Scene::onComponentAttached(Component& c) {
+    Context::Scope scope(m_context);
     static std::uint64_t nextId = 1;
     c.m_id = nextId++;
     m_components.push_back(&c);
@@ -160,6 +164,7 @@ std::unique_ptr<SceneObject> Scene::detach(SceneObject& object) {
 }
 
 void Scene::destroyImmediate(SceneObject& object) {
+    Context::Scope scope(m_context);
     if (executingIn(object)) {
         destroy(object);
         return;
@@ -194,6 +199,7 @@ void Scene::teardown(Component& component) {
 }
 
 void Scene::destroyImmediate(Component& component) {
+    Context::Scope scope(m_context);
     if (m_routines.isExecuting(component)) {
         destroy(component);
         return;
@@ -251,6 +257,7 @@ void Scene::processDeferred() {
 }
 
 void Scene::frame(float unscaledDelta) {
+    Context::Scope scope(m_context);
     m_time.advance(unscaledDelta);
     m_input->update();
     runFixedSteps();
@@ -266,10 +273,12 @@ void Scene::frame(float unscaledDelta) {
 }
 
 void Scene::pause(bool paused) {
+    Context::Scope scope(m_context);
     forEachComponent([&](Component& c) { c.onPause(paused); });
 }
 
 void Scene::quit() {
+    Context::Scope scope(m_context);
     m_quitting = true;
     forEachComponent([&](Component& c) { c.onQuit(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/bus/MessageBus.hpp"
+#include "engine/context/Context.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
@@ -21,7 +22,8 @@ class PhysicsWorld;
 class TweenManager;
 
 // One running game: the object hierarchy, the frame loop and the per-game services (time,
-// routines, message bus, tweens, physics, input). Several scenes can live in one process.
+// routines, message bus, tweens, physics, input) and the game's context (see Context), which
+// is current while the scene runs its objects' code. Several scenes can live in one process.
 //
 // A frame: input -> fixed physics steps due -> onStart/onUpdate -> routines due -> tweens ->
 // deferred destruction. Rendering is the platform's business after the frame.
@@ -32,6 +34,8 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
+    [[nodiscard]] Context& context() { return m_context; }
+    [[nodiscard]] const Context& context() const { return m_context; }
     [[nodiscard]] Time& time() { return m_time; }
     [[nodiscard]] const Time& time() const { return m_time; }
     [[nodiscard]] RoutineScheduler& routines() { return m_routines; }
@@ -109,6 +113,8 @@ private:
     void processDeferred();
     template <class F> void forEachComponent(F&& f) const;
 
+    // First, so that it outlives everything the objects' code may reach it from.
+    Context m_context;
     Time m_time;
     RoutineScheduler m_routines;
     MessageBus m_bus;

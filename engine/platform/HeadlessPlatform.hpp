@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/RecordingAudioOutput.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Preferences.hpp"
 
@@ -9,8 +10,8 @@
 namespace engine {
 
 // The device for tests and the automation driver: a phone-shaped 540 x 960 screen at 60 Hz
-// that the caller can reshape, a given data folder, and haptics that are recorded instead of
-// felt.
+// that the caller can reshape, a given data folder, and haptics and sounds that are recorded
+// instead of felt and heard.
 class HeadlessPlatform : public Platform {
 public:
     // Creates the folder if it is missing and reads the preferences kept in it.
@@ -37,6 +38,10 @@ public:
     [[nodiscard]] const std::vector<HapticImpulse>& haptics() const { return m_haptics; }
     void clearHaptics() { m_haptics.clear(); }
 
+    [[nodiscard]] AudioOutput* audio() override { return &m_audio; }
+    [[nodiscard]] const RecordingAudioOutput& recordedAudio() const { return m_audio; }
+    [[nodiscard]] RecordingAudioOutput& recordedAudio() { return m_audio; }
+
 private:
     std::string m_dataFolder;
     Preferences m_preferences;
@@ -46,6 +51,7 @@ private:
     bool m_vsync = true;
     int m_targetFrameRate = -1;
     std::vector<HapticImpulse> m_haptics;
+    RecordingAudioOutput m_audio;
 };
 
 } // namespace engine

@@ -1,20 +1,24 @@
 #include "engine/platform/Log.hpp"
 
+#include "engine/context/Context.hpp"
+
 #include <iostream>
+#include <utility>
 
 namespace engine {
 
 namespace {
-Log::Sink& sink() {
-    static Log::Sink s;
-    return s;
-}
+// The running game's sink; empty when its lines go where its starter's go.
+struct GameSink {
+    Log::Sink sink;
+};
 
 void write(Log::Level level, std::string_view line) {
-    if (sink()) {
-        sink()(level, line);
-        return;
-    }
+    for (const Context* c = &Context::current(); c; c = c->parent())
+        if (const GameSink* s = c->find<GameSink>(); s && s->sink) {
+            s->sink(level, line);
+            return;
+        }
     std::cerr << (level == Log::Level::Error ? "[error] " : "[debug] ") << line << '\n';
 }
 } // namespace
@@ -28,9 +32,7 @@ void Log::error(std::string_view line) {
 }
 
 Log::Sink Log::setSink(Sink s) {
-    Sink previous = std::move(sink());
-    sink() = std::move(s);
-    return previous;
+    return std::exchange(Context::current().get<GameSink>().sink, std::move(s));
 }
 
 LogCapture::LogCapture() {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The debug and error log. Lines go to standard error by default; a sink replaces that (the
-// driver collects them, tests capture them).
+// The debug and error log. A line goes to the running game's sink, else to the sink of the code
+// that started the game, else to standard error (the driver collects them, tests capture them).
 class Log {
 public:
     enum class Level { Debug, Error };
@@ -16,7 +16,8 @@ public:
 
     static void debug(std::string_view line);
     static void error(std::string_view line);
-    // Returns the previous sink; an empty sink restores standard error.
+    // Sets the running game's sink (see Context::current) and returns the previous one; an
+    // empty sink sends the lines on to the starter's.
     static Sink setSink(Sink sink);
 };
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class Preferences;
 
 // A rectangle in screen pixels, origin at the bottom left.
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] virtual const std::string& dataFolder() const = 0;
     [[nodiscard]] virtual Preferences& preferences() = 0;
     virtual void haptic(HapticImpulse impulse) = 0;
+    // Where sounds go; none on a device without sound.
+    [[nodiscard]] virtual AudioOutput* audio() { return nullptr; }
 };
 
 } // namespace engine

@@ -13,20 +13,20 @@ namespace engine {
 namespace {
 constexpr glm::ivec2 kDefaultScreen{540, 960};
 
-// The enabled cameras of every scene, in the order they were enabled: the main camera is asked
-// for every frame and by game code, and a walk of the whole hierarchy each time costs more
-// than the rest of the frame's bookkeeping.
-std::vector<Camera*>& enabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+// The enabled cameras of a game, in the order they were enabled: the main camera is asked for
+// every frame and by game code, and a walk of the whole hierarchy each time costs more than the
+// rest of the frame's bookkeeping.
+struct EnabledCameras {
+    std::vector<Camera*> list;
+};
 } // namespace
 
 Camera* Camera::main(const Scene& scene) {
+    const EnabledCameras* cameras = scene.context().find<EnabledCameras>();
+    if (!cameras)
+        return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : enabledCameras()) {
-        if (&c->scene() != &scene)
-            continue;
+    for (Camera* c : cameras->list) {
         if (c->object().tag() == "MainCamera")
             return c;
         if (!first)
@@ -36,11 +36,11 @@ Camera* Camera::main(const Scene& scene) {
 }
 
 void Camera::onEnable() {
-    enabledCameras().push_back(this);
+    scene().context().get<EnabledCameras>().list.push_back(this);
 }
 
 void Camera::onDisable() {
-    std::erase(enabledCameras(), this);
+    std::erase(scene().context().get<EnabledCameras>().list, this);
 }
 
 void Camera::setClipPlanes(float nearPlane, float farPlane) {

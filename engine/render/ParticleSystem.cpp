@@ -1,14 +1,21 @@
 #include "engine/render/ParticleSystem.hpp"
 
+#include "engine/context/Context.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/RenderQueue.hpp"
 
 namespace engine {
 
+namespace {
+// How many particle systems a game has made.
+struct ParticleSystemCount {
+    std::uint32_t made = 0;
+};
+} // namespace
+
 ParticleSystem::ParticleSystem() {
-    // Systems made in the same order get the same streams, run after run.
-    static std::uint32_t created = 0;
-    m_random.seed(++created);
+    // The systems a game makes in the same order get the same streams, run after run.
+    m_random.seed(++Context::current().get<ParticleSystemCount>().made);
 }
 
 void ParticleSystem::onEnable() {

@@ -1,5 +1,6 @@
 #include "game/board/GridController.hpp"
 
+#include "game/audio/SoundPlayer.hpp"
 #include "game/board/Number.hpp"
 #include "game/board/NumberFactory.hpp"
 #include "game/config/GameplayConfiguration.hpp"
@@ -280,10 +281,14 @@ engine::Routine GridController::RefillRoutine() {
             const int value =
                 engine::Random::global().range(config.RandRange.x, config.RandRange.y);
             Number* tile = PlaceNewNumber(x, y, m_positions(x, y) + kDropHeight, value);
-            scene()
-                .tweens()
-                .moveTo(tile->object(), m_positions(x, y), config.NewNumbersFallDownTime)
-                .setCurve(config.NewNumbersFallDown);
+            engine::TweenRef drop =
+                scene()
+                    .tweens()
+                    .moveTo(tile->object(), m_positions(x, y), config.NewNumbersFallDownTime)
+                    .setCurve(config.NewNumbersFallDown);
+            // One landing sound a column, when its lowest new tile comes to rest.
+            if (!refilled)
+                drop.onComplete([this] { SoundPlayer::PlayIn(scene(), Sound::Land); });
             refilled = true;
         }
         if (refilled)

@@ -1,10 +1,12 @@
 #include "game/chain/LevelController.hpp"
 
+#include "game/audio/SoundPlayer.hpp"
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/GameSettings.hpp"
 #include "game/flow/Message.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -27,7 +29,8 @@ constexpr float kReceiverScale = 1.1f;
 constexpr glm::vec3 kBehindNext{0.0f, 0.0f, 0.1f};
 
 void haptic(engine::Scene& scene, engine::HapticImpulse impulse) {
-    if (engine::Platform* platform = scene.platform())
+    engine::Platform* platform = scene.platform();
+    if (platform && GameSettings::VibrationOn(platform->preferences()))
         platform->haptic(impulse);
 }
 
@@ -53,8 +56,11 @@ void LevelController::OnNumberSelected(Number* number, engine::LineRenderer* lin
     const auto it = std::find(SelectedNumberTiles.begin(), SelectedNumberTiles.end(), number);
     if (it == SelectedNumberTiles.end()) {
         SelectedNumberTiles.push_back(number);
+        SoundPlayer::PlayIn(scene(), Sound::Select, static_cast<int>(SelectedNumberTiles.size()) - 1);
         return;
     }
+    if (it + 1 != SelectedNumberTiles.end())
+        SoundPlayer::PlayIn(scene(), Sound::CutBack);
     // Cut back: everything after the tile the pointer returned to leaves the chain, last first.
     const auto k = static_cast<std::size_t>(it - SelectedNumberTiles.begin());
     while (SelectedNumberTiles.size() > k + 1) {
@@ -92,6 +98,7 @@ engine::Routine LevelController::MergeRoutine() {
 
 void LevelController::Reject() {
     haptic(scene(), engine::HapticImpulse::Warning);
+    SoundPlayer::PlayIn(scene(), Sound::Reject);
     for (Number* tile : SelectedNumberTiles)
         tile->WrongMoveNumber();
 }
@@ -103,6 +110,7 @@ engine::Routine LevelController::MergeStep(std::size_t i) {
 
     gameManager->SetPoints(gameManager->Points() + static_cast<int>(i));
     scene().bus().broadcast(Message::UpdatePoints);
+    SoundPlayer::PlayIn(scene(), Sound::Merge, static_cast<int>(i));
     gridController->Numbers()(merged->Position.x, merged->Position.y) = nullptr;
     merged->SetTextTransparent(0.0f, kFadeShare * mergeTime);
 

@@ -12,8 +12,22 @@
 
 namespace {
 
-std::filesystem::path g_assetsFolder = "assets";
-std::unique_ptr<engine::AssetDatabase> g_database;
+// A game's loader: where its assets are, what it has loaded, and how often it dropped that.
+struct Store {
+    Store() = default;
+    explicit Store(engine::Context& context) {
+        if (const Store* starter = context.starter<Store>())
+            folder = starter->folder;
+    }
+
+    std::filesystem::path folder = "assets";
+    std::unique_ptr<engine::AssetDatabase> database;
+    unsigned generation = 1;
+};
+
+Store& store() {
+    return engine::Context::current().get<Store>();
+}
 
 template <class T> void addReader(engine::AssetDatabase& database) {
     database.registerType(T::TypeName, &T::Read);
@@ -22,27 +36,33 @@ template <class T> void addReader(engine::AssetDatabase& database) {
 } // namespace
 
 void Configuration::SetAssetsFolder(std::filesystem::path root) {
-    g_assetsFolder = std::move(root);
+    store().folder = std::move(root);
     ClearCaches();
 }
 
 void Configuration::ClearCaches() {
-    g_database.reset();
-    ++s_generation;
+    Store& s = store();
+    s.database.reset();
+    ++s.generation;
+}
+
+unsigned Configuration::Generation() {
+    return store().generation;
 }
 
 engine::AssetDatabase& Configuration::Database() {
-    if (!g_database) {
-        g_database = std::make_unique<engine::AssetDatabase>(g_assetsFolder);
-        addReader<AssetsConfiguration>(*g_database);
-        addReader<AudioConfiguration>(*g_database);
-        addReader<EditorConfiguration>(*g_database);
-        addReader<GameplayConfiguration>(*g_database);
-        addReader<GUIConfiguration>(*g_database);
-        addReader<LevelsConfiguration>(*g_database);
-        addReader<TutorialLevelSO>(*g_database);
+    Store& s = store();
+    if (!s.database) {
+        s.database = std::make_unique<engine::AssetDatabase>(s.folder);
+        addReader<AssetsConfiguration>(*s.database);
+        addReader<AudioConfiguration>(*s.database);
+        addReader<EditorConfiguration>(*s.database);
+        addReader<GameplayConfiguration>(*s.database);
+        addReader<GUIConfiguration>(*s.database);
+        addReader<LevelsConfiguration>(*s.database);
+        addReader<TutorialLevelSO>(*s.database);
     }
-    return *g_database;
+    return *s.database;
 }
 
 Configuration* Configuration::Load(std::string_view typeName) {

@@ -2,22 +2,25 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/assets/AssetDatabase.hpp"
+#include "engine/context/Context.hpp"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-// Base of the configuration assets: one shared instance per class, found by type in the assets
-// folder "_Configuration" on first use and kept for the rest of the run.
+// Base of the configuration assets: one shared instance per class and game, found by type in the
+// game's assets folder "_Configuration" on first use and kept for the rest of the run. "The
+// game" is the running one (engine::Context::current()); a game starts with the assets folder
+// of the code that started it.
 class Configuration : public engine::Asset {
 public:
     static constexpr std::string_view Folder = "_Configuration";
 
-    // Points the loader at an assets folder (the one holding "_Configuration") and drops every
-    // loaded asset and every Instance cache. Pointers into the old assets dangle afterwards, so
-    // this is for start-up and for tests that run many games in one process.
+    // Points the game's loader at an assets folder (the one holding "_Configuration") and drops
+    // every asset the game loaded and every Instance cache of the game. Pointers into the old
+    // assets dangle afterwards, so this is for start-up and for tests.
     static void SetAssetsFolder(std::filesystem::path root);
-    // Drops every loaded asset and every Instance cache; the next reads load again.
+    // Drops every asset the game loaded and its Instance caches; the next reads load again.
     static void ClearCaches();
     // The loader behind every Instance, made on first use with a reader for each asset class.
     [[nodiscard]] static engine::AssetDatabase& Database();
@@ -32,30 +35,31 @@ public:
     [[nodiscard]] static std::string AssetPath(std::string_view className);
 
 protected:
-    // The shared instance of one class. It is filled by Load on the first read, kept, and read
-    // again after ClearCaches or while no asset was found.
+    // The shared instance of one class in the running game. It is filled by Load on the first
+    // read, kept, and read again after ClearCaches or while no asset was found.
     template <class T> class InstanceCache {
     public:
         [[nodiscard]] T* get() {
-            if (!m_value || m_generation != s_generation) {
-                m_value = Load<T>();
-                m_generation = s_generation;
+            Cached& cached = engine::Context::current().get<Cached>();
+            if (!cached.value || cached.generation != Generation()) {
+                cached.value = Load<T>();
+                cached.generation = Generation();
             }
-            return m_value;
+            return cached.value;
         }
-        void set(T* value) {
-            m_value = value;
-            m_generation = s_generation;
-        }
+        void set(T* value) { engine::Context::current().get<Cached>() = {value, Generation()}; }
 
     private:
-        T* m_value = nullptr;
-        unsigned m_generation = 0;
+        struct Cached {
+            T* value = nullptr;
+            unsigned generation = 0;
+        };
     };
 
 private:
-    // Bumped by ClearCaches so that every InstanceCache knows its pointer is stale.
-    static inline unsigned s_generation = 1;
+    // The running game's count of ClearCaches, so that every InstanceCache knows its pointer is
+    // stale.
+    [[nodiscard]] static unsigned Generation();
 };
 
 template <class T> T* Configuration::Load() {

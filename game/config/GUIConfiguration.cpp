@@ -21,6 +21,9 @@ bool isScreenType(int value) {
     case GUIScreenType::CoinsCollection:
     case GUIScreenType::Reshuffle:
     case GUIScreenType::Tutorial:
+    case GUIScreenType::Pause:
+    case GUIScreenType::Records:
+    case GUIScreenType::NewGameConfirm:
     case GUIScreenType::Example:
         return true;
     }
@@ -33,7 +36,7 @@ void readScreen(engine::AssetReader& in, GUIScreenTemplate& screen) {
     in.read("Template", screen.Template);
     in.read("ScreenType", type);
     if (!isScreenType(type))
-        in.fail("ScreenType", "expected a GUIScreenType (0 ... 5 or 9999)");
+        in.fail("ScreenType", "expected a GUIScreenType (0 ... 8 or 9999)");
     screen.ScreenType = static_cast<GUIScreenType>(type);
 }
 

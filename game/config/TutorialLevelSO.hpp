@@ -2,10 +2,10 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/assets/IntGrid.hpp"
+#include "engine/bus/BusArg.hpp"
 #include "game/config/HandPathPositionAndTime.hpp"
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -44,6 +44,6 @@ public:
 
 // Bus payloads are recorded by name (the automation driver's event log): a level by its asset
 // path, none as null.
-inline nlohmann::json toBusJson(const TutorialLevelSO* level) {
-    return level ? nlohmann::json(level->assetPath()) : nlohmann::json();
+inline engine::BusArg toBusArg(const TutorialLevelSO* level) {
+    return level ? engine::BusArg(level->assetPath()) : engine::BusArg(nullptr);
 }

@@ -79,6 +79,8 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
             std::cerr << "[error] " << line << '\n';
         return 1;
     }
+    // The games read the configuration between frames.
+    const engine::Context::Scope scope(game.scene().context());
     skipTutorial(game);
     const GameplayConfiguration& config = *GameplayConfiguration::Instance();
     figures.board = config.GridSize;
@@ -140,6 +142,7 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
 }
 
 void AutoplayBot::skipTutorial(HeadlessGame& game) {
+    const engine::Context::Scope scope(game.scene().context());
     game.gameManager().Progress.tutorialLevel =
         std::max(game.gameManager().Progress.tutorialLevel,
                  static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size()));

@@ -15,7 +15,8 @@ using Json = nlohmann::ordered_json;
 constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,     GUIScreenType::GameoverWin,
                                      GUIScreenType::GameoverLose, GUIScreenType::CoinsCollection,
                                      GUIScreenType::Reshuffle,    GUIScreenType::Tutorial,
-                                     GUIScreenType::Example};
+                                     GUIScreenType::Pause,        GUIScreenType::Records,
+                                     GUIScreenType::NewGameConfirm, GUIScreenType::Example};
 
 std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {
     for (const GUIScreenType type : kScreenTypes)
@@ -55,7 +56,8 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("release", {}, &DriverCommands::release);
     add("drag", {"cells"}, &DriverCommands::drag);
     add("tap", {"screen"}, &DriverCommands::tap);
-    add("tap_button", {"screen"}, &DriverCommands::tapButton);
+    add("tap_button", {"screen", "button"}, &DriverCommands::tapButton);
+    add("key", {"key"}, &DriverCommands::key);
     add("pause", {}, &DriverCommands::pause);
     add("resume", {}, &DriverCommands::resume);
     add("quit", {}, &DriverCommands::quit);
@@ -64,6 +66,7 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("log", {}, &DriverCommands::log);
     add("set_board", {"board"}, &DriverCommands::setBoard);
     add("moves_exist", {}, &DriverCommands::movesExist);
+    add("sounds", {}, &DriverCommands::sounds);
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
@@ -129,14 +132,28 @@ DriverCommands::Reply DriverCommands::tapButton(const CommandArgs& args) {
         args.fail("screen must name a screen type: " + screenTypeNames());
     if (!m_game.openScreen(*type))
         args.fail("no " + name + " screen is open");
-    const auto centre = m_game.buttonCentre(*type);
+    const std::string button = args.has("button") ? args.text("button") : std::string();
+    const auto centre = m_game.buttonCentre(*type, button);
     if (!centre)
-        args.fail("the " + name + " screen has no button");
+        args.fail("the " + name + " screen has no " +
+                  (button.empty() ? std::string("button") : "button " + button));
     tapAt(*centre);
     Json j;
     j["point"] = Json::array({centre->x, centre->y});
     j.update(clock());
     return j;
+}
+
+DriverCommands::Reply DriverCommands::key(const CommandArgs& args) {
+    const std::string name = args.text("key");
+    const std::optional<engine::Key> key = engine::keyFromName(name);
+    if (!key || *key == engine::Key::None)
+        args.fail("key must name a key (escape, space, a, digit1, ...), not " + name);
+    m_game.key(*key, true);
+    m_game.frame();
+    m_game.key(*key, false);
+    m_game.frame();
+    return clock();
 }
 
 DriverCommands::Reply DriverCommands::pause(const CommandArgs&) {
@@ -203,6 +220,14 @@ DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
 DriverCommands::Reply DriverCommands::movesExist(const CommandArgs&) {
     Json j;
     j["value"] = m_game.grid().CheckMovesExists();
+    return j;
+}
+
+DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
+    engine::RecordingAudioOutput& audio = m_game.platform().recordedAudio();
+    Json j;
+    j["sounds"] = Json(audio.played());
+    audio.clear();
     return j;
 }
 

@@ -26,6 +26,7 @@ private:
     Reply drag(const CommandArgs& args);
     Reply tap(const CommandArgs& args);
     Reply tapButton(const CommandArgs& args);
+    Reply key(const CommandArgs& args);
     Reply pause(const CommandArgs& args);
     Reply resume(const CommandArgs& args);
     Reply quit(const CommandArgs& args);
@@ -34,6 +35,7 @@ private:
     Reply log(const CommandArgs& args);
     Reply setBoard(const CommandArgs& args);
     Reply movesExist(const CommandArgs& args);
+    Reply sounds(const CommandArgs& args);
 
     // The screen point that a command's exactly one of "cell" and "screen" names.
     [[nodiscard]] glm::vec2 pointerTarget(const CommandArgs& args) const;

@@ -22,6 +22,8 @@ int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostr
     if (!game.loaded())
         return 1;
 
+    // The requests read the game's configuration between frames.
+    const engine::Context::Scope scope(game.scene().context());
     DriverProtocol protocol;
     DriverCommands commands(game);
     commands.install(protocol);

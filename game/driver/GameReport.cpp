@@ -89,7 +89,8 @@ DriverProtocol::Reply GameReport::state(HeadlessGame& game) {
     j["previousGameState"] = gameStateName(manager.PreviousGameState());
     j["inputEnabled"] = game.inputManager().InputEnabled();
     j["tutorial"] = tutorial.isTutorial;
-    j["tutorialLevel"] = tutorial.isTutorial ? Json(toBusJson(tutorial.level)) : Json();
+    j["tutorialLevel"] =
+        tutorial.isTutorial && tutorial.level ? Json(tutorial.level->assetPath()) : Json();
     j["tutorialIndex"] = progress.tutorialLevel;
     j["points"] = progress.Points;
     j["bestPoints"] = progress.BestPoints;

@@ -20,6 +20,7 @@
 #include <cassert>
 #include <cmath>
 #include <iostream>
+#include <variant>
 
 namespace {
 
@@ -29,19 +30,29 @@ std::int64_t framesFor(double seconds, int fps) {
     return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-6));
 }
 
+nlohmann::json toJson(const std::vector<engine::BusArg>& args) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const engine::BusArg& arg : args)
+        std::visit([&out](const auto& value) { out.push_back(value); }, arg);
+    return out;
+}
+
 } // namespace
 
 HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
     : m_settings(settings), m_platform(settings.dataFolder),
       m_clock(1.0f / static_cast<float>(settings.fps)) {
     assert(settings.fps > 0 && "HeadlessGame::HeadlessGame: fps must be positive");
+    // What is set here is the game's own: its log, assets folder and generator.
+    const engine::Context::Scope scope(m_scene.context());
     if (m_settings.captureLog)
-        m_previousSink = engine::Log::setSink(
+        engine::Log::setSink(
             [this](engine::Log::Level level, std::string_view line) { onLog(level, line); });
     if (m_settings.recordEvents)
-        m_scene.bus().setRecorder([this](std::string_view name, nlohmann::json args) {
-            m_events.push_back({std::string(name), std::move(args), m_scene.time().time});
-        });
+        m_scene.bus().setRecorder(
+            [this](std::string_view name, const std::vector<engine::BusArg>& args) {
+                m_events.push_back({std::string(name), toJson(args), m_scene.time().time});
+            });
     if (!settings.assetsFolder.empty())
         Configuration::SetAssetsFolder(settings.assetsFolder);
     engine::Random::global().seed(settings.seed);
@@ -55,9 +66,11 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
 }
 
 HeadlessGame::~HeadlessGame() {
+    // The scene outlives what the sink and the recorder write to; its last lines go to the
+    // starter's log.
+    const engine::Context::Scope scope(m_scene.context());
     m_scene.bus().setRecorder({});
-    if (m_settings.captureLog)
-        engine::Log::setSink(std::move(m_previousSink));
+    engine::Log::setSink({});
 }
 
 GameManager& HeadlessGame::gameManager() const {
@@ -133,14 +146,20 @@ GUIScreen* HeadlessGame::openScreen(GUIScreenType type) const {
     return nullptr;
 }
 
-std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type) const {
+std::optional<glm::vec2> HeadlessGame::buttonCentre(GUIScreenType type,
+                                                    std::string_view name) const {
     const GUIScreen* screen = openScreen(type);
-    const engine::Button* button =
-        screen ? screen->object().getComponentInChildren<engine::Button>() : nullptr;
-    const auto* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
-    if (!rect)
+    if (!screen)
         return std::nullopt;
-    return rect->screenRect().center();
+    for (const engine::Button* button : screen->object().getComponentsInChildren<engine::Button>())
+        if (name.empty() || button->object().name() == name)
+            if (const auto* rect = button->getComponent<engine::RectTransform>())
+                return rect->screenRect().center();
+    return std::nullopt;
+}
+
+void HeadlessGame::key(engine::Key key, bool down) {
+    m_scene.input().keyboard().setKey(key, down);
 }
 
 bool HeadlessGame::animating() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
+#include "engine/input/Key.hpp"
 #include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/time/Clock.hpp"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameManager;
@@ -61,7 +63,7 @@ public:
         std::vector<std::string> error;
     };
 
-    // Seeds the engine's generator and loads the scene (the main scene unless told otherwise);
+    // Seeds the game's generator and loads the scene (the main scene unless told otherwise);
     // no frame runs before the first request. See loaded() for the outcome.
     explicit HeadlessGame(const Settings& settings, const SceneLoader& load = {});
     ~HeadlessGame();
@@ -103,9 +105,13 @@ public:
     // The screen point of a cell's resting position through the main camera; none when the
     // board has no such cell (or no board yet).
     [[nodiscard]] std::optional<glm::vec2> cellToScreen(glm::ivec2 cell) const;
-    // The centre of the shown button of the open screen of that type; none when no such screen
-    // is open or it shows no button (the tutorial screen hides its button on board levels).
-    [[nodiscard]] std::optional<glm::vec2> buttonCentre(GUIScreenType type) const;
+    // The centre of the shown button of the open screen of that type (the one whose object has
+    // that name, when a name is given); none when no such screen is open or it shows no such
+    // button (the tutorial screen hides its button on board levels).
+    [[nodiscard]] std::optional<glm::vec2> buttonCentre(GUIScreenType type,
+                                                        std::string_view name = {}) const;
+    // A key of the keyboard goes down or up; the next frame reads it.
+    void key(engine::Key key, bool down);
     [[nodiscard]] GUIScreen* openScreen(GUIScreenType type) const;
     // A routine of the board, the chain input or the merge running, a tween of a tile on the
     // board running, or a screen fading (in or out).
@@ -133,7 +139,6 @@ private:
     engine::VirtualClock m_clock;
     engine::Container m_container;
     engine::Scene m_scene;
-    engine::Log::Sink m_previousSink;
     std::vector<Event> m_events;
     LogLines m_log;
     InputManager* m_inputManager = nullptr;

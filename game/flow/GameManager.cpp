@@ -3,7 +3,7 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/config/LevelsConfiguration.hpp"
-#include "game/config/TutorialLevelSO.hpp" // toBusJson: the event log names the level
+#include "game/config/TutorialLevelSO.hpp" // toBusArg: the event log names the level
 #include "game/flow/GridSave.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
@@ -78,7 +78,9 @@ void GameManager::onStart() {
 }
 
 void GameManager::onPause(bool paused) {
-    if (!paused)
+    const bool again = paused && this->paused;
+    this->paused = paused;
+    if (!paused || again)
         return;
     OnQuitTimeSave();
     UpdateProgress();
@@ -119,6 +121,10 @@ engine::Routine GameManager::LevelStart() {
         LoadTutorialLevel(tutorial.level);
         guiManager->RemoveGUIScreen(GUIScreenType::Gameplay);
     } else {
+        if (storedGame) {
+            Progress = *storedGame;
+            storedGame.reset();
+        }
         LoadNormalLevel();
         guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
         guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
@@ -175,6 +181,12 @@ void GameManager::ClearSaveData() {
     Progress.Points = 0;
     Progress.Level = 0;
     Progress.SaveExists = false;
+}
+
+void GameManager::ReplayTutorial() {
+    if (!storedGame)
+        storedGame = Progress;
+    Progress.tutorialLevel = 0;
 }
 
 void GameManager::OnQuitTimeSave() {

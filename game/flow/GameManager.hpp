@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.hpp"
 
+#include <optional>
+
 class GridController;
 class GUIManager;
 class TutorialLevelSO;
@@ -43,6 +45,10 @@ public:
     void SaveGame();
     void ClearSaveData();
     void OnQuitTimeSave();
+    // Plays the tutorial levels again from the first: the record as it is now is kept aside and
+    // comes back when the last level is done, so the tutorial (which saves nothing) cannot
+    // overwrite the game in progress. The caller then clears the board (the restart routine).
+    void ReplayTutorial();
 
 protected:
     void onCreate() override;
@@ -60,4 +66,8 @@ private:
     ::GridController* gridController = nullptr;
     ::GUIManager* guiManager = nullptr;
     GameState _gameState = GameState::Menu;
+    // The game in progress while the tutorial is played again.
+    std::optional<PlayerProgress> storedGame;
+    // A second pause without a resume between them writes nothing again.
+    bool paused = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/bus/BusArg.hpp"
 
 #include <string_view>
 
@@ -18,6 +18,6 @@ enum class GameState : int {
 [[nodiscard]] std::string_view gameStateName(GameState state);
 
 // Bus payloads are recorded by name (the automation driver's event log).
-inline nlohmann::json toBusJson(GameState state) {
+inline engine::BusArg toBusArg(GameState state) {
     return std::string(gameStateName(state));
 }

@@ -1,6 +1,7 @@
 #include "game/flow/PlayerProgressHelper.hpp"
 
 #include "engine/assets/JsonInt.hpp"
+#include "engine/context/Context.hpp"
 #include "engine/platform/Log.hpp"
 #include "game/flow/Encryptor.hpp"
 
@@ -12,8 +13,17 @@
 
 namespace {
 
-// The working folder until the platform's data folder is set.
-std::filesystem::path g_dataFolder = ".";
+// The running game's data folder: the working folder, or its starter's, until the platform's
+// is set.
+struct SaveFolder {
+    SaveFolder() = default;
+    explicit SaveFolder(engine::Context& context) {
+        if (const SaveFolder* starter = context.starter<SaveFolder>())
+            path = starter->path;
+    }
+
+    std::filesystem::path path = ".";
+};
 
 std::string toJson(const PlayerProgress& p) {
     nlohmann::ordered_json grid = nlohmann::ordered_json::array();
@@ -166,11 +176,11 @@ bool writeAll(const std::string& file, const std::string& text) {
 } // namespace
 
 void PlayerProgressHelper::SetDataFolder(std::filesystem::path folder) {
-    g_dataFolder = std::move(folder);
+    engine::Context::current().get<SaveFolder>().path = std::move(folder);
 }
 
 std::string PlayerProgressHelper::SaveFilePath() {
-    return g_dataFolder.string() + "/krelpp";
+    return engine::Context::current().get<SaveFolder>().path.string() + "/krelpp";
 }
 
 PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {

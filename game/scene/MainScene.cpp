@@ -1,5 +1,6 @@
 #include "game/scene/MainScene.hpp"
 
+#include "game/audio/SoundPlayer.hpp"
 #include "game/board/DebugController.hpp"
 #include "game/board/GridController.hpp"
 #include "game/chain/InputManager.hpp"
@@ -9,7 +10,9 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/RecordKeeper.hpp"
 #include "game/flow/ServiceInstaller.hpp"
+#include "game/menu/GameMenu.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 #include "game/templates/NumberTemplate.hpp"
@@ -104,6 +107,11 @@ void BuildManagers(engine::Scene& scene) {
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
 
     scene.createObject(MainScene::TutorialName).addComponent<TutorialController>();
+
+    // Around the board: the menu, the sounds and the player's records.
+    scene.createObject("GameMenu").addComponent<GameMenu>();
+    scene.createObject("SoundPlayer").addComponent<SoundPlayer>();
+    scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
 }
 
 void BuildCanvas(engine::Scene& scene) {
@@ -175,6 +183,8 @@ void MainScene::Build(engine::Scene& scene) {
 }
 
 bool loadMainScene(engine::Scene& scene, engine::Container& container) {
+    // The configuration and the templates are the scene's game's.
+    const engine::Context::Scope scope(scene.context());
     if (!ConfigurationReadable())
         return false;
     NumberTemplate::Register();

@@ -42,15 +42,18 @@ void GUIScreen::OpenPopup() {
     engine::CanvasGroup& group = canvasGroup();
     if (ScreenIsInteractable)
         setClickable(group, true);
-    m_showFade = engine::tweenAlpha(group, 1.0f, ShowAnimTime).onComplete([this] { OnPostShow(); });
+    m_showFade = engine::tweenAlpha(group, 1.0f, ShowAnimTime)
+                     .setUnscaled(UnscaledFades)
+                     .onComplete([this] { OnPostShow(); });
 }
 
 void GUIScreen::ClosePopup() {
     invoke(PreCloseEvent);
     engine::CanvasGroup& group = canvasGroup();
     setClickable(group, false);
-    m_closeFade =
-        engine::tweenAlpha(group, 0.0f, CloseAnimTime).onComplete([this] { OnPostClose(); });
+    m_closeFade = engine::tweenAlpha(group, 0.0f, CloseAnimTime)
+                      .setUnscaled(UnscaledFades)
+                      .onComplete([this] { OnPostClose(); });
 }
 
 void GUIScreen::ClosePopup(float delay) {

@@ -28,6 +28,9 @@ public:
     float CloseAnimTime = 0.3f;
     bool LockInputWhileOpen = false;
     bool ScreenIsInteractable = true;
+    // Fades on unscaled time: for screens that are open while game time stands still (the
+    // pause menu).
+    bool UnscaledFades = false;
     GUIEvent PreOpenEvent, PostOpenEvent, PreCloseEvent, PostCloseEvent;
 
     void SetupPopup();

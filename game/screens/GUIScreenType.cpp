@@ -14,6 +14,12 @@ std::string guiScreenTypeName(GUIScreenType type) {
         return "Reshuffle";
     case GUIScreenType::Tutorial:
         return "Tutorial";
+    case GUIScreenType::Pause:
+        return "Pause";
+    case GUIScreenType::Records:
+        return "Records";
+    case GUIScreenType::NewGameConfirm:
+        return "NewGameConfirm";
     case GUIScreenType::Example:
         return "Example";
     }

@@ -9,6 +9,11 @@ enum class GUIScreenType : int {
     CoinsCollection = 3,
     Reshuffle = 4,
     Tutorial = 5,
+    // The menu around the board: the pause panel, the player's records, the question before
+    // a new game.
+    Pause = 6,
+    Records = 7,
+    NewGameConfirm = 8,
     Example = 9999,
 };
 

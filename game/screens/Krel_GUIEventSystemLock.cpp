@@ -4,25 +4,23 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/EventSystem.hpp"
 
-#include <unordered_map>
-
 namespace {
 
-std::unordered_map<const engine::Scene*, Krel_GUIEventSystemLock*>& instances() {
-    static std::unordered_map<const engine::Scene*, Krel_GUIEventSystemLock*> map;
-    return map;
-}
+// The game's lock.
+struct TheLock {
+    Krel_GUIEventSystemLock* lock = nullptr;
+};
 
 } // namespace
 
 Krel_GUIEventSystemLock* Krel_GUIEventSystemLock::instance(const engine::Scene& scene) {
-    const auto it = instances().find(&scene);
-    return it == instances().end() ? nullptr : it->second;
+    const TheLock* found = scene.context().find<TheLock>();
+    return found ? found->lock : nullptr;
 }
 
 void Krel_GUIEventSystemLock::onCreate() {
     if (!instance(scene()))
-        instances()[&scene()] = this;
+        scene().context().get<TheLock>().lock = this;
     else
         scene().destroy(object());
     es = getComponent<engine::EventSystem>();
@@ -30,14 +28,17 @@ void Krel_GUIEventSystemLock::onCreate() {
 
 void Krel_GUIEventSystemLock::onDestroy() {
     if (instance(scene()) == this)
-        instances().erase(&scene());
+        scene().context().get<TheLock>().lock = nullptr;
 }
 
 void Krel_GUIEventSystemLock::LockForTime() {
     if (locked)
         return;
     Lock();
-    scene().tweens().delayedCall(&object(), lockTimer, [this] { Unlock(); });
+    // Unscaled, so that a tap on a menu shown while game time stands still does not leave the
+    // buttons dead.
+    scene().tweens().delayedCall(
+        &object(), lockTimer, [this] { Unlock(); }, true);
 }
 
 void Krel_GUIEventSystemLock::Lock() {

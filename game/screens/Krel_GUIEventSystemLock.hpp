@@ -11,8 +11,7 @@ class Scene;
 // no control. One lock per game: the first one created stays, later ones remove their object.
 class Krel_GUIEventSystemLock : public engine::Component {
 public:
-    // The first live lock of the scene, or none. Kept per scene because several games can run
-    // in one process.
+    // The first live lock of the scene, or none (kept in the scene's context).
     [[nodiscard]] static Krel_GUIEventSystemLock* instance(const engine::Scene& scene);
 
     float lockTimer = 0.2f;

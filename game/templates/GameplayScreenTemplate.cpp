@@ -2,15 +2,37 @@
 
 #include "game/screens/GameplayGUI.hpp"
 #include "game/screens/Krel_SafeAreaPanel.hpp"
+#include "game/menu/GameMenu.hpp"
+#include "game/templates/MenuLayout.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace {
 
 constexpr float BarHeight = 112.0f;
 constexpr float BadgeSize = 84.0f;
+constexpr float MenuButtonSize = 72.0f;
+constexpr float ScoreLeft = 30.0f + MenuButtonSize + 12.0f;
+
+// The menu button at the bar's left end: a round button with three bars on it.
+void BuildMenuButton(engine::SceneObject& bar) {
+    using L = ScreenLayout;
+    engine::Button& button =
+        L::button(bar, "Menu", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {MenuButtonSize, MenuButtonSize}},
+                  "", MenuLayout::Slate);
+    MenuLayout::Bind(button, &GameMenu::Open);
+    for (int i = -1; i <= 1; ++i) {
+        engine::SceneObject& line = button.object().createChild("Bar" + std::to_string(i + 2));
+        L::rect(line, L::at({0.5f, 0.5f}, {0, 14.0f * static_cast<float>(i)}, {34, 6}));
+        auto& image = line.addComponent<engine::Image>();
+        image.setColor(L::White);
+        image.setCornerRadius(3.0f * L::scale(line));
+        image.setRaycastTarget(false);
+    }
+}
 
 } // namespace
 
@@ -29,7 +51,9 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     bar.setRaycastTarget(false); // the bar shows; it takes no taps
     engine::SceneObject& barObject = bar.object();
 
-    gui.score = &L::label(barObject, "Score", {{0, 0}, {0.62f, 1}, {0, 0.5f}, {30, 0}, {-30, 0}},
+    BuildMenuButton(barObject);
+    gui.score = &L::label(barObject, "Score",
+                          {{0, 0}, {0.62f, 1}, {0, 0.5f}, {ScoreLeft, 0}, {-ScoreLeft, 0}},
                           "Score: 0", 40, L::Ink, Align::Left);
     engine::Image& badge = L::panel(
         barObject, "BestBadge",

@@ -12,9 +12,8 @@
 //     Music& m = Music::instance(scene);
 //
 // The base does nothing when a T is created: it neither registers it nor removes duplicates.
-// One instance is remembered per T for the whole process. Several scenes can live in one
-// process, so the caller names the scene; a remembered instance that belongs to another scene,
-// or whose object or component is gone, is looked up again.
+// One instance is remembered per T in the scene's context; a remembered instance whose object
+// or component is gone is looked up again.
 template <class T> class SingletonBehaviour : public engine::Component {
 public:
     // The remembered instance when it is still alive in scene; otherwise the first T on an
@@ -24,31 +23,30 @@ public:
 private:
     // Weak: the ids are checked against the scene on every read.
     struct Remembered {
-        engine::Scene* scene = nullptr;
         std::uint64_t objectId = 0;
         std::uint64_t componentId = 0;
     };
     [[nodiscard]] static T* alive(engine::Scene& scene);
     static T& remember(T& component);
-
-    static inline Remembered _instance{};
 };
 
 template <class T> T* SingletonBehaviour<T>::alive(engine::Scene& scene) {
-    if (_instance.scene != &scene)
+    const Remembered* remembered = scene.context().find<Remembered>();
+    if (!remembered)
         return nullptr;
-    engine::SceneObject* object = scene.findObject(_instance.objectId);
+    engine::SceneObject* object = scene.findObject(remembered->objectId);
     if (!object)
         return nullptr;
     // Compared by id, not address: a destroyed component's memory may hold a new one.
     for (T* t : object->getComponents<T>())
-        if (t->id() == _instance.componentId)
+        if (t->id() == remembered->componentId)
             return t;
     return nullptr;
 }
 
 template <class T> T& SingletonBehaviour<T>::remember(T& component) {
-    _instance = {&component.scene(), component.object().id(), component.id()};
+    component.scene().context().template get<Remembered>() = {component.object().id(),
+                                                              component.id()};
     return component;
 }
 

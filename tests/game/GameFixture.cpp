@@ -38,12 +38,14 @@ void registerMissingScreenTemplates() {
 GameFixture::GameFixture() = default;
 
 GameFixture::~GameFixture() {
+    m_gameScope.reset();
     m_game.reset();
     // The configuration may point at this test's tutorial; no later test may see it.
     Configuration::ClearCaches();
 }
 
 void GameFixture::startGame() {
+    m_gameScope.reset();
     m_game.reset();
     HeadlessGame::Settings settings;
     settings.seed = kSeed;
@@ -63,6 +65,7 @@ void GameFixture::startGame() {
             registerMissingScreenTemplates();
             return loadMainScene(scene, container);
         });
+    m_gameScope.emplace(m_game->scene().context());
     ASSERT_TRUE(m_game->loaded());
     beforeFirstFrame();
     frames(1);

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ class Number;
 //
 //     TEST_F(GameFixture, ...) { drag({{0, 0}, {1, 1}}); settle(); EXPECT_...; }
 //
-// SetUp starts the game and runs its first frame; derived fixtures that prepare the data or
+// While a game runs, its context is current (see engine::Context). SetUp starts the game and
+// runs its first frame; derived fixtures that prepare the data or
 // assets folder first override SetUp and call startGame() themselves.
 class GameFixture : public ::testing::Test {
 protected:
@@ -116,4 +118,7 @@ protected:
 
 private:
     std::unique_ptr<HeadlessGame> m_game;
+    // The test's code runs in the game's context, as the game's own code does: what it reads of
+    // the configuration, the templates or the save file is the game's.
+    std::optional<engine::Context::Scope> m_gameScope;
 };

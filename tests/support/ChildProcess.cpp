@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -20,10 +21,29 @@ std::string readAll(int fd) {
     return text;
 }
 
+// Reads fd to its end or until the deadline; false when the deadline came first.
+bool readUntil(int fd, std::chrono::steady_clock::time_point deadline, std::string& text) {
+    char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) == 0)
+            return false;
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            return true;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 } // namespace
 
 ChildProcess ChildProcess::run(const std::string& program, const std::vector<std::string>& args,
-                               const std::string& input) {
+                               const std::string& input, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     // A program that quits before reading all its input must not take the test down with it.
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2];
@@ -62,8 +82,10 @@ ChildProcess ChildProcess::run(const std::string& program, const std::vector<std
         done += static_cast<std::size_t>(n);
     }
     ::close(in[1]);
-    result.out = readAll(out[0]);
+    result.timedOut = !readUntil(out[0], deadline, result.out);
     ::close(out[0]);
+    if (result.timedOut)
+        ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -35,6 +35,7 @@ Key keyOf(SDL_Scancode s) {
     case SDL_SCANCODE_KP_ENTER:
         return Key::Enter;
     case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: // a phone's back button
         return Key::Escape;
     default:
         return Key::None;

@@ -80,8 +80,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options) {
         SDL_Quit();
         return nullptr;
     }
-    return std::unique_ptr<SdlPlatform>(
+    std::unique_ptr<SdlPlatform> platform(
         new SdlPlatform(window, context, prepared(options.dataFolder)));
+    if (options.sound)
+        platform->m_audio = SdlAudioOutput::open();
+    return platform;
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, void* context, std::string dataFolder)

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "engine/platform/sdl/SdlAudioOutput.hpp"
 #include "engine/platform/sdl/SdlInput.hpp"
 
 #include <glm/glm.hpp>
@@ -27,6 +28,8 @@ public:
         std::string dataFolder; // empty: the desktop's default data folder
         // Samples per pixel for smooth body edges; without driver support it falls back to 1.
         int multisamples = 4;
+        // Plays the game's sounds when the machine has an audio device.
+        bool sound = true;
     };
 
     // Null, with one log line saying why, when there is no display or no GL ES 3 context.
@@ -44,6 +47,8 @@ public:
     [[nodiscard]] const std::string& dataFolder() const override { return m_dataFolder; }
     [[nodiscard]] Preferences& preferences() override { return m_preferences; }
     void haptic(HapticImpulse) override {}
+    // Silent (none) when the machine has no audio device.
+    [[nodiscard]] AudioOutput* audio() override { return m_audio.get(); }
 
     // Takes the pending events: input goes to the scene's devices; closing the window quits
     // the scene; minimising, hiding or losing focus pauses it and coming back resumes it.
@@ -65,6 +70,7 @@ private:
     std::string m_dataFolder;
     Preferences m_preferences;
     SdlInput m_input;
+    std::unique_ptr<SdlAudioOutput> m_audio;
     int m_targetFrameRate = 0;
     bool m_paused = false;
 };

@@ -23,7 +23,7 @@ TEST_F(GUIConfigurationTest, TheFirstTemplateOfATypeIsUsedAndDefaultsStayForAbse
 
 TEST_F(GUIConfigurationTest, AScreenTypeMustBeOneOfTheNamedTypes) {
     writeConfiguration("GUI", R"({"type": "GUIConfiguration", "AllGUIScreens": [
-        {"Template": "Play", "ScreenType": 0}, {"Template": "Odd", "ScreenType": 7}]})");
+        {"Template": "Play", "ScreenType": 0}, {"Template": "Odd", "ScreenType": 42}]})");
     EXPECT_EQ(GUIConfiguration::Instance(), nullptr);
     expectTheOneErrorContains("member \"AllGUIScreens[1].ScreenType\": expected a GUIScreenType");
 }

@@ -57,8 +57,9 @@ TEST_F(TutorialLevelSOTest, ALoadedLevelIsValidatedAndKeepsTheDesignersRowOrder)
     EXPECT_EQ(level->ButtonText, "NEXT");
     EXPECT_FALSE(level->ContinueButton);
     // The bus's recorders name a level by its asset path.
-    EXPECT_EQ(engine::busArgToJson(level), "TutorialLevels/Level");
-    EXPECT_EQ(engine::busArgToJson(static_cast<const TutorialLevelSO*>(nullptr)), nullptr);
+    EXPECT_EQ(engine::busArg(level), engine::BusArg(std::string("TutorialLevels/Level")));
+    EXPECT_EQ(engine::busArg(static_cast<const TutorialLevelSO*>(nullptr)),
+              engine::BusArg(nullptr));
 }
 
 TEST_F(TutorialLevelSOTest, AChainShorterThanTwoCannotBeTheMinimum) {

@@ -119,7 +119,9 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
         {R"({"cmd":"tap","screen":[1]})", "tap: screen must be a point [px, py] of numbers"},
         {R"({"cmd":"tap_button","screen":"Lobby"})",
          "tap_button: screen must name a screen type: Gameplay, GameoverWin, GameoverLose, "
-         "CoinsCollection, Reshuffle, Tutorial, Example"},
+         "CoinsCollection, Reshuffle, Tutorial, Pause, Records, NewGameConfirm, Example"},
+        {R"({"cmd":"key","key":"hyper"})",
+         "key: key must name a key (escape, space, a, digit1, ...), not hyper"},
         {R"({"cmd":"tap_button","screen":"GameoverLose"})",
          "tap_button: no GameoverLose screen is open"},
         {R"({"cmd":"set_board","board":[[1,2,3,4,5,6]]})",
@@ -447,6 +449,59 @@ TEST_F(DriverSessionTest, ABadCommandLineExitsWithStatus2) {
     EXPECT_TRUE(s.replies.empty());
     EXPECT_NE(s.err.find("numchain: --fps needs a whole number from 1 to 10000"), std::string::npos)
         << s.err;
+}
+
+} // namespace
+
+namespace {
+
+// The pause menu as a test drives it: its button, Escape, and the sound switch, whose setting
+// outlives the session and silences the next one.
+TEST_F(DriverSessionTest, TheMenuOpensAndClosesAndTheSoundSwitchSilencesTheNextSession) {
+    finishTutorial(data);
+    const std::vector<std::string> press = {R"({"cmd":"press","cell":[0,0]})",
+                                            R"({"cmd":"release"})", R"({"cmd":"sounds"})"};
+    std::vector<std::string> first = {
+        R"({"cmd":"settle"})",
+        press[0],
+        press[1],
+        press[2],
+        R"({"cmd":"settle"})",
+        R"({"cmd":"tap_button","screen":"Gameplay","button":"Menu"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"state"})",
+        R"({"cmd":"key","key":"escape"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"state"})",
+        R"({"cmd":"key","key":"escape"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"tap_button","screen":"Pause","button":"Sound"})",
+        R"({"cmd":"advance","seconds":0.5})",
+        R"({"cmd":"state"})",
+        R"({"cmd":"tap_button","screen":"Pause","button":"Resume"})",
+        R"({"cmd":"settle"})",
+    };
+    const Session s = runDriver(data, first);
+    ASSERT_EQ(s.replies.size(), first.size());
+    for (const json& reply : s.replies)
+        ASSERT_EQ(reply["ok"], true) << reply;
+    const auto screenTypes = [](const json& state) {
+        std::vector<std::string> types;
+        for (const json& screen : state["screens"])
+            types.push_back(screen["type"]);
+        return types;
+    };
+    EXPECT_EQ(s.replies[3]["sounds"].front(), "select-0") << "a touched tile is heard";
+    EXPECT_EQ(screenTypes(s.replies[7]), (std::vector<std::string>{"Gameplay", "Pause"}));
+    EXPECT_EQ(s.replies[7]["inputEnabled"], false);
+    EXPECT_EQ(screenTypes(s.replies[10]), (std::vector<std::string>{"Gameplay"}));
+    EXPECT_EQ(s.replies[10]["inputEnabled"], true);
+    EXPECT_EQ(s.replies[15]["screens"][1]["texts"]["soundCaption"], "Sound: off");
+    EXPECT_EQ(s.replies[17]["settled"], true);
+
+    const Session next = runDriver(data, {R"({"cmd":"settle"})", press[0], press[1], press[2]});
+    ASSERT_EQ(next.replies.size(), 4u);
+    EXPECT_EQ(next.replies[3]["sounds"], json::array()) << "the sound setting was lost";
 }
 
 } // namespace

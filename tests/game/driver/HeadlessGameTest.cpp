@@ -1,9 +1,22 @@
 #include "game/driver/HeadlessGame.hpp"
 
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/driver/AutoplayBot.hpp"
+#include "game/driver/ChainFinder.hpp"
+#include "game/flow/GameManager.hpp"
+
 #include "engine/core/Component.hpp"
 #include "engine/input/InputSystem.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
 
 #include "tests/support/TempFolder.hpp"
 
@@ -101,6 +114,166 @@ TEST_F(HeadlessGameTest, QuitRunsTheQuitCallbacksOnce) {
     game.quit();
     EXPECT_TRUE(game.quitted());
     EXPECT_EQ(probe->quits, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Plays one whole game on a data folder of its own, a frame at a time: on a settled board it
+// drags the best chain, one cell a frame, and after every frame it notes the frame, the
+// board's values and the score. The events and log lines of the game come last, so two players
+// compare everything that showed.
+class FramePlayer {
+public:
+    FramePlayer(std::uint32_t seed, const std::filesystem::path& assets)
+        : m_game(settings(seed, m_data, assets)) {
+        AutoplayBot::skipTutorial(m_game);
+    }
+
+    void step() {
+        if (m_path.empty() && m_game.settled())
+            m_path = ChainFinder::bestChain(values());
+        if (!m_path.empty())
+            feedPointer();
+        m_game.frame();
+        if (m_released)
+            m_fewestTiles = std::min(m_fewestTiles, tileCount());
+        std::string line = std::to_string(m_game.frameCount()) + ":";
+        const Array2D<int> board = values();
+        for (const auto column : board.columns())
+            for (int v : column)
+                line += " " + std::to_string(v);
+        m_trace.push_back(line + " points " + std::to_string(m_game.gameManager().Points()));
+    }
+
+    // The board has gained tiles since its fewest after the first release (a refill has placed
+    // a column), and the board still runs a routine.
+    [[nodiscard]] bool refilling() {
+        return m_released && tileCount() > m_fewestTiles &&
+               m_game.scene().routines().runningCount(m_game.grid()) != 0;
+    }
+
+    [[nodiscard]] std::vector<std::string> record() {
+        std::vector<std::string> all = m_trace;
+        for (const auto& e : m_game.events())
+            all.push_back(e.name + " " + e.args.dump() + " at " + std::to_string(e.time));
+        const auto log = m_game.takeLog();
+        all.insert(all.end(), log.debug.begin(), log.debug.end());
+        all.insert(all.end(), log.error.begin(), log.error.end());
+        return all;
+    }
+
+private:
+    static HeadlessGame::Settings settings(std::uint32_t seed, const TempFolder& data,
+                                           const std::filesystem::path& assets) {
+        HeadlessGame::Settings s;
+        s.seed = seed;
+        s.dataFolder = data.path().string();
+        s.assetsFolder = assets;
+        s.echoLog = false;
+        return s;
+    }
+    [[nodiscard]] Array2D<int> values() {
+        const auto& numbers = m_game.grid().Numbers();
+        Array2D<int> out(numbers.width(), numbers.height(), 0);
+        for (int x = 0; x < numbers.width(); ++x)
+            for (int y = 0; y < numbers.height(); ++y)
+                if (const Number* tile = numbers(x, y))
+                    out(x, y) = tile->Value();
+        return out;
+    }
+    [[nodiscard]] int tileCount() {
+        int count = 0;
+        const Array2D<int> board = values();
+        for (const auto column : board.columns())
+            count += static_cast<int>(
+                std::count_if(column.begin(), column.end(), [](int v) { return v != 0; }));
+        return count;
+    }
+    void feedPointer() {
+        if (m_next == m_path.size()) {
+            m_game.pointerUp();
+            m_path.clear();
+            m_next = 0;
+            m_released = true;
+            return;
+        }
+        const glm::vec2 at = *m_game.cellToScreen(m_path[m_next]);
+        if (m_next++ == 0)
+            m_game.pointerDown(at);
+        else
+            m_game.pointerMove(at);
+    }
+
+    TempFolder m_data;
+    HeadlessGame m_game;
+    std::vector<glm::ivec2> m_path;
+    std::size_t m_next = 0;
+    bool m_released = false;
+    int m_fewestTiles = std::numeric_limits<int>::max();
+    std::vector<std::string> m_trace;
+};
+
+// Two games in one process, each with its own seed and assets folder (the second
+// plays a smaller board with fewer values). The second starts while the first is in the middle
+// of a refill; from then on they take turns frame by frame.
+class TwoGamesTest : public ::testing::Test {
+protected:
+    static constexpr int kFrames = 900;
+
+    TwoGamesTest() {
+        std::filesystem::copy(NUMCHAIN_SOURCE_DIR "/assets", smallAssets.path(),
+                              std::filesystem::copy_options::recursive);
+        auto gameplay = nlohmann::json::parse(
+            std::ifstream(smallAssets.path() / "_Configuration/Gameplay.json"));
+        gameplay["GridSize"] = {4, 5};
+        gameplay["RandRange"] = {1, 4};
+        std::ofstream(smallAssets.path() / "_Configuration/Gameplay.json") << gameplay.dump();
+    }
+
+    [[nodiscard]] std::unique_ptr<FramePlayer> first() const {
+        return std::make_unique<FramePlayer>(7, NUMCHAIN_SOURCE_DIR "/assets");
+    }
+    [[nodiscard]] std::unique_ptr<FramePlayer> second() const {
+        return std::make_unique<FramePlayer>(99, smallAssets.path());
+    }
+
+    static std::vector<std::string> alone(std::unique_ptr<FramePlayer> player) {
+        for (int i = 0; i < kFrames; ++i)
+            player->step();
+        return player->record();
+    }
+
+    TempFolder smallAssets;
+};
+
+TEST_F(TwoGamesTest, InterleavedFrameByFrameEachPlaysAsItDoesAlone) {
+    const auto firstAlone = alone(first());
+    const auto secondAlone = alone(second());
+
+    ASSERT_NE(firstAlone, secondAlone);
+
+    auto a = first();
+    int framesA = 0;
+    while (!a->refilling() && framesA < kFrames) {
+        a->step();
+        ++framesA;
+    }
+    ASSERT_LT(framesA, kFrames) << "the first game never refilled its board";
+    auto b = second();
+    for (int framesB = 0; framesA < kFrames || framesB < kFrames;) {
+        if (framesA < kFrames) {
+            a->step();
+            ++framesA;
+        }
+        if (framesB < kFrames) {
+            b->step();
+            ++framesB;
+        }
+    }
+    EXPECT_EQ(a->record(), firstAlone);
+    EXPECT_EQ(b->record(), secondAlone);
 }
 
 } // namespace

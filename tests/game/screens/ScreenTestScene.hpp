@@ -30,10 +30,11 @@ public:
         scene.setContainer(&container);
         scene.load(
             [&](engine::Scene& s) { manager = &s.createObject("GUI").addComponent<GUIManager>(); });
-        scene.bus().setRecorder([this](std::string_view name, const nlohmann::json& args) {
-            if (name == Message::LockInput)
-                locks.push_back(args[0].get<bool>());
-        });
+        scene.bus().setRecorder(
+            [this](std::string_view name, const std::vector<engine::BusArg>& args) {
+                if (name == Message::LockInput)
+                    locks.push_back(std::get<bool>(args[0]));
+            });
     }
     ~ScreenTestScene() { Configuration::ClearCaches(); }
 

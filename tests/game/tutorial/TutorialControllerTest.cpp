@@ -145,17 +145,17 @@ TEST_F(TutorialControllerTest, TheHandFadesFromTheTemplatesAlphaToItsOwn) {
     } cases[] = {{"invisible", 0.0f}, {"opaque", 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        clearLevels();
+        addBoardLevel(TwoByTwo, {{{0, 0}, 1.0f, false}});
+        startGame();
+        // The first level started in the first frame, with the shipped hand; this one uses the
+        // test's hand, a template of this game.
         engine::TemplateRegistry::global().add(
             "TestHand", [alpha = c.templateAlpha](engine::SceneObject& root) {
                 TutorialHandTemplate::Build(root);
                 auto& sprite = *root.getComponent<engine::SpriteRenderer>();
                 sprite.setColor({glm::vec3(sprite.color()), alpha});
             });
-        clearLevels();
-        addBoardLevel(TwoByTwo, {{{0, 0}, 1.0f, false}});
-        startGame();
-        // The first level started in the first frame, with the shipped hand; this one uses the
-        // test's hand.
         AssetsConfiguration::Instance()->HandPrefab = "TestHand";
         game().StartLevel();
 

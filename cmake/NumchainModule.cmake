@@ -1,0 +1,45 @@
+# numchain_module(NAME DIRS dir... [DEPS target...] [LIBS library...] [THIRD_PARTY tag...]
+#                 [LEAN_HEADERS dir...])
+#
+# One module of the layering: a static library of the .cpp files directly in DIRS (folders
+# relative to the source root, not their subfolders: a backend in engine/platform/sdl is a
+# module of its own). DEPS are the modules it may use; they are linked PUBLIC and are the only
+# folders of ours that its files may include. LIBS are linked PRIVATE. THIRD_PARTY names the
+# library headers that only this module may include (SDL, GL). The headers in LEAN_HEADERS
+# folders (those that nearly every file includes) include no JSON library.
+#
+# Every module is written to ${CMAKE_BINARY_DIR}/layers.txt by numchain_write_layers(), which
+# the layering test reads, so the targets are the one statement of who may include whom.
+function(numchain_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 M "" "" "DIRS;DEPS;LIBS;THIRD_PARTY;LEAN_HEADERS")
+    set(sources "")
+    foreach(dir ${M_DIRS})
+        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_compile_features(${name} PUBLIC cxx_std_20)
+        target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_LIBS} numchain_warnings)
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_compile_features(${name} INTERFACE cxx_std_20)
+        target_link_libraries(${name} INTERFACE ${M_DEPS} ${M_LIBS})
+    endif()
+    string(JOIN "," dirs ${M_DIRS})
+    string(JOIN "," deps ${M_DEPS})
+    string(JOIN "," third ${M_THIRD_PARTY})
+    string(JOIN "," lean ${M_LEAN_HEADERS})
+    set_property(GLOBAL APPEND PROPERTY NUMCHAIN_MODULES
+                 "${name}|${dirs}|${deps}|${third}|${lean}")
+endfunction()
+
+# One line a module: "name|dir,dir|dep,dep|tag,tag|lean,lean"; deps that are not modules (glm, the JSON
+# library) are left for the reader to skip.
+function(numchain_write_layers)
+    get_property(modules GLOBAL PROPERTY NUMCHAIN_MODULES)
+    list(JOIN modules "\n" text)
+    file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}\n")
+endfunction()

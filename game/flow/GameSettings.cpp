@@ -1,0 +1,28 @@
+#include "game/flow/GameSettings.hpp"
+
+#include "engine/platform/Preferences.hpp"
+
+namespace {
+
+void Set(engine::Preferences& preferences, const char* key, bool on) {
+    preferences.setInt(key, on ? 1 : 0);
+    preferences.save();
+}
+
+} // namespace
+
+bool GameSettings::SoundOn(const engine::Preferences& preferences) {
+    return preferences.getInt(SoundKey, 1) != 0;
+}
+
+bool GameSettings::VibrationOn(const engine::Preferences& preferences) {
+    return preferences.getInt(VibrationKey, 1) != 0;
+}
+
+void GameSettings::SetSoundOn(engine::Preferences& preferences, bool on) {
+    Set(preferences, SoundKey, on);
+}
+
+void GameSettings::SetVibrationOn(engine::Preferences& preferences, bool on) {
+    Set(preferences, VibrationKey, on);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Preferences;
+}
+
+// The player's records over all games, kept in the preferences store (the save file holds only
+// the game in progress). Values read back are clamped to be at least 0, so a damaged store gives
+// records that can only grow from there.
+struct PlayerRecords {
+    int GamesPlayed = 0;
+    int GamesWon = 0;
+    int BestScore = 0;
+    int HighestTile = 0;
+    int LongestChain = 0;
+
+    [[nodiscard]] static PlayerRecords Load(const engine::Preferences& preferences);
+    // Set in the store and written to its file.
+    void Save(engine::Preferences& preferences) const;
+};

@@ -1,0 +1,103 @@
+#include "game/flow/RecordKeeper.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/chain/LevelController.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/Message.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/inject/Container.hpp"
+#include "engine/platform/Platform.hpp"
+
+#include <algorithm>
+
+void RecordKeeper::Constructor(::GameManager* gameManager, ::GridController* gridController,
+                               ::LevelController* levelController) {
+    this->gameManager = gameManager;
+    this->gridController = gridController;
+    this->levelController = levelController;
+}
+
+void RecordKeeper::inject(const engine::Container& c) {
+    Constructor(&c.get<::GameManager>(), &c.get<::GridController>(), &c.get<::LevelController>());
+}
+
+void RecordKeeper::onCreate() {
+    if (engine::Platform* platform = scene().platform())
+        records = PlayerRecords::Load(platform->preferences());
+}
+
+void RecordKeeper::onEnable() {
+    auto& bus = scene().bus();
+    bus.addListener(Message::BuildNewLevel, this, &RecordKeeper::OnBuildNewLevel);
+    // "SetNormalColors" comes with every release, before the chain is resolved.
+    bus.addListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
+    bus.addListener(Message::IncreaseNumber, this, &RecordKeeper::OnNumberIncreased);
+    bus.addListener(Message::Win, this, &RecordKeeper::OnWin);
+    bus.addListener(Message::Fail, this, &RecordKeeper::OnFail);
+}
+
+void RecordKeeper::onDisable() {
+    auto& bus = scene().bus();
+    bus.removeListener(Message::BuildNewLevel, this, &RecordKeeper::OnBuildNewLevel);
+    bus.removeListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
+    bus.removeListener(Message::IncreaseNumber, this, &RecordKeeper::OnNumberIncreased);
+    bus.removeListener(Message::Win, this, &RecordKeeper::OnWin);
+    bus.removeListener(Message::Fail, this, &RecordKeeper::OnFail);
+}
+
+void RecordKeeper::OnBuildNewLevel(bool restore) {
+    if (restore || !Counting())
+        return;
+    records.GamesPlayed += 1;
+    Save();
+}
+
+void RecordKeeper::OnChainReleased() {
+    const std::vector<Number*>& chain = levelController->SelectedNumberTiles;
+    const int length = static_cast<int>(chain.size());
+    // The same test the merge makes: a chain as long as its value is accepted.
+    if (!Counting() || chain.empty() || length != chain.back()->Value() ||
+        length <= records.LongestChain)
+        return;
+    records.LongestChain = length;
+    Save();
+}
+
+void RecordKeeper::OnNumberIncreased() {
+    if (!Counting())
+        return;
+    int highest = records.HighestTile;
+    const auto& numbers = gridController->Numbers();
+    for (int x = 0; x < numbers.width(); ++x)
+        for (int y = 0; y < numbers.height(); ++y)
+            if (const Number* tile = numbers(x, y))
+                highest = std::max(highest, tile->Value());
+    if (highest == records.HighestTile)
+        return;
+    records.HighestTile = highest;
+    Save();
+}
+
+void RecordKeeper::OnWin() {
+    if (!Counting())
+        return;
+    records.GamesWon += 1;
+    Save();
+}
+
+void RecordKeeper::OnFail() {
+    if (Counting())
+        Save();
+}
+
+bool RecordKeeper::Counting() const {
+    return !gameManager->TutorialLevel().isTutorial;
+}
+
+void RecordKeeper::Save() {
+    records.BestScore = std::max(records.BestScore, gameManager->Progress.BestPoints);
+    if (engine::Platform* platform = scene().platform())
+        records.Save(platform->preferences());
+}

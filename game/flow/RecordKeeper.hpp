@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/flow/PlayerRecords.hpp"
+
+#include "engine/core/Component.hpp"
+
+class GameManager;
+class GridController;
+class LevelController;
+
+// Keeps the player's records as games are played: a game counts as played when its first board
+// is dealt (a board restored from the save file is the same game), as won when its first 10 is
+// made; the best score, the highest tile and the longest accepted chain follow the moves.
+// Tutorial play counts for nothing. Each change is written to the preferences store at once.
+class RecordKeeper : public engine::Component {
+public:
+    void Constructor(::GameManager* gameManager, ::GridController* gridController,
+                     ::LevelController* levelController);
+
+    [[nodiscard]] const PlayerRecords& Records() const { return records; }
+
+protected:
+    void inject(const engine::Container& c) override;
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void OnBuildNewLevel(bool restore);
+    void OnChainReleased();
+    void OnNumberIncreased();
+    void OnWin();
+    void OnFail();
+    [[nodiscard]] bool Counting() const;
+    void Save();
+
+    ::GameManager* gameManager = nullptr;
+    ::GridController* gridController = nullptr;
+    ::LevelController* levelController = nullptr;
+    PlayerRecords records;
+};

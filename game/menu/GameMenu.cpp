@@ -1,0 +1,176 @@
+#include "game/menu/GameMenu.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/chain/InputManager.hpp"
+#include "game/flow/GameManager.hpp"
+#include "game/flow/GameSettings.hpp"
+#include "game/flow/Message.hpp"
+#include "game/menu/PauseGUI.hpp"
+#include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreen.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/inject/Container.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/platform/Platform.hpp"
+
+#include <algorithm>
+
+namespace {
+
+// How long a wish to open the menu waits for the board to come to rest.
+constexpr double kOpenWait = 3.0;
+
+} // namespace
+
+void GameMenu::Constructor(::GameManager* gameManager, ::GUIManager* guiManager,
+                           ::GridController* gridController) {
+    this->gameManager = gameManager;
+    this->guiManager = guiManager;
+    this->gridController = gridController;
+}
+
+void GameMenu::inject(const engine::Container& c) {
+    Constructor(&c.get<::GameManager>(), &c.get<::GUIManager>(), &c.get<::GridController>());
+}
+
+void GameMenu::onUpdate() {
+    if (scene().input().keyboard().wentDown(engine::Key::Escape))
+        Back();
+    TryOpen();
+}
+
+void GameMenu::Open() {
+    if (open)
+        return;
+    openAskedAt = scene().time().unscaledTime;
+    TryOpen();
+}
+
+void GameMenu::TryOpen() {
+    if (!openAskedAt)
+        return;
+    if (scene().time().unscaledTime - *openAskedAt > kOpenWait) {
+        openAskedAt.reset();
+        return;
+    }
+    if (!CanOpen())
+        return;
+    openAskedAt.reset();
+    OpenNow();
+}
+
+void GameMenu::OpenNow() {
+    open = true;
+    scene().bus().broadcast(Message::LockInput, true);
+    engine::Time& time = scene().time();
+    timeScaleBefore = time.timeScale;
+    time.timeScale = 0.0f;
+    scene().pause(true);
+    guiManager->GetGUIScreen(GUIScreenType::Pause, true, true);
+    RefreshPanel();
+}
+
+void GameMenu::Close() {
+    if (!open)
+        return;
+    open = false;
+    CloseScreen(GUIScreenType::NewGameConfirm);
+    CloseScreen(GUIScreenType::Records);
+    CloseScreen(GUIScreenType::Pause);
+    scene().time().timeScale = timeScaleBefore;
+    scene().pause(false);
+    scene().bus().broadcast(Message::LockInput, false);
+}
+
+void GameMenu::Back() {
+    if (Showing(GUIScreenType::NewGameConfirm))
+        CancelNewGame();
+    else if (Showing(GUIScreenType::Records))
+        CloseRecords();
+    else if (open)
+        Close();
+    else
+        Open();
+}
+
+void GameMenu::AskNewGame() {
+    if (open)
+        guiManager->GetGUIScreen(GUIScreenType::NewGameConfirm, true, true);
+}
+
+void GameMenu::CancelNewGame() {
+    CloseScreen(GUIScreenType::NewGameConfirm);
+}
+
+void GameMenu::StartNewGame() {
+    if (!open)
+        return;
+    Close();
+    gridController->RestartLevel();
+}
+
+void GameMenu::ReplayTutorial() {
+    if (!open)
+        return;
+    Close();
+    gameManager->ReplayTutorial();
+    gridController->RestartLevel();
+}
+
+void GameMenu::ShowRecords() {
+    if (open)
+        guiManager->GetGUIScreen(GUIScreenType::Records, true, true);
+}
+
+void GameMenu::CloseRecords() {
+    CloseScreen(GUIScreenType::Records);
+}
+
+void GameMenu::ToggleSound() {
+    if (engine::Platform* platform = scene().platform()) {
+        engine::Preferences& preferences = platform->preferences();
+        GameSettings::SetSoundOn(preferences, !GameSettings::SoundOn(preferences));
+    }
+    RefreshPanel();
+}
+
+void GameMenu::ToggleVibration() {
+    if (engine::Platform* platform = scene().platform()) {
+        engine::Preferences& preferences = platform->preferences();
+        GameSettings::SetVibrationOn(preferences, !GameSettings::VibrationOn(preferences));
+    }
+    RefreshPanel();
+}
+
+bool GameMenu::CanOpen() const {
+    if (open || gameManager->TutorialLevel().isTutorial || gridController->IsRestarting() ||
+        gridController->Numbers().empty())
+        return false;
+    const InputManager* input = Input();
+    if (!input || !input->InputEnabled())
+        return false;
+    return !Showing(GUIScreenType::GameoverWin) && !Showing(GUIScreenType::GameoverLose);
+}
+
+bool GameMenu::Showing(GUIScreenType type) const {
+    const auto& screens = guiManager->AllOpenedUIScreens;
+    return std::any_of(screens.begin(), screens.end(),
+                       [type](const GUIScreen* s) { return s->GUIScreenType == type; });
+}
+
+void GameMenu::CloseScreen(GUIScreenType type) {
+    if (Showing(type))
+        guiManager->RemoveGUIScreen(type);
+}
+
+void GameMenu::RefreshPanel() {
+    for (GUIScreen* screen : guiManager->AllOpenedUIScreens)
+        if (PauseGUI* panel = screen->getComponent<PauseGUI>())
+            panel->ShowSettings();
+}
+
+InputManager* GameMenu::Input() const {
+    return scene().findComponent<InputManager>();
+}

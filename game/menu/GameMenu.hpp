@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/screens/GUIScreenType.hpp"
+
+#include "engine/core/Component.hpp"
+
+#include <optional>
+
+class GameManager;
+class GridController;
+class GUIManager;
+class InputManager;
+
+// The menu around the board: the pause panel with its choices (resume, a new game after a
+// question, the tutorial again, the records, sound and vibration), opened by the gameplay
+// screen's menu button or by Escape (a phone's back button), which also closes it again.
+//
+// While the panel is open the game is paused: game time stands still, board input is locked,
+// and the game is told it was paused once (which stamps the quit time and writes the save
+// file, as leaving the application does). The menu opens only over a settled board of normal
+// play with no result screen, so closing it hands back a board at rest.
+class GameMenu : public engine::Component {
+public:
+    void Constructor(::GameManager* gameManager, ::GUIManager* guiManager,
+                     ::GridController* gridController);
+
+    [[nodiscard]] bool IsOpen() const { return open; }
+    // Opens the menu at once when CanOpen(), or as soon as it can within three seconds (a tap on the
+    // menu button is also a touch of the board, which makes a move of its own).
+    void Open();
+    // The board is at rest in normal play, no result screen shows, and the menu is closed.
+    [[nodiscard]] bool CanOpen() const;
+    // Resumes the game.
+    void Close();
+    // Escape: closes the records or the question if one is showing, else closes or opens the
+    // menu.
+    void Back();
+
+    void AskNewGame();
+    void CancelNewGame();
+    // Closes the menu and clears the board through the restart path: a fresh game, with the
+    // best score and the records kept.
+    void StartNewGame();
+    // Closes the menu and plays the tutorial levels again; the game in progress comes back
+    // after the last one, as it was.
+    void ReplayTutorial();
+    void ShowRecords();
+    void CloseRecords();
+    void ToggleSound();
+    void ToggleVibration();
+
+protected:
+    void inject(const engine::Container& c) override;
+    void onUpdate() override;
+
+private:
+    void TryOpen();
+    void OpenNow();
+    [[nodiscard]] bool Showing(GUIScreenType type) const;
+    void CloseScreen(GUIScreenType type);
+    void RefreshPanel();
+    [[nodiscard]] InputManager* Input() const;
+
+    ::GameManager* gameManager = nullptr;
+    ::GUIManager* guiManager = nullptr;
+    ::GridController* gridController = nullptr;
+    bool open = false;
+    // When Open() was asked for and not yet done, in unscaled seconds.
+    std::optional<double> openAskedAt;
+    float timeScaleBefore = 1.0f;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/screens/GUIBehaviour.hpp"
+
+namespace engine {
+class Text;
+}
+
+// The records panel: games played and won, best score, highest tile and longest chain, as the
+// scene's RecordKeeper holds them when the panel starts. Its close button is bound to the
+// scene's GameMenu by the template.
+class RecordsGUI : public GUIBehaviour {
+protected:
+    void onStart() override;
+
+private:
+    friend class RecordsScreenTemplate;
+
+    engine::Text* played = nullptr;
+    engine::Text* won = nullptr;
+    engine::Text* bestScore = nullptr;
+    engine::Text* highestTile = nullptr;
+    engine::Text* longestChain = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "game/templates/MenuLayout.hpp"
+
+#include "game/menu/GameMenu.hpp"
+#include "game/screens/GUIScreen.hpp"
+#include "game/templates/ScreenLayout.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace {
+
+// Reference pixels (see ScreenLayout).
+constexpr float kTitleSpace = 120.0f;
+constexpr float kLinePitch = 52.0f;
+constexpr float kRowPitch = 92.0f;
+constexpr glm::vec2 kButtonSize{340.0f, 76.0f};
+constexpr float kCardWidth = 440.0f;
+constexpr float kBottomMargin = 36.0f;
+constexpr float kLineFontSize = 32.0f;
+
+float TopOfRows(int lines) {
+    return kTitleSpace + kLinePitch * static_cast<float>(lines) + (lines > 0 ? 16.0f : 0.0f);
+}
+
+} // namespace
+
+engine::SceneObject& MenuLayout::Panel(engine::SceneObject& root, GUIScreenType type,
+                                       int sortOrder, const std::string& title, int lines,
+                                       int rows) {
+    GUIScreen& screen = ScreenLayout::screen(root, type, sortOrder);
+    screen.UnscaledFades = true;
+    const float height = TopOfRows(lines) + kRowPitch * static_cast<float>(rows) -
+                         (kRowPitch - kButtonSize.y) + kBottomMargin;
+    return ScreenLayout::modalCard(root, title, {kCardWidth, height});
+}
+
+engine::Button& MenuLayout::Choice(engine::SceneObject& card, const std::string& name, int lines,
+                                   int row, const std::string& caption, const glm::vec4& colour,
+                                   Action action) {
+    const float top = TopOfRows(lines) + kRowPitch * static_cast<float>(row);
+    engine::Button& button = ScreenLayout::button(
+        card, name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, kButtonSize}, caption, colour);
+    Bind(button, action);
+    return button;
+}
+
+engine::Text& MenuLayout::Line(engine::SceneObject& card, const std::string& name, int line) {
+    const float top = kTitleSpace + kLinePitch * static_cast<float>(line);
+    return ScreenLayout::label(card, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-40, kLinePitch}},
+                               "", kLineFontSize, ScreenLayout::Ink);
+}
+
+engine::Text& MenuLayout::Caption(engine::Button& button) {
+    return *button.object().getComponentInChildren<engine::Text>();
+}
+
+void MenuLayout::Bind(engine::Button& button, Action action) {
+    engine::SceneObject& object = button.object();
+    button.onClick().addListener(&object, [&object, action] {
+        if (GameMenu* menu = object.scene().findComponent<GameMenu>())
+            (menu->*action)();
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+// The question before a new game, over the pause panel: what is lost, and two buttons.
+class NewGameConfirmScreenTemplate {
+public:
+    static constexpr const char* Name = "NewGameConfirmScreen";
+    static constexpr int SortOrder = 260;
+
+    static void Build(engine::SceneObject& root);
+};

@@ -1,0 +1,25 @@
+#include "game/templates/PauseScreenTemplate.hpp"
+
+#include "game/menu/GameMenu.hpp"
+#include "game/menu/PauseGUI.hpp"
+#include "game/templates/MenuLayout.hpp"
+
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/Text.hpp"
+
+void PauseScreenTemplate::Build(engine::SceneObject& root) {
+    using M = MenuLayout;
+    engine::SceneObject& card = M::Panel(root, GUIScreenType::Pause, SortOrder, "Paused", 0, 6);
+    auto& gui = root.addComponent<PauseGUI>();
+    M::Choice(card, "Resume", 0, 0, "Resume", M::Green, &GameMenu::Close);
+    M::Choice(card, "NewGame", 0, 1, "New game", M::Coral, &GameMenu::AskNewGame);
+    M::Choice(card, "HowToPlay", 0, 2, "How to play", M::Blue, &GameMenu::ReplayTutorial);
+    M::Choice(card, "Records", 0, 3, "Records", M::Purple, &GameMenu::ShowRecords);
+    gui.soundCaption =
+        &M::Caption(M::Choice(card, "Sound", 0, 4, "Sound: on", M::Slate, &GameMenu::ToggleSound));
+    gui.vibrationCaption = &M::Caption(
+        M::Choice(card, "Vibration", 0, 5, "Vibration: on", M::Slate, &GameMenu::ToggleVibration));
+    // Named after the fields, as the driver reports a screen's texts.
+    gui.soundCaption->object().setName("SoundCaption");
+    gui.vibrationCaption->object().setName("VibrationCaption");
+}

@@ -1,0 +1,65 @@
+#include "game/flow/RecordKeeper.hpp"
+
+#include "game/flow/GameManager.hpp"
+
+#include "engine/platform/HeadlessPlatform.hpp"
+
+#include "tests/game/GameFixture.hpp"
+#include "tests/game/screens/GameScreens.hpp"
+
+namespace {
+
+class RecordKeeperTest : public GameFixture {
+protected:
+    [[nodiscard]] const PlayerRecords& records() const {
+        return scene().findComponent<RecordKeeper>()->Records();
+    }
+};
+
+TEST_F(RecordKeeperTest, AWonAndALostGameAreCountedAndKeptAcrossStarts) {
+    settle();
+    EXPECT_EQ(records().GamesPlayed, 1) << "the first board dealt is a game";
+    // Nine 9s in a row of cells that chain: the merge makes a 10.
+    Rows rows = quietBoard(1);
+    for (int x = 0; x < 5; ++x)
+        put(rows, {x, 0}, 9);
+    for (int x = 0; x < 4; ++x)
+        put(rows, {4 - x, 1}, 9);
+    setBoard(rows);
+    drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {3, 1}, {2, 1}, {1, 1}});
+    settle();
+    ASSERT_NE(GameScreens(scene()).open(GUIScreenType::GameoverWin), nullptr);
+    EXPECT_EQ(records().GamesWon, 1);
+    EXPECT_EQ(records().HighestTile, 10);
+    EXPECT_EQ(records().LongestChain, 9);
+    EXPECT_EQ(records().BestScore, 28); // 0 + 1 + ... + 7
+
+    restartGame();
+    settle();
+    EXPECT_EQ(records().GamesPlayed, 1) << "a restored board is the same game";
+    EXPECT_EQ(records().GamesWon, 1);
+    setBoard(quietBoard(5));
+    tap(); // no move is left: the game is lost
+    advance(2.0);
+    ASSERT_NE(GameScreens(scene()).open(GUIScreenType::GameoverLose), nullptr);
+    tap(GameScreens::centre(*GameScreens(scene()).open(GUIScreenType::GameoverLose),
+                            "RestartButton"));
+    settle();
+    EXPECT_EQ(records().GamesPlayed, 2);
+    EXPECT_EQ(records().GamesWon, 1);
+    EXPECT_EQ(records().LongestChain, 9);
+}
+
+TEST(PlayerRecordsTest, DamagedValuesInTheStoreReadAsZero) {
+    TempFolder folder;
+    engine::Preferences preferences(folder.path().string());
+    preferences.setInt("records.gamesPlayed", -5);
+    preferences.setString("records.gamesWon", "many");
+    preferences.setInt("records.longestChain", 12);
+    const PlayerRecords records = PlayerRecords::Load(preferences);
+    EXPECT_EQ(records.GamesPlayed, 0);
+    EXPECT_EQ(records.GamesWon, 0);
+    EXPECT_EQ(records.LongestChain, 12);
+}
+
+} // namespace
