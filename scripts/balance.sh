@@ -12,8 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 games=30
-sizes="5x6,5x7,6x7,6x8,7x8,7x9"
-ranges="1-5,1-6,2-6,1-7,2-7"
+sizes="5x6,5x7,6x7,6x8,7x8,7x9,7x10"
+ranges="1-5,1-6,2-6,1-7,2-7,3-6,4-7,5-8"
 bots="simple,strong"
 seed=1
 jobs=$(nproc)
