@@ -15,8 +15,8 @@
 class StrongPlanner {
 public:
     struct Settings {
-        int samples = 2; // random futures per candidate
-        int depth = 8;   // greedy moves (ChainFinder::bestChain) in each future after the candidate
+        int samples = 12; // random futures per candidate
+        int depth = 3; // greedy moves (ChainFinder::bestChain) in each future after the candidate
     };
 
     // range: the values new tiles take, [x, y) as GameplayConfiguration.RandRange.
