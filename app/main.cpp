@@ -72,9 +72,11 @@ bool parse(int argc, char** argv, app::DesktopOptions& o, SceneChoice& scene) {
         } else if (arg == "--assets") {
             o.assetsFolder = value;
         } else if (arg == "--after") {
+            // The frames up to the picture run on a fixed step: an hour of them takes seconds,
+            // "inf" would never end.
             const auto seconds = number<float>(value);
-            if (!seconds || *seconds < 0.0f) {
-                engine::Log::error("numchain: --after needs a non-negative number of seconds");
+            if (!seconds || !(*seconds >= 0.0f && *seconds <= 3600.0f)) {
+                engine::Log::error("numchain: --after needs a number of seconds from 0 to 3600");
                 return false;
             }
             o.screenshotAfter = *seconds;

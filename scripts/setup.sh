@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev libstb-dev libglm-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    clang-14 libclang-rt-14-dev
     python3 python3-matplotlib
 )
 missing=()

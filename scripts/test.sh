@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up (if needed), builds and runs every test: the headless suite, and the display tests in
-# a virtual X display.
+# Sets up (if needed), builds and runs every test: the headless suite, the display tests in a
+# virtual X display, and each fuzz target for a few seconds on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,3 +9,4 @@ if [ -n "${DISPLAY:-}" ]; then
 else
     xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset default -j"$(nproc)"
 fi
+scripts/fuzz.sh 3

@@ -95,6 +95,8 @@ Asset* AssetDatabase::build(Entry& e) {
         report(e, fields.ok() ? "could not be made" : fields.error());
         return nullptr;
     }
+    for (const std::string& warning : fields.warnings())
+        Log::error(e.file.generic_string() + ": " + warning);
     asset->m_assetPath = e.path;
     e.asset = std::move(asset);
     e.json = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 namespace engine {
 
@@ -29,12 +30,17 @@ void AssetReader::fail(std::string_view member, std::string_view why) {
         m_error = "member \"" + qualified(member) + "\": " + std::string(why);
 }
 
+void AssetReader::warn(std::string_view member, std::string_view why) {
+    m_warnings.push_back("member \"" + qualified(member) + "\": " + std::string(why));
+}
+
 void AssetReader::adopt(AssetReader& nested) {
     nested.rejectUnreadMembers();
     if (ok() && !nested.ok()) {
         m_error = nested.error();
         m_failedOnBrokenAsset = nested.m_failedOnBrokenAsset;
     }
+    m_warnings.insert(m_warnings.end(), nested.m_warnings.begin(), nested.m_warnings.end());
 }
 
 void AssetReader::require(std::initializer_list<std::string_view> members) {
@@ -67,10 +73,30 @@ void AssetReader::read(std::string_view member, int& out) {
 
 void AssetReader::read(std::string_view member, float& out) {
     if (const nlohmann::json* value = find(member)) {
-        if (!value->is_number())
+        if (!isFloat(*value))
             return fail(member, "expected a number");
         out = value->get<float>();
     }
+}
+
+namespace {
+
+std::string numberText(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+} // namespace
+
+void AssetReader::read(std::string_view member, float& out, float low, float high) {
+    const nlohmann::json* value = find(member);
+    if (!value)
+        return;
+    if (!value->is_number() || !(value->get<double>() >= low && value->get<double>() <= high))
+        return fail(member,
+                    "expected a number from " + numberText(low) + " to " + numberText(high));
+    out = value->get<float>();
 }
 
 void AssetReader::read(std::string_view member, std::string& out) {
@@ -104,8 +130,8 @@ void AssetReader::read(std::string_view member, glm::vec3& out) {
     const nlohmann::json* value = find(member);
     if (!value)
         return;
-    if (!value->is_array() || value->size() != 3 || !(*value)[0].is_number() ||
-        !(*value)[1].is_number() || !(*value)[2].is_number())
+    if (!value->is_array() || value->size() != 3 || !isFloat((*value)[0]) ||
+        !isFloat((*value)[1]) || !isFloat((*value)[2]))
         return fail(member, "expected an array of 3 numbers");
     out = {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
 }
@@ -131,7 +157,8 @@ bool parseColorArray(const nlohmann::json& value, glm::vec4& out) {
         return false;
     glm::vec4 color{1.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number())
+        if (!value[i].is_number() ||
+            !(value[i].get<double>() >= 0.0 && value[i].get<double>() <= 1.0))
             return false;
         color[static_cast<int>(i)] = value[i].get<float>();
     }

@@ -27,6 +27,8 @@ public:
     void read(std::string_view member, bool& out);
     void read(std::string_view member, int& out);
     void read(std::string_view member, float& out);
+    // A number from low to high.
+    void read(std::string_view member, float& out, float low, float high);
     void read(std::string_view member, std::string& out);
     void read(std::string_view member, std::vector<std::string>& out);
     void read(std::string_view member, glm::ivec2& out);
@@ -51,6 +53,10 @@ public:
     void require(std::initializer_list<std::string_view> members);
     // Fails the read, unless an earlier failure came first.
     void fail(std::string_view member, std::string_view why);
+    // A fault that the asset survives (the value is used as corrected, or as it is): the
+    // database logs it as one line naming the file and the member once the asset is made.
+    void warn(std::string_view member, std::string_view why);
+    [[nodiscard]] const std::vector<std::string>& warnings() const { return m_warnings; }
     // A member that no read asked for is most likely a misspelt field name: fails on the first.
     void rejectUnreadMembers();
 
@@ -72,6 +78,7 @@ private:
     std::string m_prefix;
     std::set<std::string, std::less<>> m_read;
     std::string m_error;
+    std::vector<std::string> m_warnings;
     bool m_failedOnBrokenAsset = false;
 };
 

@@ -9,7 +9,8 @@
 namespace engine {
 
 IntGrid::IntGrid(int columns, int rows)
-    : m_columns(columns), m_rows(rows), m_cells(static_cast<std::size_t>(columns * rows), 0) {
+    : m_columns(columns), m_rows(rows),
+      m_cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0) {
     assert(columns >= 0 && rows >= 0 && "IntGrid::IntGrid: a size cannot be negative");
 }
 
@@ -47,7 +48,8 @@ std::optional<IntGrid> IntGrid::fromJson(const nlohmann::json& json, std::string
         return std::nullopt;
     }
     const std::size_t columns = json.empty() || !json[0].is_array() ? 0 : json[0].size();
-    IntGrid grid(static_cast<int>(columns), static_cast<int>(json.size()));
+    // Every row is checked before the cells are allocated: the text holds each cell, so the
+    // grid is never larger than what was read (a long first row over many empty ones is not).
     for (std::size_t r = 0; r < json.size(); ++r) {
         if (!isRowOf(json[r], columns)) {
             if (error)
@@ -55,6 +57,9 @@ std::optional<IntGrid> IntGrid::fromJson(const nlohmann::json& json, std::string
                          std::to_string(columns) + " integers";
             return std::nullopt;
         }
+    }
+    IntGrid grid(static_cast<int>(columns), static_cast<int>(json.size()));
+    for (std::size_t r = 0; r < json.size(); ++r) {
         for (std::size_t c = 0; c < columns; ++c)
             grid.set(static_cast<int>(c), static_cast<int>(r), json[r][c].get<int>());
     }

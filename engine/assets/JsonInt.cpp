@@ -18,4 +18,11 @@ bool isInt32(const nlohmann::json& value) {
            v <= std::numeric_limits<std::int32_t>::max();
 }
 
+bool isFloat(const nlohmann::json& value) {
+    if (!value.is_number())
+        return false;
+    const double d = value.get<double>();
+    return d >= -std::numeric_limits<float>::max() && d <= std::numeric_limits<float>::max();
+}
+
 } // namespace engine

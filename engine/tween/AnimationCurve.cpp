@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -45,7 +47,8 @@ bool readNumber(const nlohmann::json& key, const char* member, bool required, fl
             *error = where + "." + member + ": missing";
         return !required;
     }
-    if (!it->is_number()) {
+    // Beyond a float's range the conversion below would be undefined.
+    if (!it->is_number() || !(std::abs(it->get<double>()) <= std::numeric_limits<float>::max())) {
         if (error)
             *error = where + "." + member + ": expected a number";
         return false;

@@ -22,9 +22,6 @@
 
 namespace {
 
-// Cells are one world unit apart, so this admits the eight surrounding cells (1 straight,
-// about 1.414 diagonally) and nothing farther.
-constexpr float kNeighbourDistance = 1.45f;
 // New tiles start this far above their cell and drop in.
 constexpr glm::vec3 kDropHeight{0.0f, 20.0f, 0.0f};
 // Columns land one after another rather than all at once.
@@ -88,22 +85,36 @@ void GridController::GenerteGrid(bool restoreGrid) {
     }
 
     restoreGrid = restoreGrid && !tutorial.isTutorial && StoredGridFits(size);
+    bool emptyCells = false;
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y) {
             const float z = transform().position().z;
             m_positions(x, y) = glm::vec3(x, y, z);
-            Number* tile =
-                PlaceNewNumber(x, y, m_positions(x, y), ValueForCell(x, y, size, restoreGrid));
-            tile->object().setActive(false);
+            const int value = ValueForCell(x, y, size, restoreGrid);
+            // A board stored in the middle of a move holds its emptied cells as 0.
+            if (restoreGrid && value < 1) {
+                emptyCells = true;
+                continue;
+            }
+            PlaceNewNumber(x, y, m_positions(x, y), value)->object().setActive(false);
         }
 
-    transform().setPosition(glm::vec3(0.0f) - CalculateCentroid());
+    const glm::vec3 centre = CalculateCentroid();
+    transform().setPosition(glm::vec3(0.0f) - centre);
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y)
-            m_positions(x, y) = m_numbers(x, y)->transform().position();
+            m_positions(x, y) -= centre;
 
-    startRoutine(MoveNewNumbersDown());
-    scene().bus().broadcast(Message::LockInput, false);
+    // A restored board with empty cells settles as after a move; one with no move left is lost
+    // as after a move. Both keep input locked until their end checks.
+    AfterDropIn after = AfterDropIn::Unlock;
+    if (emptyCells)
+        after = AfterDropIn::FallAndRefill;
+    else if (restoreGrid && !CheckMovesExists())
+        after = AfterDropIn::EndChecks;
+    startRoutine(MoveNewNumbersDown(after));
+    if (after == AfterDropIn::Unlock)
+        scene().bus().broadcast(Message::LockInput, false);
     if (!tutorial.isTutorial)
         guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
     BestNumberSearch();
@@ -140,19 +151,21 @@ Number* GridController::PlaceNewNumber(int x, int y, const glm::vec3& position, 
 }
 
 glm::vec3 GridController::CalculateCentroid() const {
-    // The rectangle starts at the origin, not at the first child, so it always contains it.
+    // The cells' rectangle, not the tiles': a restored board may leave an edge row empty. The
+    // rectangle starts at the origin, not at the first cell, so it always contains it.
     float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
-    for (std::size_t i = 0; i < transform().childCount(); ++i) {
-        const glm::vec3 p = transform().child(i)->position();
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
+    for (int x = 0; x < m_positions.width(); ++x)
+        for (int y = 0; y < m_positions.height(); ++y) {
+            const glm::vec3& p = m_positions(x, y);
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
     return {minX + (maxX - minX) * 0.5f, minY + (maxY - minY) * 0.5f, 0.25f};
 }
 
-engine::Routine GridController::MoveNewNumbersDown() {
+engine::Routine GridController::MoveNewNumbersDown(AfterDropIn after) {
     const glm::ivec2 size = BoardSize();
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
@@ -168,7 +181,20 @@ engine::Routine GridController::MoveNewNumbersDown() {
         }
         co_await engine::seconds(kColumnWait);
     }
-    scene().bus().broadcast(Message::LockInput, false);
+    switch (after) {
+    case AfterDropIn::Unlock:
+        scene().bus().broadcast(Message::LockInput, false);
+        break;
+    case AfterDropIn::FallAndRefill:
+        // The last column lands before the tiles above the gaps start to fall.
+        co_await engine::seconds(gameplay().NewNumbersFallDownTime);
+        co_await MoveNumbersDown();
+        co_await FillEmptyFields();
+        break;
+    case AfterDropIn::EndChecks:
+        co_await EndChecks();
+        break;
+    }
     co_await engine::nextFrame();
 }
 
@@ -295,10 +321,16 @@ engine::Routine GridController::RefillRoutine() {
             co_await engine::seconds(kColumnWait);
     }
 
+    // New tiles may bring more of the best value, or a higher one.
+    BestNumberSearch();
+    co_await EndChecks();
+}
+
+engine::Routine GridController::EndChecks() {
     WinCheck();
     if (!CheckMovesExists()) {
         // Let the last new tiles land before the lose screen covers them.
-        co_await engine::seconds(2.0 * config.NewNumbersFallDownTime);
+        co_await engine::seconds(2.0 * gameplay().NewNumbersFallDownTime);
         scene().bus().broadcast(Message::Fail);
         scene().bus().broadcast(Message::SaveProgress);
         co_return;
@@ -313,50 +345,8 @@ const glm::vec3& GridController::RestingPosition(const Number* number) const {
     return m_positions(number->Position.x, number->Position.y);
 }
 
-GridController::AroundNumbers GridController::GetAroundNumbers(const Number* number) const {
-    static constexpr glm::ivec2 kOffsets[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                                              {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-    AroundNumbers around;
-    for (const glm::ivec2& offset : kOffsets) {
-        const glm::ivec2 cell = number->Position + offset;
-        if (!m_numbers.contains(cell.x, cell.y))
-            continue;
-        if (Number* n = m_numbers(cell.x, cell.y))
-            around.tiles[static_cast<std::size_t>(around.count++)] = n;
-    }
-    return around;
-}
-
 bool GridController::CheckMovesExists() {
-    std::vector<Number*> path;
-    for (int x = 0; x < m_numbers.width(); ++x)
-        for (int y = 0; y < m_numbers.height(); ++y)
-            if (Number* tile = m_numbers(x, y)) {
-                path.assign(1, tile);
-                if (FindPath(tile, path))
-                    return true;
-            }
-    return false;
-}
-
-bool GridController::FindPath(Number* startNumber, std::vector<Number*>& path) {
-    const int value = startNumber->Value();
-    for (Number* n : GetAroundNumbers(startNumber)) {
-        if (n->Value() != value)
-            continue;
-        if (std::find(path.begin(), path.end(), n) != path.end())
-            continue;
-        // Measured from the tile appended last: after a failed deeper search that is the end of
-        // that search, not startNumber, since the search never takes a tile back.
-        if (glm::distance(RestingPosition(path.back()), RestingPosition(n)) >= kNeighbourDistance)
-            continue;
-        path.push_back(n);
-        if (static_cast<int>(path.size()) >= value)
-            return true;
-        if (FindPath(n, path))
-            return true;
-    }
-    return false;
+    return m_moveSearch.Exists(m_numbers);
 }
 
 void GridController::WinCheck() {

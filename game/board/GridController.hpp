@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/board/MoveSearch.hpp"
 #include "game/util/Array2D.hpp"
 
 #include "engine/core/Component.hpp"
 
 #include <glm/glm.hpp>
 
-#include <array>
 #include <vector>
 
 class GameManager;
@@ -31,15 +31,6 @@ public:
         int Count = 0;
     };
 
-    // Up to eight tiles around a cell; the move search asks for these for every tile it visits,
-    // so they live on the stack.
-    struct AroundNumbers {
-        std::array<Number*, 8> tiles{};
-        int count = 0;
-        [[nodiscard]] Number* const* begin() const { return tiles.data(); }
-        [[nodiscard]] Number* const* end() const { return tiles.data() + count; }
-    };
-
     engine::LineRenderer* LineRenderer = nullptr; // for DebugShowList
 
     void Constructor(::GameManager* gameManager, NumberFactory* numberFactory,
@@ -58,9 +49,8 @@ public:
     // The fall routine and the refill routine; the release routine waits for each.
     engine::RoutineHandle MoveNumbersDown();
     engine::RoutineHandle FillEmptyFields();
-    bool FindPath(Number* startNumber, std::vector<Number*>& path);
-    // Whether a chain the player could still draw is left; public so that tools and
-    // benchmarks can ask without playing a move.
+    // Whether a chain that a release would accept can still be drawn (MoveSearch); public so
+    // that tools and benchmarks can ask without playing a move.
     [[nodiscard]] bool CheckMovesExists();
     // Diagnostic: draws the tiles' cells with LineRenderer and logs "[value] | (x, y) -> ...".
     void DebugShowList(const std::vector<Number*>& values);
@@ -71,16 +61,21 @@ protected:
     void onDisable() override;
 
 private:
+    // What the drop-in routine does once the last column is released.
+    enum class AfterDropIn { Unlock, FallAndRefill, EndChecks };
+
     void GenerteGrid(bool restoreGrid);
     [[nodiscard]] glm::vec3 CalculateCentroid() const;
-    engine::Routine MoveNewNumbersDown();
+    engine::Routine MoveNewNumbersDown(AfterDropIn after);
     [[nodiscard]] int MaxValueOnBoard() const;
     void SetNormalColors();
-    [[nodiscard]] AroundNumbers GetAroundNumbers(const Number* number) const;
     void WinCheck();
 
     engine::Routine FallRoutine();
     engine::Routine RefillRoutine();
+    // The win test, then the move search: "Fail" when no chain is left, else input back; then
+    // "SaveProgress".
+    engine::Routine EndChecks();
     engine::Routine RestartRoutine();
 
     // Columns x rows of the board being played: the tutorial level's board or GridSize.
@@ -97,5 +92,6 @@ private:
     ::GUIManager* guiManager = nullptr;
     NumberFactory* numberFactory = nullptr;
     BestNumberInfo m_bestNumber;
+    MoveSearch m_moveSearch;
     bool m_restarting = false;
 };

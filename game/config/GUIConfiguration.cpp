@@ -1,6 +1,7 @@
 #include "game/config/GUIConfiguration.hpp"
 
 #include "engine/assets/AssetReader.hpp"
+#include "game/config/ConfigurationBounds.hpp"
 
 #include <algorithm>
 
@@ -57,12 +58,13 @@ std::unique_ptr<engine::Asset> GUIConfiguration::Read(engine::AssetReader& in) {
         readPadding(padding, config->SafeAreaPadding);
     });
     in.read("AdsEnabled", config->AdsEnabled);
-    in.read("winPanelDelay", config->winPanelDelay);
-    in.read("winPanelWithExplosivesDelay", config->winPanelWithExplosivesDelay);
+    in.read("winPanelDelay", config->winPanelDelay, 0.0f, ConfigurationBounds::MaxScreenTime);
+    in.read("winPanelWithExplosivesDelay", config->winPanelWithExplosivesDelay, 0.0f,
+            ConfigurationBounds::MaxScreenTime);
     in.read("privacyPolicyURL", config->privacyPolicyURL);
-    in.read("showScreenTime", config->showScreenTime);
-    in.read("hideScreenTime", config->hideScreenTime);
-    in.read("showPopupTime", config->showPopupTime);
-    in.read("hidePopusTime", config->hidePopusTime);
+    in.read("showScreenTime", config->showScreenTime, 0.0f, ConfigurationBounds::MaxScreenTime);
+    in.read("hideScreenTime", config->hideScreenTime, 0.0f, ConfigurationBounds::MaxScreenTime);
+    in.read("showPopupTime", config->showPopupTime, 0.0f, ConfigurationBounds::MaxScreenTime);
+    in.read("hidePopusTime", config->hidePopusTime, 0.0f, ConfigurationBounds::MaxScreenTime);
     return config;
 }

@@ -3,7 +3,9 @@
 #include "engine/assets/AssetReader.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <string>
 
 TutorialLevelSO* LevelsConfiguration::GetReapitingLevel(int levelProgress) const {
     const int count = static_cast<int>(AllLevels.size());
@@ -23,5 +25,15 @@ std::unique_ptr<engine::Asset> LevelsConfiguration::Read(engine::AssetReader& in
     in.require({"AllLevels"});
     in.readAssets("AllLevels", config->AllLevels);
     in.read("LevelRepeatStartIndex", config->LevelRepeatStartIndex);
+    const int count = static_cast<int>(config->AllLevels.size());
+    const int last = std::max(count - 1, 0);
+    if (config->LevelRepeatStartIndex < 0 || config->LevelRepeatStartIndex > last)
+        in.fail("LevelRepeatStartIndex",
+                "expected 0 to " + std::to_string(last) + ", an index into AllLevels");
+    // The last level's hand and its guide stay over normal play.
+    if (in.ok() && count > 0 && config->AllLevels.back()->GenerateBoard)
+        in.warn("AllLevels[" + std::to_string(last) + "]",
+                "\"" + config->AllLevels.back()->assetPath() +
+                    "\" has a board: its hand stays over normal play");
     return config;
 }

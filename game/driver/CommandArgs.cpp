@@ -29,6 +29,18 @@ std::optional<glm::ivec2> wholePair(const nlohmann::json& value) {
 
 constexpr std::string_view kCell = "a cell [x, y] of whole numbers";
 
+// Bounds are whole numbers; they read best without a fraction.
+std::string boundText(double bound) {
+    return std::to_string(static_cast<long long>(bound));
+}
+
+bool numberWithin(const nlohmann::json& value, double low, double high) {
+    if (!value.is_number())
+        return false;
+    const double d = value.get<double>();
+    return d >= low && d <= high;
+}
+
 } // namespace
 
 CommandArgs::CommandArgs(std::string command, const nlohmann::json& request)
@@ -40,22 +52,22 @@ bool CommandArgs::has(std::string_view key) const {
     return m_request.contains(key);
 }
 
-double CommandArgs::nonNegativeNumber(std::string_view key) const {
-    constexpr std::string_view what = "a non-negative number";
+double CommandArgs::number(std::string_view key, double max) const {
+    const std::string what = "a number from 0 to " + boundText(max);
     const nlohmann::json& value = require(key, what);
-    if (!value.is_number() || !(value.get<double>() >= 0.0) || !std::isfinite(value.get<double>()))
+    if (!numberWithin(value, 0.0, max))
         failArgument(key, what);
     return value.get<double>();
 }
 
-double CommandArgs::nonNegativeNumber(std::string_view key, double fallback) const {
-    return has(key) ? nonNegativeNumber(key) : fallback;
+double CommandArgs::number(std::string_view key, double max, double fallback) const {
+    return has(key) ? number(key, max) : fallback;
 }
 
-int CommandArgs::count(std::string_view key) const {
-    constexpr std::string_view what = "a whole number >= 0";
+int CommandArgs::count(std::string_view key, int max) const {
+    const std::string what = "a whole number from 0 to " + boundText(max);
     const auto n = wholeNumber(require(key, what));
-    if (!n || *n < 0)
+    if (!n || *n < 0 || *n > max)
         failArgument(key, what);
     return *n;
 }
@@ -76,9 +88,12 @@ glm::ivec2 CommandArgs::cell(std::string_view key) const {
 }
 
 glm::vec2 CommandArgs::point(std::string_view key) const {
-    constexpr std::string_view what = "a point [px, py] of numbers";
+    const std::string what = "a point [px, py] of numbers from -" + boundText(PointLimit) + " to " +
+                             boundText(PointLimit);
     const nlohmann::json& value = require(key, what);
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    if (!value.is_array() || value.size() != 2 ||
+        !numberWithin(value[0], -PointLimit, PointLimit) ||
+        !numberWithin(value[1], -PointLimit, PointLimit))
         failArgument(key, what);
     return {value[0].get<float>(), value[1].get<float>()};
 }

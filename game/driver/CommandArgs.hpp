@@ -17,8 +17,8 @@ public:
 
 // The arguments of one driver command (the request object's members besides "cmd"), read
 // through checked accessors. A missing or ill-typed argument throws a CommandError whose text
-// names the command and the argument, such as "advance: seconds must be a non-negative
-// number", so that a script author sees at once what to fix.
+// names the command and the argument, such as "advance: seconds must be a number from 0 to
+// 3600", so that a script author sees at once what to fix.
 class CommandArgs {
 public:
     // request must be a JSON object; it is kept by reference.
@@ -27,14 +27,19 @@ public:
     [[nodiscard]] const std::string& command() const { return m_command; }
     [[nodiscard]] bool has(std::string_view key) const;
 
-    [[nodiscard]] double nonNegativeNumber(std::string_view key) const;
-    [[nodiscard]] double nonNegativeNumber(std::string_view key, double fallback) const;
-    // A whole number >= 0 (2 and 2.0 alike).
-    [[nodiscard]] int count(std::string_view key) const;
+    // Screen points lie within this many pixels of the origin on each axis: far enough
+    // outside any window for a finger that slides off it, near enough for the camera's rays.
+    static constexpr double PointLimit = 10000.0;
+
+    // A number from 0 to max.
+    [[nodiscard]] double number(std::string_view key, double max) const;
+    [[nodiscard]] double number(std::string_view key, double max, double fallback) const;
+    // A whole number from 0 to max (2 and 2.0 alike).
+    [[nodiscard]] int count(std::string_view key, int max) const;
     [[nodiscard]] std::string text(std::string_view key) const;
     // [x, y] with whole numbers.
     [[nodiscard]] glm::ivec2 cell(std::string_view key) const;
-    // [px, py] with any numbers.
+    // [px, py], each from -PointLimit to PointLimit.
     [[nodiscard]] glm::vec2 point(std::string_view key) const;
     // [[x, y], ...], at least one cell.
     [[nodiscard]] std::vector<glm::ivec2> cells(std::string_view key) const;

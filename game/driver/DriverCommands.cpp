@@ -12,6 +12,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// One request runs at most an hour of game time, or a million frames: at the driver's pace
+// (some 270,000 idle frames a second) every reply comes within seconds.
+constexpr double kMaxSeconds = 3600.0;
+constexpr int kMaxFrames = 1'000'000;
+
 constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,     GUIScreenType::GameoverWin,
                                      GUIScreenType::GameoverLose, GUIScreenType::CoinsCollection,
                                      GUIScreenType::Reshuffle,    GUIScreenType::Tutorial,
@@ -70,17 +75,17 @@ void DriverCommands::install(DriverProtocol& protocol) {
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
-    m_game.advance(args.nonNegativeNumber("seconds"));
+    m_game.advance(args.number("seconds", kMaxSeconds));
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::frames(const CommandArgs& args) {
-    m_game.frames(args.count("count"));
+    m_game.frames(args.count("count", kMaxFrames));
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::settle(const CommandArgs& args) {
-    const double timeout = args.nonNegativeNumber("timeout", 30.0);
+    const double timeout = args.number("timeout", kMaxSeconds, 30.0);
     Json j;
     j["settled"] = m_game.runUntil([this] { return m_game.settled(); }, timeout);
     j.update(clock());

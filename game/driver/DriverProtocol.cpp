@@ -6,7 +6,7 @@
 namespace {
 
 // The parser's own message without its "[json.exception...] " tag.
-std::string parseErrorText(const nlohmann::json::parse_error& e) {
+std::string parseErrorText(const nlohmann::json::exception& e) {
     const std::string_view what = e.what();
     const std::size_t tagEnd = what.find("] ");
     return std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
@@ -16,6 +16,20 @@ std::string_view withoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return line;
+}
+
+// Bytes that the parser would pass over or stop at, so that the request it ran would not be
+// the line as sent: a NUL ends the text early, a byte-order mark is skipped. Names the first
+// and its column (counted from 1, as the parser counts); empty when there is none.
+std::string hiddenByteError(std::string_view line) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::size_t nul = line.find('\0');
+    const std::size_t mark = line.find(kByteOrderMark);
+    if (nul == std::string_view::npos && mark == std::string_view::npos)
+        return {};
+    const bool nulFirst = nul < mark;
+    return std::string(nulFirst ? "a NUL byte" : "a byte-order mark") + " at column " +
+           std::to_string((nulFirst ? nul : mark) + 1);
 }
 
 DriverProtocol::Reply failure(std::string error) {
@@ -43,12 +57,17 @@ std::string DriverProtocol::handle(std::string_view line) const {
 }
 
 DriverProtocol::Reply DriverProtocol::dispatch(std::string_view line) const {
+    if (line.size() > MaxLineBytes)
+        return failure("malformed line: longer than " + std::to_string(MaxLineBytes) + " bytes");
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         return failure("malformed line: empty");
+    if (const std::string hidden = hiddenByteError(line); !hidden.empty())
+        return failure("malformed line: " + hidden);
     nlohmann::json request;
     try {
         request = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number beyond a double's range.
         return failure("malformed line: " + parseErrorText(e));
     }
     if (!request.is_object())

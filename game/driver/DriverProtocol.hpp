@@ -24,6 +24,9 @@ public:
     // error, so that a misspelt argument does not silently fall back to its default.
     void add(std::string name, std::vector<std::string> arguments, Handler handler);
 
+    // A longer request line is malformed; readers need not keep more than one byte beyond it.
+    static constexpr std::size_t MaxLineBytes = 1 << 20;
+
     // The reply line (without its line break) to one request line.
     [[nodiscard]] std::string handle(std::string_view line) const;
 

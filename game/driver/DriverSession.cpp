@@ -11,6 +11,24 @@
 #include <ostream>
 #include <string>
 
+namespace {
+
+// std::getline that keeps at most limit bytes of a line and skips the rest of it, so that an
+// endless line costs no more memory than a long one. False at the end of input.
+bool readLine(std::istream& in, std::string& line, std::size_t limit) {
+    line.clear();
+    std::istream::int_type c;
+    while ((c = in.get()) != std::istream::traits_type::eof()) {
+        if (c == '\n')
+            return true;
+        if (line.size() < limit)
+            line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
+
+} // namespace
+
 int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostream& out) {
     HeadlessGame::Settings settings;
     settings.seed = options.seed;
@@ -29,7 +47,7 @@ int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostr
     commands.install(protocol);
     std::string line;
     // Flushed per reply: the other end usually waits for it before writing the next request.
-    while (!game.quitted() && std::getline(in, line))
+    while (!game.quitted() && readLine(in, line, DriverProtocol::MaxLineBytes + 1))
         out << protocol.handle(line) << '\n' << std::flush;
     game.quit();
     return 0;

@@ -3,9 +3,12 @@
 #include "game/audio/SoundPlayer.hpp"
 #include "game/board/DebugController.hpp"
 #include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
+#include "game/config/AudioConfiguration.hpp"
+#include "game/config/EditorConfiguration.hpp"
 #include "game/config/GUIConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
@@ -14,6 +17,7 @@
 #include "game/flow/ServiceInstaller.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 #include "game/templates/NumberTemplate.hpp"
 #include "game/templates/ScreenTemplates.hpp"
@@ -30,12 +34,14 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -121,53 +127,99 @@ void BuildCanvas(engine::Scene& scene) {
     events.addComponent<Krel_GUIEventSystemLock>();
 }
 
-// An asset the game reads: there, or one error line. A file that is there but broken has had
-// its line from the loader (the file and the member); one that is absent, or holds another
-// type, is reported here by the file the shipped assets keep it in.
-template <class T> bool Readable() {
-    if (T::Instance())
+// A configuration asset: there, or one error line. A file that is there but broken has had its
+// line from the loader (the file and the member); one that holds another type, or is absent
+// while the game needs it, is reported here by the file the shipped assets keep it in.
+template <class T> bool Readable(const T* asset, bool needed) {
+    if (asset)
         return true;
     const std::string path = Configuration::AssetPath(T::TypeName);
     if (Configuration::Database().failed(path))
         return false;
     const std::filesystem::path file = Configuration::Database().root() / (path + ".json");
+    const bool present = std::filesystem::is_regular_file(file);
+    if (!present && !needed)
+        return true;
     const std::string type = T::TypeName;
-    const std::string why = std::filesystem::is_regular_file(file)
-                                ? "member \"type\": expected \"" + type + "\""
-                                : "missing (the game needs its " + type + ")";
+    const std::string why = present ? "member \"type\": expected \"" + type + "\""
+                                    : "missing (the game needs its " + type + ")";
     engine::Log::error("Cannot start: " + file.generic_string() + ": " + why);
     return false;
 }
 
-// The four assets the game reads must be there before anything is built; the first one that
-// is not stops the check, so a single fault gives a single line.
+// The four assets the game reads must be there before anything is built. The two it does not
+// read (sounds, editor settings) may be absent, but one that is there is read like the others
+// and stops start-up when it is broken: a designer's mistake shows the same way in every file.
+// The first fault stops the check, so a single fault gives a single line.
+// Any other file there that the loader could not read (it has logged its line) stops start-up
+// as well.
 bool ConfigurationReadable() {
-    return Readable<AssetsConfiguration>() && Readable<GameplayConfiguration>() &&
-           Readable<GUIConfiguration>() && Readable<LevelsConfiguration>();
+    return Readable(AssetsConfiguration::Instance(), true) &&
+           Readable(GameplayConfiguration::Instance(), true) &&
+           Readable(GUIConfiguration::Instance(), true) &&
+           Readable(LevelsConfiguration::Instance(), true) &&
+           Readable(AudioConfiguration::instance(), false) &&
+           Readable(EditorConfiguration::Instance(), false) &&
+           Configuration::Database().errors().empty();
 }
 
-// A template that a configuration asset names but nobody registered would only fail when it
-// is first made (the first screen, the first tutorial board), long after start-up; so each name
-// is looked up here, and the first unknown one stops start-up with one line.
-bool TemplateKnown(const Configuration& asset, const std::string& member, const std::string& name) {
-    if (engine::TemplateRegistry::global().contains(name))
+// What a template builds decides whether the game can use it: a tile template that makes a
+// screen would only fail on the first board, a hand without a sprite in the tutorial, a screen
+// of another type when it first opens. So each named template is looked up here and built once,
+// as it is built in play (templates look up their own parts, which must be active), but in a
+// scene of its own without a container: nothing is injected, and the scene goes with the check.
+// The first fault stops start-up with one line.
+using RootCheck = std::function<std::string(const engine::SceneObject& root)>;
+
+std::string TemplateFault(const std::string& name, const RootCheck& check) {
+    if (!engine::TemplateRegistry::global().contains(name))
+        return "no template named \"" + name + "\"";
+    engine::Scene probe;
+    const std::string why = check(probe.instantiate(name));
+    return why.empty() ? why : "template \"" + name + "\" " + why;
+}
+
+bool TemplateFits(const Configuration& asset, const std::string& member, const std::string& name,
+                  const RootCheck& check) {
+    const std::string why = TemplateFault(name, check);
+    if (why.empty())
         return true;
     const std::filesystem::path file =
         Configuration::Database().root() / (asset.assetPath() + ".json");
     engine::Log::error("Cannot start: " + file.generic_string() + ": member \"" + member +
-                       "\": no template named \"" + name + "\"");
+                       "\": " + why);
     return false;
 }
 
-bool TemplatesKnown() {
+template <class T> RootCheck RootHas(std::string what) {
+    return [what = std::move(what)](const engine::SceneObject& root) {
+        return root.getComponent<T>() ? std::string() : "builds no " + what + " on its root";
+    };
+}
+
+RootCheck ScreenOfType(GUIScreenType type) {
+    return [type](const engine::SceneObject& root) -> std::string {
+        const GUIScreen* screen = root.getComponent<GUIScreen>();
+        if (!screen)
+            return "builds no GUIScreen on its root";
+        if (screen->GUIScreenType != type)
+            return "builds a screen of type " + guiScreenTypeName(screen->GUIScreenType) +
+                   ", not " + guiScreenTypeName(type);
+        return {};
+    };
+}
+
+bool TemplatesFit() {
     const AssetsConfiguration& assets = *AssetsConfiguration::Instance();
-    if (!TemplateKnown(assets, "NumberPrefab", assets.NumberPrefab) ||
-        !TemplateKnown(assets, "HandPrefab", assets.HandPrefab))
+    if (!TemplateFits(assets, "NumberPrefab", assets.NumberPrefab, RootHas<Number>("Number")) ||
+        !TemplateFits(assets, "HandPrefab", assets.HandPrefab,
+                      RootHas<engine::SpriteRenderer>("sprite renderer")))
         return false;
     const GUIConfiguration& gui = *GUIConfiguration::Instance();
     for (std::size_t i = 0; i < gui.AllGUIScreens.size(); ++i) {
+        const GUIScreenTemplate& screen = gui.AllGUIScreens[i];
         const std::string member = "AllGUIScreens[" + std::to_string(i) + "].Template";
-        if (!TemplateKnown(gui, member, gui.AllGUIScreens[i].Template))
+        if (!TemplateFits(gui, member, screen.Template, ScreenOfType(screen.ScreenType)))
             return false;
     }
     return true;
@@ -190,7 +242,7 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     NumberTemplate::Register();
     ScreenTemplates::Register();
     TutorialHandTemplate::Register();
-    if (!TemplatesKnown())
+    if (!TemplatesFit())
         return false;
     scene.setContainer(&container);
     try {

@@ -53,7 +53,7 @@ engine::Text& MenuLayout::Line(engine::SceneObject& card, const std::string& nam
 }
 
 engine::Text& MenuLayout::Caption(engine::Button& button) {
-    return *button.object().getComponentInChildren<engine::Text>();
+    return *button.object().getComponentInChildren<engine::Text>(true);
 }
 
 void MenuLayout::Bind(engine::Button& button, Action action) {

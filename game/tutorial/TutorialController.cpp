@@ -2,6 +2,7 @@
 
 #include "game/board/GridController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
+#include "game/config/Configuration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
@@ -16,6 +17,7 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -87,8 +89,11 @@ void TutorialController::GenerateTutorialLevel(const TutorialLevelSO* tutorialLe
     if (!PathFitsBoard(*tutorialLevel)) {
         // Level data comes from disk: a path the hand cannot walk shows no hand, the level
         // itself is still played.
-        engine::Log::error("Tutorial level " + std::to_string(gameManager->Progress.tutorialLevel) +
-                           ": the hand's path is empty or leaves the board; no hand is shown");
+        const std::filesystem::path file =
+            Configuration::Database().root() / (tutorialLevel->assetPath() + ".json");
+        engine::Log::error(file.generic_string() +
+                           ": member \"HandPathPoints\": empty or leaves the board; no hand is "
+                           "shown");
         return;
     }
     hand = scene().instantiate(AssetsConfiguration::Instance()->HandPrefab).id();
@@ -116,6 +121,11 @@ engine::Routine TutorialController::Sequence() {
     co_await SetHandVisible(VisibleAlpha, kFadeInTime);
     for (;;) {
         for (const HandPathPositionAndTime& point : path) {
+            // After the last level the guide goes on over the normal board, which may not hold
+            // every cell of the level's path.
+            if (!gridController->Positions().contains(point.HandDestination.x,
+                                                      point.HandDestination.y))
+                continue;
             if (isTap != point.isTap) {
                 if (point.isTap)
                     co_await TapHand();

@@ -2,9 +2,11 @@
 
 #include "tests/support/AssetFault.hpp"
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/StartupFaults.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
@@ -69,6 +71,92 @@ TEST(HeadlessMainTest, AnUnreadableConfigurationAssetStopsEveryModeWithOneLine) 
             EXPECT_TRUE(child.err.starts_with("[error] ")) << child.err;
             assets.expectTheOneLine(child.err);
         }
+    }
+}
+
+// A screenshot waits for its game time on a fixed step: beyond an hour, or infinite, it would
+// never be taken. The command line is refused before a window opens.
+TEST(HeadlessMainTest, AScreenshotTimeBeyondItsBoundIsABadCommandLine) {
+    for (const char* after : {"inf", "1e30", "3600.5", "-1"}) {
+        SCOPED_TRACE(after);
+        const TempFolder data;
+        const ChildProcess child =
+            ChildProcess::run(NUMCHAIN_EXECUTABLE,
+                              {"--screenshot", (data / "shot.png"), "--after", after, "--data-dir",
+                               data.path().string()},
+                              "");
+        EXPECT_EQ(child.status, 2);
+        EXPECT_TRUE(child.err.starts_with(
+            "[error] numchain: --after needs a number of seconds from 0 to 3600\n"))
+            << child.err;
+        EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+    }
+}
+
+ChildProcess runDriver(const FaultyAssets& assets, const TempFolder& data,
+                       const std::string& input) {
+    return ChildProcess::run(
+        NUMCHAIN_EXECUTABLE,
+        {"--driver", "--assets", assets.path().string(), "--data-dir", data.path().string()},
+        input);
+}
+
+// Faults that stop start-up: status 1 before the first request is read, one line, nothing
+// written to the data folder.
+TEST(HeadlessMainTest, AnAssetFaultStopsTheDriverBeforeAnythingIsWritten) {
+    for (const AssetFault& fault : kStartupFaults) {
+        SCOPED_TRACE(fault.name);
+        const FaultyAssets assets(fault);
+        const TempFolder data;
+        const ChildProcess child = runDriver(assets, data, "{\"cmd\":\"state\"}\n");
+        EXPECT_EQ(child.status, 1);
+        EXPECT_EQ(child.out, "");
+        EXPECT_TRUE(child.err.starts_with("[error] ")) << child.err;
+        assets.expectTheOneLine(child.err);
+        EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+    }
+}
+
+// Faults the tutorial plays through: one error line, and the levels are played as usual (the
+// first level's button, then the board level that the fault is in).
+TEST(HeadlessMainTest, ATutorialFaultThatCanBePlayedLogsOneLineAndIsPlayed) {
+    const AssetFault faults[] = {
+        {"start point off the board", "TutorialLevels/2-Pair.json",
+         "\"IsLegalStartPoint\": false,\n  \"LegalStartPoint\": [0, 0]",
+         "\"IsLegalStartPoint\": true,\n  \"LegalStartPoint\": [9, 1]",
+         "/TutorialLevels/2-Pair.json: member \"LegalStartPoint\": [9, 1] lies off the 3 x 3 "
+         "board; played as [2, 1]"},
+        {"continue button on a board", "TutorialLevels/2-Pair.json", "\"ContinueButton\": false",
+         "\"ContinueButton\": true",
+         "/TutorialLevels/2-Pair.json: member \"ContinueButton\": shown on a level with a "
+         "board; the button does not clear its tiles"},
+        {"last level with a board", "_Configuration/Levels.json",
+         ",\n    \"TutorialLevels/5-Goal\"", "",
+         "/_Configuration/Levels.json: member \"AllLevels[3]\": \"TutorialLevels/4-TooShort\" "
+         "has a board: its hand stays over normal play"},
+        {"hand path off the board", "TutorialLevels/2-Pair.json", "\"HandDestination\": [2, 1]",
+         "\"HandDestination\": [3, 1]",
+         "/TutorialLevels/2-Pair.json: member \"HandPathPoints\": empty or leaves the board; no "
+         "hand is shown"},
+    };
+    for (const AssetFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const FaultyAssets assets(fault);
+        const TempFolder data;
+        const ChildProcess child = runDriver(assets, data,
+                                             "{\"cmd\":\"advance\",\"seconds\":1}\n"
+                                             "{\"cmd\":\"tap_button\",\"screen\":\"Tutorial\"}\n"
+                                             "{\"cmd\":\"settle\"}\n{\"cmd\":\"state\"}\n");
+        EXPECT_EQ(child.status, 0);
+        const std::string& err = child.err;
+        const std::size_t error = err.find("[error] ");
+        ASSERT_NE(error, std::string::npos) << err;
+        EXPECT_EQ(err.find("[error] ", error + 1), std::string::npos) << "one error line:\n" << err;
+        assets.expectTheOneLine(err.substr(error, err.find('\n', error) - error));
+        const auto last = child.out.rfind('\n', child.out.size() - 2);
+        const nlohmann::json state = nlohmann::json::parse(child.out.substr(last + 1));
+        EXPECT_EQ(state["tutorialLevel"], "TutorialLevels/2-Pair") << state;
+        EXPECT_EQ(state["board"].size(), 3u);
     }
 }
 

@@ -21,12 +21,22 @@ int worstCaseValue(int x, int y) {
     return 10;
 }
 
-void setWorstCase(BenchGame& game, int columns, int rows) {
+// No move, and every group of 12s is as large as its value: in each 6 x 6 square a 3 x 3 block
+// of 12s with a one-tile arm off three of its corners (the longest path takes in two arms, 11
+// tiles), on a background of a value higher than any group can grow.
+int deadEndsValue(int x, int y) {
+    const int i = x % 6, j = y % 6;
+    const bool block = i >= 1 && i <= 3 && j >= 1 && j <= 3;
+    const bool arm = (i == 0 && j == 0) || (i == 0 && j == 4) || (i == 4 && j == 4);
+    return block || arm ? 12 : 1000000;
+}
+
+void setBoard(BenchGame& game, int columns, int rows, int (*value)(int, int)) {
     BenchGame::Rows values(static_cast<std::size_t>(rows),
                            std::vector<int>(static_cast<std::size_t>(columns)));
     for (int x = 0; x < columns; ++x)
         for (int y = 0; y < rows; ++y)
-            BenchGame::put(values, {x, y}, worstCaseValue(x, y));
+            BenchGame::put(values, {x, y}, value(x, y));
     game.setBoard(values);
 }
 
@@ -41,12 +51,13 @@ BenchGame& gameOfSize(int columns, int rows) {
     return *game;
 }
 
-void runCheckMovesExists(benchmark::State& state, bool worstCase) {
+// value gives every cell's value; none keeps the random board the game dealt.
+void runCheckMovesExists(benchmark::State& state, int (*value)(int, int)) {
     const int columns = static_cast<int>(state.range(0));
     const int rows = static_cast<int>(state.range(1));
     BenchGame& game = gameOfSize(columns, rows);
-    if (worstCase)
-        setWorstCase(game, columns, rows);
+    if (value)
+        setBoard(game, columns, rows, value);
     bool found = false;
     for (auto _ : state) {
         found = game.grid().CheckMovesExists();
@@ -58,11 +69,15 @@ void runCheckMovesExists(benchmark::State& state, bool worstCase) {
 }
 
 void BM_CheckMovesExists_Random(benchmark::State& state) {
-    runCheckMovesExists(state, false);
+    runCheckMovesExists(state, nullptr);
 }
 
 void BM_CheckMovesExists_WorstCase(benchmark::State& state) {
-    runCheckMovesExists(state, true);
+    runCheckMovesExists(state, worstCaseValue);
+}
+
+void BM_CheckMovesExists_DeadEnds(benchmark::State& state) {
+    runCheckMovesExists(state, deadEndsValue);
 }
 
 void boardSizes(benchmark::internal::Benchmark* b) {
@@ -78,3 +93,4 @@ void boardSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_CheckMovesExists_Random)->Apply(boardSizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_CheckMovesExists_WorstCase)->Apply(boardSizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_CheckMovesExists_DeadEnds)->Apply(boardSizes)->Complexity(benchmark::oN);

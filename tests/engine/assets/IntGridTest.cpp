@@ -38,3 +38,17 @@ TEST(IntGridTest, RejectsGridsThatAreNotRectangularIntegers) {
         EXPECT_EQ(error, c.error);
     }
 }
+
+// A long first row over many empty ones: the cells it would take (2^32 here, a count that wraps
+// to 0 in an int, so the first row's cells were written past an empty array) are not what the
+// text holds, so the grid is refused before it is allocated.
+TEST(IntGridTest, ALongFirstRowOverEmptyRowsIsRefusedBeforeItIsAllocated) {
+    constexpr int kSide = 65536;
+    nlohmann::json rows = nlohmann::json::array();
+    rows.push_back(nlohmann::json(std::vector<int>(kSide, 1)));
+    for (int r = 1; r < kSide; ++r)
+        rows.push_back(nlohmann::json::array());
+    std::string error;
+    EXPECT_FALSE(IntGrid::fromJson(rows, &error).has_value());
+    EXPECT_EQ(error, "[1]: expected an array of 65536 integers");
+}

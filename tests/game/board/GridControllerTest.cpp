@@ -2,6 +2,7 @@
 
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
+#include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
@@ -10,7 +11,10 @@
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/TutorialFixture.hpp"
+#include "tests/game/screens/GameScreens.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 class GridControllerTest : public GameFixture {
@@ -65,6 +69,30 @@ TEST_F(GridControllerTest, BestNumberFollowsTheHighestValue) {
     tile({2, 0})->IncreaseNumber();
     EXPECT_EQ(grid().BestNumber().bestNumber, 8);
     EXPECT_EQ(grid().BestNumber().Count, 1);
+}
+
+TEST_F(GridControllerTest, BestNumberCountsTheTilesARefillBrings) {
+    GameplayConfiguration::Instance()->RandRange = {5, 6}; // every new tile is a 5
+    Rows rows = quietBoard(2);                             // 2 ... 5
+    put(rows, {0, 0}, 2);
+    put(rows, {1, 0}, 2);
+    setBoard(rows);
+    const auto fives = [&] {
+        int n = 0;
+        for (const auto& row : boardValues())
+            n += static_cast<int>(std::count(row.begin(), row.end(), 5));
+        return n;
+    };
+    const int before = fives();
+    drag({{0, 0}, {1, 0}}); // (0, 0) merges away and column 0 gets one new tile
+    settle();
+    ASSERT_EQ(fives(), before + 1);
+    EXPECT_EQ(grid().BestNumber().bestNumber, 5);
+    EXPECT_EQ(grid().BestNumber().Count, before + 1);
+    // The badge heard of it: "UpdatePoints" came after the refill's tile was made.
+    const GUIScreen* bar = GameScreens(scene()).open(GUIScreenType::Gameplay);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GameScreens::text(*bar, "Count"), "x " + std::to_string(before + 1));
 }
 
 TEST_F(GridControllerTest, FallClosesEveryColumnUpAndRefillDropsNewTilesAboveThem) {
@@ -131,6 +159,11 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
     } cases[] = {
         {"a move is left", {{{0, 0}, 2}, {{1, 0}, 2}}, false, {"LockInput", "SaveProgress"}},
         {"no move left", {}, false, {"Fail", "SaveProgress"}},
+        {"a lone 1 is a move", {{{2, 2}, 1}}, false, {"LockInput", "SaveProgress"}},
+        {"five 5s that chain only one way",
+         {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}},
+         false,
+         {"LockInput", "SaveProgress"}},
         {"a first 10 with a move left",
          {{{3, 3}, 10}, {{0, 0}, 2}, {{1, 1}, 2}},
          false,
@@ -154,6 +187,7 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove(saveFile()); // not the board lost by the case before
         startGame();
         settle();
         Rows rows = quietBoard(6);
@@ -214,12 +248,13 @@ TEST_F(GridControllerTest, MoveSearch) {
         {"two 3s side by side", {{{0, 0}, 3}, {{1, 0}, 3}}, false},
         {"two 2s on a diagonal", {{{0, 0}, 2}, {{1, 1}, 2}}, true},
         {"two 2s two cells apart", {{{0, 0}, 2}, {{2, 0}, 2}}, false},
-        {"a lone 1", {{{2, 2}, 1}}, false},
+        {"a lone 1 (a chain of one tile)", {{{2, 2}, 1}}, true},
         {"two 1s side by side", {{{2, 2}, 1}, {{2, 3}, 1}}, true},
         {"three 3s in an L", {{{4, 5}, 3}, {{4, 4}, 3}, {{3, 4}, 3}}, true},
-        // A chain (0, 2), (0, 1), (0, 0), (1, 1), (2, 0) exists, but every search takes a branch
-        // that ends early and never takes it back.
-        {"the five 5s", {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}}, false},
+        // The chain (0, 2), (0, 1), (0, 0), (1, 1), (2, 0): found only by taking back a branch
+        // that ends early.
+        {"the five 5s", {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}}, true},
+        {"four 5s", {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -56,9 +56,9 @@ TEST_F(LevelControllerTest, ResolvedChainsScoreTheirStepIndices) {
         settle();
         EXPECT_EQ(game().Points(), points[n - 1]);
         EXPECT_EQ(last->Value(), n + 1);
-        // One "UpdatePoints" per merge step, plus the one of the best-value search after the
-        // raise.
-        EXPECT_EQ(count(Message::UpdatePoints), (n - 1) + 1);
+        // One "UpdatePoints" per merge step, plus those of the best-value searches after the
+        // raise and after the refill.
+        EXPECT_EQ(count(Message::UpdatePoints), (n - 1) + 2);
         EXPECT_GE(game().Progress.BestPoints, points[n - 1]);
     }
 }

@@ -21,8 +21,10 @@ TEST_F(LevelsConfigurationTest, LevelsBeforeTheStartArePlayedOnceTheRestRepeat) 
 }
 
 TEST_F(LevelsConfigurationTest, LevelsAreTutorialLevelAssetsNamedByPathInOrder) {
-    folder.write("TutorialLevels/A.json", R"({"type": "TutorialLevelSO", "Description": "a"})");
-    folder.write("TutorialLevels/B.json", R"({"type": "TutorialLevelSO", "Description": "b"})");
+    folder.write("TutorialLevels/A.json",
+                 R"({"type": "TutorialLevelSO", "Description": "a", "ContinueButton": true})");
+    folder.write("TutorialLevels/B.json",
+                 R"({"type": "TutorialLevelSO", "Description": "b", "ContinueButton": true})");
     writeConfiguration("Levels", R"({"type": "LevelsConfiguration",
         "AllLevels": ["TutorialLevels/B", "TutorialLevels/A"], "LevelRepeatStartIndex": 1})");
     const LevelsConfiguration* levels = LevelsConfiguration::Instance();

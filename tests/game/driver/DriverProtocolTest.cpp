@@ -8,7 +8,7 @@ DriverProtocol makeProtocol() {
     DriverProtocol p;
     p.add("wait", {"seconds"}, [](const CommandArgs& a) {
         DriverProtocol::Reply r;
-        r["waited"] = a.nonNegativeNumber("seconds", 0.5);
+        r["waited"] = a.number("seconds", 60, 0.5);
         r["after"] = "x";
         return r;
     });
@@ -38,7 +38,25 @@ TEST(DriverProtocolTest, AnswersEveryLineWithOneObjectAndGoesOnAfterErrors) {
         {"misspelt argument", R"({"cmd":"wait","second":1})",
          R"({"ok":false,"error":"wait: unknown argument second"})"},
         {"bad argument", R"({"cmd":"wait","seconds":-1})",
-         R"({"ok":false,"error":"wait: seconds must be a non-negative number"})"},
+         R"({"ok":false,"error":"wait: seconds must be a number from 0 to 60"})"},
+        // Beyond a double: the parser's range error is a malformed line like any other.
+        {"number too large for a double", R"({"cmd":"wait","seconds":1e400})",
+         R"({"ok":false,"error":"malformed line: number overflow parsing '1e400'"})"},
+        {"too large in another member", R"({"cmd":"wait","x":[-1e999]})",
+         R"({"ok":false,"error":"malformed line: number overflow parsing '-1e999'"})"},
+        // The parser would run what comes before a NUL and pass over a byte-order mark.
+        {"NUL byte", std::string(R"({"cmd":"wait"})") + '\0' + "junk",
+         R"({"ok":false,"error":"malformed line: a NUL byte at column 15"})"},
+        {"leading byte-order mark", "\xEF\xBB\xBF{\"cmd\":\"nothing\"}",
+         R"({"ok":false,"error":"malformed line: a byte-order mark at column 1"})"},
+        {"byte-order mark inside", "{\"cmd\":\"nothing\xEF\xBB\xBF\"}",
+         R"({"ok":false,"error":"malformed line: a byte-order mark at column 16"})"},
+        {"longest line",
+         R"({"cmd":"nothing"})" + std::string(DriverProtocol::MaxLineBytes - 17, ' '),
+         R"({"ok":true})"},
+        {"longer line",
+         R"({"cmd":"nothing"})" + std::string(DriverProtocol::MaxLineBytes - 16, ' '),
+         R"({"ok":false,"error":"malformed line: longer than 1048576 bytes"})"},
     };
     const DriverProtocol p = makeProtocol();
     for (const Case& c : cases) {

@@ -105,7 +105,7 @@ protected:
 
 TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* error; // empty: the request succeeds
     } cases[] = {
         {R"({"cmd":"press","cell":[0,0]})", "press: no board yet"},
@@ -115,16 +115,36 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
         {R"(["settle"])", "malformed line: a request is a JSON object"},
         {R"({"command":"settle"})", "malformed line: \"cmd\" must name a command"},
         {R"({"cmd":"jump"})", "unknown command: jump"},
-        {R"({"cmd":"advance","seconds":-1})", "advance: seconds must be a non-negative number"},
+        {R"({"cmd":"advance","seconds":-1})", "advance: seconds must be a number from 0 to 3600"},
+        // Once an abort that lost the session, a reply that never came, and an undefined cast.
+        {R"({"cmd":"advance","seconds":1e400})", "malformed line: number overflow parsing '1e400'"},
+        {R"({"cmd":"advance","seconds":1e17})", "advance: seconds must be a number from 0 to 3600"},
+        {R"({"cmd":"advance","seconds":1e300})",
+         "advance: seconds must be a number from 0 to 3600"},
+        {R"({"cmd":"settle","timeout":3600.01})",
+         "settle: timeout must be a number from 0 to 3600"},
+        {R"({"cmd":"frames","count":1000001})",
+         "frames: count must be a whole number from 0 to 1000000"},
+        {R"({"cmd":"tap","screen":[1e30,5]})",
+         "tap: screen must be a point [px, py] of numbers from -10000 to 10000"},
+        {R"({"cmd":"move","screen":[5,-1e30]})",
+         "move: screen must be a point [px, py] of numbers from -10000 to 10000"},
+        {std::string(R"({"cmd":"quit"})") + '\0', "malformed line: a NUL byte at column 15"},
+        {"\xEF\xBB\xBF{\"cmd\":\"quit\"}", "malformed line: a byte-order mark at column 1"},
+        {R"({"cmd":"tap","screen":[-10000,10000]})", ""},
+        // Read no further than the bound: the rest of the line is skipped.
+        {std::string(3 << 20, ' ') + "x", "malformed line: longer than 1048576 bytes"},
         {R"({"cmd":"advance","second":1})", "advance: unknown argument second"},
-        {R"({"cmd":"frames","count":2.5})", "frames: count must be a whole number >= 0"},
-        {R"({"cmd":"frames"})", "frames: count is missing (a whole number >= 0)"},
+        {R"({"cmd":"frames","count":2.5})",
+         "frames: count must be a whole number from 0 to 1000000"},
+        {R"({"cmd":"frames"})", "frames: count is missing (a whole number from 0 to 1000000)"},
         {R"({"cmd":"press"})", "press: give either cell or screen"},
         {R"({"cmd":"press","cell":[0,0],"screen":[1,1]})", "press: give either cell or screen"},
         {R"({"cmd":"press","cell":[5,0]})", "press: cell [5, 0] is outside the 5 x 6 board"},
         {R"({"cmd":"drag","cells":[[0,0],[0,-1]]})",
          "drag: cell [0, -1] is outside the 5 x 6 board"},
-        {R"({"cmd":"tap","screen":[1]})", "tap: screen must be a point [px, py] of numbers"},
+        {R"({"cmd":"tap","screen":[1]})",
+         "tap: screen must be a point [px, py] of numbers from -10000 to 10000"},
         {R"({"cmd":"tap_button","screen":"Lobby"})",
          "tap_button: screen must name a screen type: Gameplay, GameoverWin, GameoverLose, "
          "CoinsCollection, Reshuffle, Tutorial, Pause, Records, NewGameConfirm, Example"},
@@ -140,13 +160,13 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
     };
     std::vector<std::string> lines;
     for (const Case& c : cases)
-        lines.emplace_back(c.line);
+        lines.push_back(c.line);
     finishTutorial(data);
     const Session s = runDriver(data, lines);
     EXPECT_EQ(s.status, 0);
     ASSERT_EQ(s.replies.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(lines[i]);
+        SCOPED_TRACE(lines[i].substr(0, 80));
         const json& reply = s.replies[i];
         EXPECT_EQ(s.lines[i].rfind(R"({"ok":)", 0), 0u) << "ok comes first";
         if (*cases[i].error == '\0') {
@@ -209,7 +229,7 @@ TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) 
 }
 
 TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOne) {
-    const json quiet = quietBoard(1);
+    const json quiet = quietBoard(2);
     finishTutorial(data);
     const Session s = runDriver(data, {
                                           R"({"cmd":"settle"})",

@@ -2,6 +2,7 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
+#include "game/chain/InputManager.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/screens/FailGUI.hpp"
@@ -99,6 +100,77 @@ TEST_F(GameManagerTest, RestartedGameRestoresTheBoardCellForCell) {
     const int build = find(Message::BuildNewLevel);
     ASSERT_GE(build, 0);
     EXPECT_EQ(events()[static_cast<std::size_t>(build)].args, nlohmann::json::array({true}));
+}
+
+TEST_F(GameManagerTest, AQuitDuringAMergeBringsBackAFullBoardThatPlaysOn) {
+    settle();
+    Rows rows = quietBoard(6);
+    for (const glm::ivec2 cell : {glm::ivec2(0, 0), glm::ivec2(0, 1), glm::ivec2(0, 2)})
+        put(rows, cell, 3);
+    put(rows, {4, 5}, 1); // a move is left whatever the refill brings
+    setBoard(rows);
+    drag({{0, 2}, {0, 1}, {0, 0}}); // the first merge step empties (0, 2) at once
+    restartGame();                  // quitting stores that cell as 0
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
+    ASSERT_TRUE(stored.SaveExists);
+    ASSERT_EQ(stored.Grid[0].RowInt[2], 0);
+    const int build = find(Message::BuildNewLevel);
+    settle();
+
+    // The tiles above the gap fell and a new tile filled the top; no tile shows 0.
+    const Rows after = boardValues();
+    std::vector<int> column;
+    for (int y = 5; y >= 0; --y)
+        column.push_back(after[static_cast<std::size_t>(y)][0]);
+    std::vector<int> kept;
+    for (int v : stored.Grid[0].RowInt)
+        if (v != 0)
+            kept.push_back(v);
+    EXPECT_EQ(std::vector<int>(column.begin(), column.begin() + 5), kept);
+    for (const auto& row : after)
+        for (int v : row)
+            EXPECT_GE(v, 1);
+    // Then the end checks and a save of the full board, and the game plays on.
+    const int save = find(Message::SaveProgress, find(Message::SetNormalColors, build) + 1);
+    EXPECT_GT(save, build);
+    EXPECT_EQ(count(Message::Fail), 0);
+    EXPECT_TRUE(input().InputEnabled());
+    const PlayerProgress saved = PlayerProgressHelper::ReadPlayerProgress();
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 6; ++y)
+            EXPECT_EQ(saved.Grid[static_cast<std::size_t>(x)].RowInt[static_cast<std::size_t>(y)],
+                      tile({x, y})->Value());
+    drag({{4, 5}}); // the 1 rises
+    settle();
+    EXPECT_EQ(tile({4, 5})->Value(), 2);
+}
+
+TEST_F(GameManagerTest, ALostBoardBroughtBackOpensTheLoseScreenAsALossDoes) {
+    settle();
+    setBoard(quietBoard(6));
+    game().SetPoints(8);
+    tap();
+    settle();
+    ASSERT_EQ(game().GetGameState(), GameState::GameOverLose);
+    restartGame(); // quit on the lose screen: the lost board is stored
+    const double start = scene().time().time;
+    settle();
+
+    EXPECT_EQ(game().GetGameState(), GameState::GameOverLose);
+    EXPECT_EQ(boardValues(), quietBoard(6));
+    EXPECT_FALSE(input().InputEnabled());
+    const auto& open = scene().findComponent<GUIManager>()->AllOpenedUIScreens;
+    EXPECT_TRUE(std::any_of(open.begin(), open.end(), [](const GUIScreen* screen) {
+        return screen->GUIScreenType == GUIScreenType::GameoverLose;
+    }));
+    // As after a move: the columns drop in, the last tiles land, "Fail", then "SaveProgress".
+    ASSERT_EQ(count(Message::Fail), 1);
+    const int fail = find(Message::Fail);
+    EXPECT_NEAR(events()[static_cast<std::size_t>(fail)].time - start, 5 * 0.15 + 2 * 0.45, 1e-6);
+    EXPECT_GT(find(Message::SaveProgress, fail), fail);
+    tap(); // input stays locked: no move is played on the lost board
+    settle();
+    EXPECT_EQ(count(Message::Fail), 1);
 }
 
 TEST_F(GameManagerTest, AStoredBoardOfAnotherSizeGivesANewRandomBoard) {

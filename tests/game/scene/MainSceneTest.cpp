@@ -1,8 +1,10 @@
 #include "game/scene/MainScene.hpp"
 
+#include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/config/Configuration.hpp"
+#include "game/driver/HeadlessGame.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
@@ -14,13 +16,17 @@
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/support/AssetFault.hpp"
+#include "tests/support/StartupFaults.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <vector>
 
 TEST(MainSceneTest, AnUnreadableConfigurationAssetStopsStartUpWithOneLine) {
     std::vector<AssetFault> faults(std::begin(kGameplayFaults), std::end(kGameplayFaults));
+    faults.insert(faults.end(), std::begin(kStartupFaults), std::end(kStartupFaults));
     faults.insert(
         faults.end(),
         {
@@ -59,6 +65,58 @@ TEST(MainSceneTest, AnUnreadableConfigurationAssetStopsStartUpWithOneLine) {
         ASSERT_EQ(log.errorLines().size(), 1u);
         assets.expectTheOneLine(log.errorLines().front());
         EXPECT_EQ(scene.rootCount(), 0u);
+        EXPECT_TRUE(std::filesystem::is_empty(data.path())) << "no save file is written";
+    }
+    Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
+}
+
+// The game plays at the ends of the configuration's bounds: it deals the board, settles, and
+// the board holds values of the range only.
+TEST(MainSceneTest, TheGameSettlesAtTheBoundsOfItsConfiguration) {
+    struct Case {
+        const char* name;
+        nlohmann::json members;
+    } cases[] = {
+        {"one tile, only 1s", {{"GridSize", {1, 1}}, {"RandRange", {1, 2}}}},
+        {"8 x 10, values 1 to 8", {{"GridSize", {8, 10}}, {"RandRange", {1, 9}}}},
+        {"values up to 9", {{"RandRange", {1, 10}}}},
+        {"instant animations",
+         {{"NumbersFallDownTime", 0}, {"NewNumbersFallDownTime", 0}, {"MergeTime", 0}}},
+        {"the slowest animations",
+         {{"NumbersFallDownTime", 5}, {"NewNumbersFallDownTime", 5}, {"MergeTime", 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder assets;
+        const TempFolder data;
+        std::filesystem::copy(NUMCHAIN_SOURCE_DIR "/assets", assets.path(),
+                              std::filesystem::copy_options::recursive);
+        nlohmann::json gameplay =
+            nlohmann::json::parse(assets.read("_Configuration/Gameplay.json"));
+        gameplay.update(c.members);
+        assets.write("_Configuration/Gameplay.json", gameplay.dump());
+        // Normal play from the start.
+        assets.write("_Configuration/Levels.json",
+                     R"({"type": "LevelsConfiguration", "AllLevels": []})");
+
+        HeadlessGame::Settings settings;
+        settings.dataFolder = data.path().string();
+        settings.assetsFolder = assets.path();
+        settings.echoLog = false;
+        HeadlessGame game(settings);
+        ASSERT_TRUE(game.loaded());
+        EXPECT_TRUE(game.runUntil([&] { return game.settled(); }, 60.0));
+        const auto& numbers = game.grid().Numbers();
+        EXPECT_EQ(numbers.width(), gameplay["GridSize"][0]);
+        EXPECT_EQ(numbers.height(), gameplay["GridSize"][1]);
+        for (int x = 0; x < numbers.width(); ++x)
+            for (int y = 0; y < numbers.height(); ++y) {
+                ASSERT_NE(numbers(x, y), nullptr);
+                EXPECT_GE(numbers(x, y)->Value(), gameplay["RandRange"][0]);
+                EXPECT_LT(numbers(x, y)->Value(), gameplay["RandRange"][1]);
+            }
+        EXPECT_TRUE(game.takeLog().error.empty());
+        game.quit();
     }
     Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
 }

@@ -265,7 +265,9 @@ TEST_F(TutorialControllerTest, APathTheHandCannotWalkShowsNoHandButTheLevelIsPla
         EXPECT_EQ(controller().Hand(), nullptr);
         EXPECT_FALSE(controller().GuideRunning());
         ASSERT_EQ(log.errorLines().size(), 1u);
-        EXPECT_NE(log.errorLines().front().find("hand's path"), std::string::npos);
+        EXPECT_TRUE(log.errorLines().front().ends_with(
+            ".json: member \"HandPathPoints\": empty or leaves the board; no hand is shown"))
+            << log.errorLines().front();
         EXPECT_NE(tile({1, 1}), nullptr);
     }
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/config/Configuration.hpp"
+#include "game/driver/HeadlessGame.hpp"
+
+#include <memory>
+#include <string>
+
+// The headless game on the shipped assets, quiet: no log on standard error, no event record.
+inline std::unique_ptr<HeadlessGame> makeFuzzGame(const std::string& dataFolder, int fps) {
+    HeadlessGame::Settings settings;
+    settings.dataFolder = dataFolder;
+    settings.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
+    settings.fps = fps;
+    settings.recordEvents = false;
+    settings.echoLog = false;
+    return std::make_unique<HeadlessGame>(settings);
+}

@@ -1,0 +1,161 @@
+#include "game/board/MoveSearch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Tile {
+    int value;
+    [[nodiscard]] int Value() const { return value; }
+};
+
+constexpr int E = std::numeric_limits<int>::min(); // an empty cell
+
+// A board of plain tiles from rows written from the top, as a designer lays them out.
+class Board {
+public:
+    explicit Board(const std::vector<std::vector<int>>& rowsFromTop)
+        : m_cells(static_cast<int>(rowsFromTop.front().size()),
+                  static_cast<int>(rowsFromTop.size()), nullptr) {
+        m_tiles.reserve(rowsFromTop.size() * rowsFromTop.front().size());
+        for (int y = 0; y < m_cells.height(); ++y)
+            for (int x = 0; x < m_cells.width(); ++x) {
+                const int v = rowsFromTop[static_cast<std::size_t>(m_cells.height() - 1 - y)]
+                                         [static_cast<std::size_t>(x)];
+                if (v != E)
+                    m_cells(x, y) = &m_tiles.emplace_back(Tile{v});
+            }
+    }
+    [[nodiscard]] const Array2D<Tile*>& cells() const { return m_cells; }
+
+private:
+    std::vector<Tile> m_tiles;
+    Array2D<Tile*> m_cells;
+};
+
+// Every simple path of equal tiles, tried without any pruning.
+bool walk(const Array2D<Tile*>& b, Array2D<char>& used, glm::ivec2 cell, int value, int length) {
+    if (length == value)
+        return true;
+    used(cell.x, cell.y) = 1;
+    bool found = false;
+    for (int dx = -1; dx <= 1 && !found; ++dx)
+        for (int dy = -1; dy <= 1 && !found; ++dy) {
+            const glm::ivec2 next = cell + glm::ivec2(dx, dy);
+            if (b.contains(next.x, next.y) && !used(next.x, next.y) && b(next.x, next.y) &&
+                b(next.x, next.y)->value == value)
+                found = walk(b, used, next, value, length + 1);
+        }
+    used(cell.x, cell.y) = 0;
+    return found;
+}
+
+bool bruteForce(const Array2D<Tile*>& b) {
+    Array2D<char> used(b.width(), b.height(), 0);
+    for (int x = 0; x < b.width(); ++x)
+        for (int y = 0; y < b.height(); ++y)
+            if (b(x, y) && b(x, y)->value >= 1 && walk(b, used, {x, y}, b(x, y)->value, 1))
+                return true;
+    return false;
+}
+
+std::vector<std::vector<int>> filled(int columns, int rows, int value) {
+    return std::vector<std::vector<int>>(
+        static_cast<std::size_t>(rows), std::vector<int>(static_cast<std::size_t>(columns), value));
+}
+
+// A size x size block of value, and at its bottom-left, top-left and top-right corners an arm
+// of two tiles of value going off diagonally, on a board with two spare cells around it.
+std::vector<std::vector<int>> blockWithArms(int size, int value) {
+    const int n = size + 4;
+    std::vector<std::vector<int>> rows = filled(n, n, E);
+    const auto put = [&](int x, int y) {
+        rows[static_cast<std::size_t>(n - 1 - y)][static_cast<std::size_t>(x)] = value;
+    };
+    for (int x = 2; x < 2 + size; ++x)
+        for (int y = 2; y < 2 + size; ++y)
+            put(x, y);
+    const int far = n - 1;
+    for (const glm::ivec2 tip : {glm::ivec2(0, 0), glm::ivec2(0, far), glm::ivec2(far, far)}) {
+        put(tip.x, tip.y);
+        put(tip.x == 0 ? 1 : far - 1, tip.y == 0 ? 1 : far - 1);
+    }
+    return rows;
+}
+
+TEST(MoveSearchTest, FindsExactlyTheChainsAReleaseAccepts) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> rows; // from the top
+        bool moveExists;
+        bool checkedByBruteForce = true; // too slow on large groups of one value
+    } cases[] = {
+        {"two 3s side by side", {{3, 3, 4}, {4, 5, 2}}, false},
+        {"two 2s in a row", {{2, 2, 4}, {4, 5, 3}}, true},
+        {"two 2s on a diagonal", {{2, 3}, {4, 2}}, true},
+        {"two 2s two cells apart", {{2, 3, 2}}, false},
+        {"a lone 1", {{3, 4}, {1, 5}}, true},
+        {"a lone 0, a pair of 0s, negatives", {{0, 0, 4}, {-1, -1, -2}}, false},
+        {"an empty cell breaks a line of 3s", {{3, E, 3, 3}}, false},
+        {"three 3s in an L", {{3, 4}, {3, 3}}, true},
+        // (0, 2), (0, 1), (0, 0), (1, 1), (2, 0): a search that never takes a branch back misses
+        // it from every start.
+        {"the five 5s", {{5, 7, 8}, {5, 5, 7}, {5, 8, 5}}, true},
+        {"a block of nine 9s", {{9, 9, 9}, {9, 9, 9}, {9, 9, 9}}, true},
+        // A plus of nine 9s whose four arms are dead ends: the longest path has 7 tiles.
+        {"a plus of nine 9s",
+         {{E, E, 9, E, E}, {E, E, 9, E, E}, {9, 9, 9, 9, 9}, {E, E, 9, E, E}, {E, E, 9, E, E}},
+         false},
+        {"a tile of 1000000000", {{1000000000, 2}}, false},
+        {"thirty 31s", filled(5, 6, 31), false, false},
+        {"thirty 30s", filled(5, 6, 30), true, false},
+        {"a 40 x 40 board of 800s", filled(40, 40, 800), true},
+        // A block of value with arms of two tiles at three corners: a path can take in at most
+        // two of the arms, so the longest one has the block and four more tiles.
+        {"a 3 x 3 block with three arms, 13s", blockWithArms(3, 13), true},
+        {"a 3 x 3 block with three arms, 14s", blockWithArms(3, 14), false},
+        {"a 4 x 4 block with three arms, 20s", blockWithArms(4, 20), true, false},
+        {"a 4 x 4 block with three arms, 21s", blockWithArms(4, 21), false, false},
+    };
+    MoveSearch search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Board board(c.rows);
+        if (c.checkedByBruteForce) {
+            ASSERT_EQ(bruteForce(board.cells()), c.moveExists) << "the case itself is wrong";
+        }
+        EXPECT_EQ(search.Exists(board.cells()), c.moveExists);
+    }
+}
+
+TEST(MoveSearchTest, AgreesWithABruteForceSearchOnRandomBoards) {
+    // Values near their group sizes make the interesting boards: 2 to 6, few 1s, some tiles
+    // of 0 or below and some empty cells. One search object for all, as the game keeps one.
+    std::mt19937 random(20261224);
+    std::discrete_distribution<int> pick({1, 14, 22, 22, 22, 10, 3, 3, 3});
+    const int values[] = {1, 2, 3, 4, 5, 6, 0, -1, E};
+    MoveSearch search;
+    int withMove = 0, withoutMove = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int columns = 1 + static_cast<int>(random() % 6);
+        const int rows = 1 + static_cast<int>(random() % 6);
+        std::vector<std::vector<int>> cells = filled(columns, rows, 0);
+        for (auto& row : cells)
+            for (int& v : row)
+                v = values[pick(random)];
+        const Board board(cells);
+        const bool expected = bruteForce(board.cells());
+        ASSERT_EQ(search.Exists(board.cells()), expected) << "board " << i;
+        ++(expected ? withMove : withoutMove);
+    }
+    // Both answers are common, so the agreement says something about each.
+    EXPECT_GT(withMove, 2000);
+    EXPECT_GT(withoutMove, 2000);
+}
+
+} // namespace
