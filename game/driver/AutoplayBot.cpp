@@ -24,6 +24,8 @@ constexpr double kTurnTimeout = 60.0;
 constexpr int kDismissAttempts = 5;
 constexpr double kDismissWait = 1.0;
 constexpr int kHighestNoted = 2 * GridController::WinningValue;
+// A screen point in the bottom-left corner, below the board and clear of every button.
+constexpr glm::vec2 kBesideTheBoard{5.0f, 5.0f};
 
 Array2D<int> valuesOf(GridController& grid) {
     const auto& numbers = grid.Numbers();
@@ -110,6 +112,8 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
 
 AutoplayBot::GameResult AutoplayBot::playGame() {
     GameResult result;
+    bool tappedBeside = false;
+    Array2D<int> beforeMove;
     m_game.gameManager().Progress.Winned = false;
     // Turns also count screens answered, so a button that never takes cannot hold the bot.
     for (int turns = 0; result.moves < MaxMovesPerGame && turns < 2 * MaxMovesPerGame; ++turns) {
@@ -130,9 +134,26 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
                 break;
             continue;
         }
-        const ChainFinder::Chain chain = turn == Turn::Move ? choose() : ChainFinder::Chain();
-        if (chain.empty())
+        const Array2D<int> values = valuesOf(m_game.grid());
+        if (turn == Turn::Move && !beforeMove.empty() &&
+            std::ranges::equal(values.columns(), beforeMove.columns(), std::ranges::equal)) {
+            // The game took the bot's last chain as no move at all: it would only be drawn
+            // again, for ever.
+            result.stuck = true;
             break;
+        }
+        const ChainFinder::Chain chain = turn == Turn::Move ? choose(values) : ChainFinder::Chain();
+        if (chain.empty()) {
+            // A dealt board can hold no chain: as a player would, touch beside the board, a
+            // release without a chain, so the game's end checks run and find the loss.
+            if (turn != Turn::Move || tappedBeside)
+                break;
+            tapBeside();
+            tappedBeside = true;
+            continue;
+        }
+        tappedBeside = false;
+        beforeMove = values;
         play(chain);
         ++result.moves;
     }
@@ -148,8 +169,7 @@ void AutoplayBot::skipTutorial(HeadlessGame& game) {
                  static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size()));
 }
 
-ChainFinder::Chain AutoplayBot::choose() {
-    const Array2D<int> values = valuesOf(m_game.grid());
+ChainFinder::Chain AutoplayBot::choose(const Array2D<int>& values) {
     return m_planner ? m_planner->choose(values) : ChainFinder::bestChain(values);
 }
 
@@ -208,6 +228,13 @@ void AutoplayBot::play(const ChainFinder::Chain& chain) {
         m_game.pointerMove(*m_game.cellToScreen(chain[i]));
         m_game.frame();
     }
+    m_game.pointerUp();
+    m_game.frame();
+}
+
+void AutoplayBot::tapBeside() {
+    m_game.pointerDown(kBesideTheBoard);
+    m_game.frame();
     m_game.pointerUp();
     m_game.frame();
 }

@@ -30,6 +30,9 @@ public:
         std::map<int, int> firstReached;
         bool won = false;
         bool lost = false;
+        // The game left the board as it was after one of the bot's chains (it took the drag
+        // as no move), so the game was ended there.
+        bool stuck = false;
     };
 
     // A game that has run this many moves without a loss is ended with a restart.
@@ -57,11 +60,12 @@ private:
 
     [[nodiscard]] Turn waitForTurn();
     [[nodiscard]] bool screenReady(GUIScreenType type);
-    [[nodiscard]] ChainFinder::Chain choose();
+    [[nodiscard]] ChainFinder::Chain choose(const Array2D<int>& values);
     void noteValues(GameResult& result) const;
     // Taps the screen's button until the screen closes.
     void dismiss(GUIScreenType type);
     void play(const ChainFinder::Chain& chain);
+    void tapBeside();
     void restart();
 
     HeadlessGame& m_game;

@@ -38,6 +38,7 @@ Json AutoplayReport::add(const AutoplayBot::GameResult& game) {
     j["firstReached"] = std::move(reached);
     j["won"] = game.won;
     j["lost"] = game.lost;
+    j["stuck"] = game.stuck;
     return j;
 }
 
@@ -47,6 +48,7 @@ Json AutoplayReport::summary(const Run& run) const {
     int best = 0;
     int wins = 0;
     int losses = 0;
+    int stuck = 0;
     std::vector<int> lengths;
     std::vector<int> toWin;
     std::map<int, int> bestTiles;
@@ -56,6 +58,7 @@ Json AutoplayReport::summary(const Run& run) const {
         best = std::max(best, game.best);
         wins += game.won ? 1 : 0;
         losses += game.lost ? 1 : 0;
+        stuck += game.stuck ? 1 : 0;
         lengths.push_back(game.moves);
         if (const auto win = game.firstReached.find(GridController::WinningValue);
             win != game.firstReached.end())
@@ -81,6 +84,7 @@ Json AutoplayReport::summary(const Run& run) const {
     j["wins"] = wins;
     j["winRate"] = rate(wins, games);
     j["losses"] = losses;
+    j["stuck"] = stuck;
     j["moves"] = moves;
     j["meanMoves"] = rate(static_cast<double>(moves), games);
     j["medianMoves"] = median(lengths);

@@ -66,6 +66,7 @@ TEST(AutoplayBotTest, PlaysWholeGamesToTheirLossAndSumsThemUp) {
             const json& game = lines[static_cast<std::size_t>(i)];
             EXPECT_EQ(game["game"], i + 1);
             EXPECT_EQ(game["lost"], true);
+            EXPECT_EQ(game["stuck"], false);
             EXPECT_GT(game["moves"].get<int>(), 0);
             // Values start below 6 and a chain of v raises one tile to v + 1.
             EXPECT_GE(game["best"].get<int>(), 5);
@@ -128,7 +129,7 @@ TEST(AutoplayBotTest, EveryGameCanWinAndAWinIsContinuedOrEndsTheGame) {
 
 // A board on which both bots win now and then: the strong one wins more, or reaches higher.
 TEST(AutoplayBotTest, TheStrongBotBeatsTheSimpleOneOnTheSameSeeds) {
-    const GameplayAssets assets(7, 7, 5, 9);
+    const GameplayAssets assets(6, 6, 6, 9);
     int wins[2] = {};
     int bestTiles[2] = {};
     const std::string bots[2] = {"simple", "strong"};
