@@ -26,11 +26,40 @@ MOVES_TO_WIN = (300, 1500)
 PHONE_PITCH = 48.0
 
 
+def median(values):
+    return statistics.median(values) if values else None
+
+
+def merged(chunks):
+    """One run's summary from its chunks' (games, summary) pairs, in chunk order."""
+    games = [g for chunk_games, _ in chunks for g in chunk_games]
+    first = chunks[0][1]
+    wins = [g for g in games if g["won"]]
+    best_tiles = {}
+    for g in games:
+        best_tiles[str(g["best"])] = best_tiles.get(str(g["best"]), 0) + 1
+    wall = sum(summary["wallSeconds"] for _, summary in chunks)
+    moves = sum(g["moves"] for g in games)
+    summary = {key: first[key] for key in ("bot", "board", "range", "cellBound", "phonePitch")}
+    summary.update({
+        "games": len(games), "wins": len(wins), "winRate": len(wins) / len(games),
+        "stuck": sum(1 for g in games if g["stuck"]),
+        "medianMoves": median([g["moves"] for g in games]),
+        "medianMovesToWin": median([g["firstReached"][str(WIN)] for g in wins]),
+        "bestValue": max(g["best"] for g in games),
+        "bestTileCounts": dict(sorted(best_tiles.items(), key=lambda kv: int(kv[0]))),
+        "movesPerSecond": moves / wall if wall > 0 else 0.0,
+        "wallSeconds": wall,
+    })
+    return games, summary
+
+
 def read_runs(folder):
-    """{(size, range, bot): (games, summary)} from the raw lines."""
-    runs = {}
+    """{(size, range, bot): (games, summary)} from the raw lines, a file per chunk of games:
+    NAME_BOT_CHUNK.jsonl."""
+    chunks = {}
     raw = os.path.join(folder, "raw")
-    for name in sorted(os.listdir(raw)):
+    for name in sorted(os.listdir(raw), key=chunk_order):
         if not name.endswith(".jsonl"):
             continue
         games, summary = [], None
@@ -45,8 +74,14 @@ def read_runs(folder):
             raise SystemExit(f"balance_report: {name} has no summary line (the run failed)")
         size = f"{summary['board'][0]}x{summary['board'][1]}"
         values = f"{summary['range'][0]}-{summary['range'][1]}"
-        runs[(size, values, summary["bot"])] = (games, summary)
-    return runs
+        chunks.setdefault((size, values, summary["bot"]), []).append((games, summary))
+    return {key: merged(parts) for key, parts in chunks.items()}
+
+
+def chunk_order(name):
+    """Files of one run in the order of their chunks (2 before 10)."""
+    stem, _, chunk = name.rpartition(".")[0].rpartition("_")
+    return (stem, int(chunk) if chunk.isdigit() else -1)
 
 
 def size_key(size):
@@ -62,13 +97,15 @@ def range_key(values):
 def write_games(folder, runs):
     with open(os.path.join(folder, "games.csv"), "w", newline="") as f:
         out = csv.writer(f, lineterminator="\n")
-        out.writerow(["size", "range", "bot", "game", "moves", "points", "best", "won", "lost"]
+        out.writerow(["size", "range", "bot", "game", "moves", "points", "best", "won", "lost",
+                      "stuck"]
                      + [f"reached{v}" for v in VALUES])
         for (size, values, bot), (games, _) in sorted(runs.items()):
-            for g in games:
+            # Games are numbered through the run's chunks, in chunk order.
+            for number, g in enumerate(games, 1):
                 reached = [g["firstReached"].get(str(v), "") for v in VALUES]
-                out.writerow([size, values, bot, g["game"], g["moves"], g["points"], g["best"],
-                              int(g["won"]), int(g["lost"])] + reached)
+                out.writerow([size, values, bot, number, g["moves"], g["points"], g["best"],
+                              int(g["won"]), int(g["lost"]), int(g["stuck"])] + reached)
 
 
 def fits(strong, simple):
@@ -92,7 +129,7 @@ def write_configurations(folder, runs):
         rows.append({
             "size": size, "range": values, "bot": bot, "cells": s["board"][0] * s["board"][1],
             "cellBound": s["cellBound"], "phonePitch": round(s["phonePitch"], 1),
-            "games": s["games"], "wins": s["wins"], "winRate": s["winRate"],
+            "games": s["games"], "wins": s["wins"], "winRate": s["winRate"], "stuck": s["stuck"],
             "medianMoves": s["medianMoves"], "medianMovesToWin": s["medianMovesToWin"],
             "bestValue": s["bestValue"],
             "bestTiles": " ".join(f"{k}:{v}" for k, v in s["bestTileCounts"].items()),
@@ -104,6 +141,13 @@ def write_configurations(folder, runs):
         out.writeheader()
         out.writerows(rows)
     return rows
+
+
+def save(fig, folder, name):
+    fig.tight_layout()
+    fig.savefig(os.path.join(folder, name), dpi=90)
+    plt.close(fig)
+    return name
 
 
 def axes_of(runs):
@@ -132,10 +176,7 @@ def plot_grid(folder, runs, name, title, value_of, fmt):
         panel.set_title(f"{bot} bot")
         fig.colorbar(image, ax=panel, shrink=0.8)
     fig.suptitle(title)
-    fig.tight_layout()
-    fig.savefig(os.path.join(folder, name), dpi=90)
-    plt.close(fig)
-    return name
+    return save(fig, folder, name)
 
 
 def plot_best_tiles(folder, runs):
@@ -162,10 +203,7 @@ def plot_best_tiles(folder, runs):
         panel.set_ylabel("share of games")
         panel.set_title(f"highest tile of each game, {bot} bot")
         panel.legend(title="tile", fontsize=7, ncol=2, bbox_to_anchor=(1.0, 1.0))
-    fig.tight_layout()
-    fig.savefig(os.path.join(folder, "best_tiles.png"), dpi=90)
-    plt.close(fig)
-    return "best_tiles.png"
+    return save(fig, folder, "best_tiles.png")
 
 
 def plot_moves_to_values(folder, runs):
@@ -188,16 +226,13 @@ def plot_moves_to_values(folder, runs):
                         ys.append(max(1, statistics.median(moves)))
                 panel.plot(xs, ys, marker="o", markersize=3, label=s)
             panel.set_yscale("log")
-            panel.set_title(f"{r}, {bot}", fontsize=9)
+            panel.set_title(f"{r}, {bot} (games that reached it)", fontsize=8)
             panel.set_xlabel("tile value")
             panel.set_xticks(list(VALUES))
             if col == 0:
                 panel.set_ylabel("median moves to reach it")
     panels[0][-1].legend(fontsize=7)
-    fig.tight_layout()
-    fig.savefig(os.path.join(folder, "moves_to_values.png"), dpi=90)
-    plt.close(fig)
-    return "moves_to_values.png"
+    return save(fig, folder, "moves_to_values.png")
 
 
 def plot_lengths(folder, runs):
@@ -214,10 +249,7 @@ def plot_lengths(folder, runs):
         panel.set_yscale("log")
         panel.set_ylabel("moves in the game")
         panel.set_title(f"game length (to the win or the loss), {bot} bot")
-    fig.tight_layout()
-    fig.savefig(os.path.join(folder, "game_length.png"), dpi=90)
-    plt.close(fig)
-    return "game_length.png"
+    return save(fig, folder, "game_length.png")
 
 
 def write_html(folder, rows, plots, args):
@@ -238,7 +270,8 @@ td,th{{border:1px solid #bbb;padding:2px 6px;text-align:right}} tr.fits{{backgro
 img{{max-width:100%}}</style></head><body>
 <h1>numchain balance study</h1>
 <p>{len(rows)} runs; wall time {args.wall_seconds} s on {args.jobs} processes. Every game is
-played to its first 10 or its loss (at most 5,000 moves). Data: <a href="games.csv">games.csv</a>
+played to its first 10 or its loss (at most 5,000 moves); a game in which the game stopped
+taking the bot's moves is ended there and counted as stuck. Data: <a href="games.csv">games.csv</a>
 (every game), <a href="configurations.csv">configurations.csv</a> (the table below).</p>
 <p>A configuration fits when a 10 can be made on it (cells at least the cell bound), the strong
 bot wins {STRONG_WINS[0]:.0%} to {STRONG_WINS[1]:.0%} of its games and the simple one at most

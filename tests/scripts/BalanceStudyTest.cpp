@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,11 +55,13 @@ std::string text(const json& value) {
 
 TEST(BalanceStudyTest, ATinySweepWritesEveryGameOfItsRunsToTheReport) {
     TempFolder out;
-    const ChildProcess study = ChildProcess::run(
-        "/bin/bash",
-        {NUMCHAIN_SOURCE_DIR "/scripts/balance.sh", "--numchain", NUMCHAIN_EXECUTABLE, "--games",
-         "3", "--sizes", "5x6,6x7", "--ranges", "1-6", "--jobs", "2", "--out", out / "report"},
-        "");
+    // Three games a run in chunks of two: each run is two processes, of two games and one.
+    const ChildProcess study =
+        ChildProcess::run("/bin/bash",
+                          {NUMCHAIN_SOURCE_DIR "/scripts/balance.sh", "--numchain",
+                           NUMCHAIN_EXECUTABLE, "--games", "3", "--chunk", "2", "--sizes",
+                           "5x6,6x7", "--ranges", "1-6", "--jobs", "2", "--out", out / "report"},
+                          "");
     ASSERT_EQ(study.status, 0) << study.err;
     const std::filesystem::path report = out.path() / "report";
     for (const char* file : {"index.html", "win_rate.png", "best_tiles.png", "moves_to_values.png",
@@ -72,9 +75,17 @@ TEST(BalanceStudyTest, ATinySweepWritesEveryGameOfItsRunsToTheReport) {
     for (const std::string size : {"5x6", "6x7"})
         for (const std::string bot : {"simple", "strong"}) {
             SCOPED_TRACE(size + " " + bot);
-            const std::vector<json> lines =
-                readLines(report / "raw" / (size + "_1-6_" + bot + ".jsonl"));
-            ASSERT_EQ(lines.size(), 4u) << "three games and the summary";
+            std::vector<json> lines;
+            int wins = 0;
+            for (const std::string chunk : {"0", "1"}) {
+                std::vector<json> part =
+                    readLines(report / "raw" / (size + "_1-6_" + bot + "_" + chunk + ".jsonl"));
+                ASSERT_FALSE(part.empty());
+                EXPECT_EQ(part.back()["summary"], true);
+                wins += part.back()["wins"].get<int>();
+                lines.insert(lines.end(), part.begin(), part.end() - 1);
+            }
+            ASSERT_EQ(lines.size(), 3u);
             for (std::size_t g = 0; g < 3; ++g, ++row) {
                 ASSERT_LT(row, games.size());
                 const auto& csv = games[row];
@@ -82,7 +93,8 @@ TEST(BalanceStudyTest, ATinySweepWritesEveryGameOfItsRunsToTheReport) {
                 EXPECT_EQ(csv.at("size"), size);
                 EXPECT_EQ(csv.at("range"), "1-6");
                 EXPECT_EQ(csv.at("bot"), bot);
-                for (const char* member : {"game", "moves", "points", "best", "won", "lost"})
+                EXPECT_EQ(csv.at("game"), std::to_string(g + 1));
+                for (const char* member : {"moves", "points", "best", "won", "lost", "stuck"})
                     EXPECT_EQ(csv.at(member), text(game[member])) << member;
                 for (int value = 2; value <= 10; ++value) {
                     const std::string key = std::to_string(value);
@@ -92,15 +104,16 @@ TEST(BalanceStudyTest, ATinySweepWritesEveryGameOfItsRunsToTheReport) {
                         << key;
                 }
             }
-            const json& summary = lines.back();
+            std::vector<int> lengths = {lines[0]["moves"], lines[1]["moves"], lines[2]["moves"]};
+            std::sort(lengths.begin(), lengths.end());
             const auto& configuration =
                 *std::find_if(configurations.begin(), configurations.end(), [&](const auto& c) {
                     return c.at("size") == size && c.at("bot") == bot;
                 });
             EXPECT_EQ(configuration.at("games"), "3");
-            EXPECT_EQ(configuration.at("wins"), text(summary["wins"]));
+            EXPECT_EQ(configuration.at("wins"), std::to_string(wins));
             EXPECT_EQ(configuration.at("cellBound"), "27");
-            EXPECT_EQ(configuration.at("medianMoves"), text(summary["medianMoves"]));
+            EXPECT_EQ(configuration.at("medianMoves"), std::to_string(lengths[1]));
         }
     EXPECT_EQ(row, games.size()) << "no game twice, none left out";
 }
