@@ -54,7 +54,9 @@ bool loadScene(const SceneLoader& load, engine::Scene& scene, engine::Container&
 
 int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
     std::unique_ptr<engine::SdlPlatform> platform =
-        engine::SdlPlatform::create({.dataFolder = o.dataFolder, .sound = o.screenshotPath.empty()});
+        engine::SdlPlatform::create({.windowSize = {o.windowWidth, o.windowHeight},
+                                     .dataFolder = o.dataFolder,
+                                     .sound = o.screenshotPath.empty()});
     if (!platform)
         return 1;
     std::optional<engine::Font> font =
@@ -66,7 +68,7 @@ int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
         return 1;
 
     engine::SceneRenderer renderer(&*font);
-    engine::UiRenderer ui;
+    engine::UiRenderer ui(&renderer);
     renderer.addOverlay([&ui](const engine::Scene& s, engine::RenderQueue& q) { ui.draw(s, q); });
 
     engine::Container container;

@@ -18,6 +18,8 @@ struct DesktopOptions {
     std::string dataFolder;     // empty: the desktop's default
     std::string screenshotPath; // set: run `screenshotAfter` seconds of game time, save, exit
     float screenshotAfter = 1.0f;
+    int windowWidth = 540; // window points, also the screenshot's size
+    int windowHeight = 960;
 };
 
 // Opens the window and runs the scene until it quits (or takes the screenshot). Returns the

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: numchain [--screenshot FILE [--after SECONDS]] [--seed N] [--data-dir DIR]\n"
-    "                [--assets DIR] [--demo] [--hand-overlay]\n"
+    "usage: numchain [--screenshot FILE [--after SECONDS]] [--size WxH] [--seed N]\n"
+    "                [--data-dir DIR] [--assets DIR] [--demo] [--hand-overlay]\n"
     "       numchain --driver [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
     "       numchain --autoplay GAMES [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
     "       numchain --clear-all-game-files [--data-dir DIR]\n";
@@ -36,6 +36,27 @@ template <class T> std::optional<T> number(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// A window side below this shows nothing useful; above it no display has room.
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
+
+// "WxH" into the options' window size; false when it is not two sides in range.
+bool windowSize(std::string_view text, app::DesktopOptions& o) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    const auto width = number<int>(text.substr(0, x));
+    const auto height = number<int>(text.substr(x + 1));
+    const auto fits = [](std::optional<int> side) {
+        return side && *side >= kMinWindowSide && *side <= kMaxWindowSide;
+    };
+    if (!fits(width) || !fits(height))
+        return false;
+    o.windowWidth = *width;
+    o.windowHeight = *height;
+    return true;
 }
 
 // Fills the options from the command line; false (after one error line) on a bad argument.
@@ -55,7 +76,7 @@ bool parse(int argc, char** argv, app::DesktopOptions& o, SceneChoice& scene) {
             continue;
         }
         const bool takesValue = arg == "--screenshot" || arg == "--after" || arg == "--seed" ||
-                                arg == "--data-dir" || arg == "--assets";
+                                arg == "--data-dir" || arg == "--assets" || arg == "--size";
         if (!takesValue) {
             engine::Log::error("numchain: unknown argument " + std::string(arg));
             return false;
@@ -71,6 +92,13 @@ bool parse(int argc, char** argv, app::DesktopOptions& o, SceneChoice& scene) {
             o.dataFolder = value;
         } else if (arg == "--assets") {
             o.assetsFolder = value;
+        } else if (arg == "--size") {
+            if (!windowSize(value, o)) {
+                engine::Log::error("numchain: --size needs WIDTHxHEIGHT, each " +
+                                   std::to_string(kMinWindowSide) + " to " +
+                                   std::to_string(kMaxWindowSide));
+                return false;
+            }
         } else if (arg == "--after") {
             // The frames up to the picture run on a fixed step: an hour of them takes seconds,
             // "inf" would never end.

@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
     nlohmann-json3-dev libstb-dev libglm-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core python3
     clang-14 libclang-rt-14-dev
     python3 python3-matplotlib
 )

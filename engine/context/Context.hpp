@@ -19,7 +19,7 @@ class Context {
 public:
     // A context whose slots start from those of parent where a slot's kind says so (a new
     // game's log goes where its starter's goes, it reads the same assets folder unless told
-    // otherwise).
+    // otherwise). The parent must outlive it.
     explicit Context(Context* parent = &current());
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;

@@ -44,7 +44,9 @@ public:
 
 protected:
     virtual void onCreate() {}
-    // Collaborators come from the container here; see DESIGN.md "Injection is explicit".
+    // Collaborators come from the container here, after onCreate and before onEnable: an
+    // override calls the component's own Constructor(...) with c.get<T>() for each (see
+    // engine/inject/Container.hpp).
     virtual void inject(const Container&) {}
     virtual void onEnable() {}
     virtual void onStart() {}

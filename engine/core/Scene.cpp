@@ -1,5 +1,6 @@
 #include "engine/core/Scene.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -17,7 +18,8 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 } // namespace
 
 Scene::Scene()
-    : m_routines(m_time), m_tweens(std::make_unique<TweenManager>(*this)),
+    : m_routines(m_time), m_bus(std::make_unique<MessageBus>()),
+      m_tweens(std::make_unique<TweenManager>(*this)),
       m_physics(std::make_unique<PhysicsWorld>(*this)), m_input(std::make_unique<InputSystem>()) {}
 
 Scene::~Scene() {
@@ -185,7 +187,7 @@ void Scene::teardown(SceneObject& object) {
 
 void Scene::teardown(Component& component) {
     component.runDestroy();
-    m_bus.removeAll(&component);
+    m_bus->removeAll(&component);
     for (auto& c : m_components)
         if (c == &component)
             c = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/bus/MessageBus.hpp"
 #include "engine/context/Context.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/core/Template.hpp"
@@ -17,6 +16,7 @@ namespace engine {
 
 class Container;
 class InputSystem;
+class MessageBus;
 class Platform;
 class PhysicsWorld;
 class TweenManager;
@@ -39,7 +39,7 @@ public:
     [[nodiscard]] Time& time() { return m_time; }
     [[nodiscard]] const Time& time() const { return m_time; }
     [[nodiscard]] RoutineScheduler& routines() { return m_routines; }
-    [[nodiscard]] MessageBus& bus() { return m_bus; }
+    [[nodiscard]] MessageBus& bus() { return *m_bus; }
     [[nodiscard]] TweenManager& tweens() { return *m_tweens; }
     [[nodiscard]] PhysicsWorld& physics() { return *m_physics; }
     [[nodiscard]] InputSystem& input() { return *m_input; }
@@ -117,7 +117,7 @@ private:
     Context m_context;
     Time m_time;
     RoutineScheduler m_routines;
-    MessageBus m_bus;
+    std::unique_ptr<MessageBus> m_bus;
     std::unique_ptr<TweenManager> m_tweens;
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<InputSystem> m_input;

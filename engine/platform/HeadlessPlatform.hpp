@@ -4,8 +4,8 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Preferences.hpp"
 
+#include <deque>
 #include <optional>
-#include <vector>
 
 namespace engine {
 
@@ -33,9 +33,13 @@ public:
     [[nodiscard]] const std::string& dataFolder() const override { return m_dataFolder; }
     [[nodiscard]] Preferences& preferences() override { return m_preferences; }
 
-    void haptic(HapticImpulse impulse) override { m_haptics.push_back(impulse); }
-    // Every impulse asked for so far, oldest first.
-    [[nodiscard]] const std::vector<HapticImpulse>& haptics() const { return m_haptics; }
+    // Impulses kept for a reader; older ones are dropped, so that a long run stays flat.
+    static constexpr std::size_t kMaxHaptics = 1024;
+
+    void haptic(HapticImpulse impulse) override;
+    // The impulses asked for since the last clearHaptics, oldest first; at most the last
+    // kMaxHaptics.
+    [[nodiscard]] const std::deque<HapticImpulse>& haptics() const { return m_haptics; }
     void clearHaptics() { m_haptics.clear(); }
 
     [[nodiscard]] AudioOutput* audio() override { return &m_audio; }
@@ -50,7 +54,7 @@ private:
     int m_refreshRate = 60;
     bool m_vsync = true;
     int m_targetFrameRate = -1;
-    std::vector<HapticImpulse> m_haptics;
+    std::deque<HapticImpulse> m_haptics;
     RecordingAudioOutput m_audio;
 };
 

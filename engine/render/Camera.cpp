@@ -75,7 +75,9 @@ glm::mat4 Camera::viewMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(m_fieldOfView), aspect(), m_near, m_far);
+    // The shift moves clip x and y in proportion to w, so it is a shift of the whole picture.
+    return glm::translate(glm::mat4(1.0f), glm::vec3(m_lensShift, 0.0f)) *
+           glm::perspectiveLH_NO(glm::radians(m_fieldOfView), aspect(), m_near, m_far);
 }
 
 glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
@@ -88,7 +90,7 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
 
 glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
     const glm::vec2 size = screenSize();
-    const glm::vec2 ndc = glm::vec2(screen) / size * 2.0f - 1.0f;
+    const glm::vec2 ndc = glm::vec2(screen) / size * 2.0f - 1.0f - m_lensShift;
     const float halfHeight = std::tan(glm::radians(m_fieldOfView) * 0.5f);
     const glm::vec3 view{ndc.x * halfHeight * aspect() * screen.z, ndc.y * halfHeight * screen.z,
                          screen.z};

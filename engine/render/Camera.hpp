@@ -24,6 +24,11 @@ public:
     [[nodiscard]] float nearClipPlane() const { return m_near; }
     [[nodiscard]] float farClipPlane() const { return m_far; }
     void setClipPlanes(float nearPlane, float farPlane);
+    // Moves the picture on the screen without turning or moving the camera, in fractions of
+    // the half screen (x right, y up): (0.5, 0) shows what lies straight ahead a quarter of
+    // the screen right of the centre. Depth order and parallax stay those of the camera.
+    [[nodiscard]] const glm::vec2& lensShift() const { return m_lensShift; }
+    void setLensShift(const glm::vec2& shift) { m_lensShift = shift; }
 
     // The backdrop behind everything: a vertical gradient from bottom to top colour.
     [[nodiscard]] const glm::vec4& backgroundTop() const { return m_backgroundTop; }
@@ -54,6 +59,7 @@ private:
     float m_fieldOfView = 60.0f;
     float m_near = 0.3f;
     float m_far = 1000.0f;
+    glm::vec2 m_lensShift{0.0f};
     glm::vec4 m_backgroundTop{0.99f, 0.93f, 0.86f, 1.0f};
     glm::vec4 m_backgroundBottom{0.93f, 0.82f, 0.86f, 1.0f};
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Font.hpp"
 
 #include "engine/platform/Log.hpp"
+#include "engine/render/DistanceField.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr float kBakePixels = 64.0f;
 constexpr int kPadding = 6;
 constexpr unsigned char kOnEdge = 128;
+// The filled glyph is rasterised this many times finer than its distance field.
+constexpr int kSupersample = 4;
 constexpr float kLineAdvance = 1.18f; // baseline to baseline, in ems
 
 stbtt_fontinfo& info(std::vector<unsigned char>& bytes) {
@@ -88,6 +91,28 @@ const Font::Glyph* Font::glyph(char32_t codepoint) {
     return it->second ? &*it->second : nullptr;
 }
 
+std::vector<unsigned char> Font::fieldOf(int index, int& w, int& h, int& xoff, int& yoff) const {
+    const stbtt_fontinfo& font = info(m_info);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&font, index, m_scale, m_scale, &x0, &y0, &x1, &y1);
+    w = x1 - x0 + 2 * kPadding;
+    h = y1 - y0 + 2 * kPadding;
+    xoff = x0 - kPadding;
+    yoff = y0 - kPadding;
+    // The filled glyph, finer: its box starts at or right of the field's own, padding inside.
+    const float fine = m_scale * static_cast<float>(kSupersample);
+    int fx0 = 0, fy0 = 0, fx1 = 0, fy1 = 0;
+    stbtt_GetGlyphBitmapBox(&font, index, fine, fine, &fx0, &fy0, &fx1, &fy1);
+    const int stride = w * kSupersample;
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(stride * h * kSupersample), 0);
+    const int left = fx0 - xoff * kSupersample;
+    const int top = fy0 - yoff * kSupersample;
+    stbtt_MakeGlyphBitmap(&font, coverage.data() + top * stride + left,
+                          std::min(fx1 - fx0, stride - left),
+                          std::min(fy1 - fy0, h * kSupersample - top), stride, fine, fine, index);
+    return distanceField(coverage, {w, h}, kSupersample, kPadding, kOnEdge);
+}
+
 std::optional<Font::Glyph> Font::bake(char32_t codepoint) {
     const int index = stbtt_FindGlyphIndex(&info(m_info), static_cast<int>(codepoint));
     if (index == 0 && codepoint != U' ')
@@ -97,24 +122,21 @@ std::optional<Font::Glyph> Font::bake(char32_t codepoint) {
     Glyph g{};
     g.index = index;
     g.advance = static_cast<float>(advance) * m_scale / kBakePixels;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf =
-        stbtt_GetGlyphSDF(&info(m_info), m_scale, index, kPadding, kOnEdge,
-                          static_cast<float>(kOnEdge) / kPadding, &w, &h, &xoff, &yoff);
-    if (!sdf)
+    if (stbtt_IsGlyphEmpty(&info(m_info), index))
         return g; // a blank glyph such as the space: it only advances
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    const std::vector<unsigned char> sdf = fieldOf(index, w, h, xoff, yoff);
     if (m_shelf.x + w > kAtlasSize) {
         m_shelf = {0, m_shelf.y + m_shelfHeight};
         m_shelfHeight = 0;
     }
     if (m_shelf.y + h > kAtlasSize) {
-        stbtt_FreeSDF(sdf, nullptr);
         Log::error("Font: the glyph atlas is full");
         return std::nullopt;
     }
     for (int row = 0; row < h; ++row)
-        std::copy_n(sdf + row * w, w, m_atlas.begin() + (m_shelf.y + row) * kAtlasSize + m_shelf.x);
-    stbtt_FreeSDF(sdf, nullptr);
+        std::copy_n(sdf.begin() + row * w, w,
+                    m_atlas.begin() + (m_shelf.y + row) * kAtlasSize + m_shelf.x);
     const float size = static_cast<float>(kAtlasSize);
     g.uvMin = glm::vec2(m_shelf) / size;
     g.uvMax = glm::vec2(m_shelf + glm::ivec2(w, h)) / size;

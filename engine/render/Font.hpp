@@ -80,6 +80,9 @@ private:
 
     Font() = default;
     [[nodiscard]] std::optional<Glyph> bake(char32_t codepoint);
+    // The glyph's distance field from its filled shape, and its box in bake pixels (y down).
+    [[nodiscard]] std::vector<unsigned char> fieldOf(int index, int& w, int& h, int& xoff,
+                                                     int& yoff) const;
     [[nodiscard]] float kerning(const Glyph& a, const Glyph& b) const;
     // Calls place(glyph, pen x in ems) along one line; returns the line's width in ems.
     template <class F> float walk(std::u32string_view line, F&& place);

@@ -11,6 +11,7 @@ void RenderQueue::reset(const RenderView& view, Font* font) {
     m_view = view;
     m_font = font;
     m_layer = Layer::World;
+    m_projected = false;
     for (MeshBatch& b : m_meshes)
         b.instances.clear();
     m_items.clear();
@@ -36,7 +37,19 @@ void RenderQueue::closeItem() {
     last.indexCount = m_scratch.indices.size() - last.firstIndex;
 }
 
+void RenderQueue::beginProjected(float alpha) {
+    m_layer = Layer::Overlay;
+    m_projected = true;
+    m_projectedAlpha = alpha;
+}
+
+void RenderQueue::endProjected() {
+    m_projected = false;
+}
+
 void RenderQueue::beginItem(const glm::vec3& centre, int sortingOrder) {
+    if (m_projected)
+        return;
     closeItem();
     m_layer = Layer::World;
     const float depth = glm::dot(centre - m_view.cameraPosition, m_view.cameraForward);
@@ -51,10 +64,22 @@ void RenderQueue::addQuad(const std::array<glm::vec3, 4>& corners,
     VertexBatch& b = target();
     const auto base = static_cast<std::uint32_t>(b.vertices.size());
     const glm::vec2 style{static_cast<float>(mode), rim};
-    for (int i = 0; i < 4; ++i)
-        b.vertices.push_back({corners[i], local[i], color, shape, style});
+    if (m_projected) {
+        const glm::vec4 faded{glm::vec3(color), color.a * m_projectedAlpha};
+        for (int i = 0; i < 4; ++i)
+            b.vertices.push_back({toScreen(corners[i]), local[i], faded, shape, style});
+    } else {
+        for (int i = 0; i < 4; ++i)
+            b.vertices.push_back({corners[i], local[i], color, shape, style});
+    }
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
         b.indices.push_back(base + i);
+}
+
+glm::vec3 RenderQueue::toScreen(const glm::vec3& world) const {
+    const glm::vec4 clip = m_view.viewProjection * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / (clip.w != 0.0f ? clip.w : 1.0f);
+    return {(ndc + 1.0f) * 0.5f * glm::vec2(m_view.screen), 0.0f};
 }
 
 void RenderQueue::addRoundedRect(const std::array<glm::vec3, 4>& corners, const glm::vec2& half,

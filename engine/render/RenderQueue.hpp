@@ -101,6 +101,11 @@ public:
     // by the distance of `centre` along the view axis. Overlay geometry keeps its order.
     void beginItem(const glm::vec3& centre, int sortingOrder);
     void beginOverlay() { m_layer = Layer::Overlay; }
+    // Until endProjected, world geometry goes into the overlay in the order it comes,
+    // projected to screen pixels by the view and faded by `alpha`: world objects that belong
+    // to a UI screen are drawn in its place among its graphics.
+    void beginProjected(float alpha);
+    void endProjected();
 
     void addQuad(const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& local,
                  const glm::vec4& color, const glm::vec4& shape, ShapeMode mode, float rim = 0.0f);
@@ -132,10 +137,13 @@ private:
 
     [[nodiscard]] VertexBatch& target() { return m_layer == Layer::World ? m_scratch : m_overlay; }
     void closeItem();
+    [[nodiscard]] glm::vec3 toScreen(const glm::vec3& world) const;
 
     RenderView m_view;
     Font* m_font = nullptr;
     Layer m_layer = Layer::World;
+    bool m_projected = false;
+    float m_projectedAlpha = 1.0f;
     std::vector<MeshBatch> m_meshes;
     std::vector<Item> m_items;
     VertexBatch m_scratch;

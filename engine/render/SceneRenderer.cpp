@@ -6,6 +6,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderQueue.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace engine {
 
@@ -46,7 +47,8 @@ SceneRenderer::Kind SceneRenderer::kindOf(const Component& c) const {
         return it->second;
     if (m_kinds.size() >= kMaxRememberedKinds)
         m_kinds.clear();
-    const Kind kind{dynamic_cast<const Renderer*>(&c), dynamic_cast<const Animator*>(&c)};
+    const Kind kind{dynamic_cast<const Renderer*>(&c), dynamic_cast<const Animator*>(&c),
+                    dynamic_cast<const Canvas*>(&c) != nullptr};
     m_kinds.emplace(c.id(), kind);
     return kind;
 }
@@ -60,9 +62,13 @@ void SceneRenderer::emit(const SceneObject& object, const glm::mat4& parentWorld
     const Animator* animator = nullptr;
     const std::size_t first = renderers.size();
     for (const auto& c : object.components()) {
+        const Kind kind = kindOf(*c);
+        if (kind.canvas) { // what lies on a canvas is drawn with it
+            renderers.resize(first);
+            return;
+        }
         if (!c->isActiveAndEnabled())
             continue;
-        const Kind kind = kindOf(*c);
         if (kind.renderer)
             renderers.push_back(kind.renderer);
         else if (kind.animator)
@@ -76,6 +82,17 @@ void SceneRenderer::emit(const SceneObject& object, const glm::mat4& parentWorld
     renderers.resize(first);
     for (std::size_t i = 0; i < object.childCount(); ++i)
         emit(object.child(i), world, queue, renderers);
+}
+
+void SceneRenderer::emitProjected(const SceneObject& object, float alpha,
+                                  RenderQueue& queue) const {
+    if (!queue.view().hasCamera)
+        return;
+    const SceneObject* parent = object.parent();
+    const glm::mat4 parentWorld = parent ? parent->transform().localToWorld() : glm::mat4(1.0f);
+    queue.beginProjected(alpha);
+    emit(object, parentWorld, queue, m_renderers);
+    queue.endProjected();
 }
 
 void SceneRenderer::build(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const {

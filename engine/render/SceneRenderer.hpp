@@ -27,8 +27,12 @@ public:
     explicit SceneRenderer(Font* font) : m_font(font) {}
 
     void addOverlay(OverlayDrawer drawer) { m_overlays.push_back(std::move(drawer)); }
-    // Without a camera only the overlay is drawn (over the plain backdrop).
+    // Without a camera only the overlay is drawn (over the plain backdrop). Objects under a
+    // canvas are left to the overlay drawers (see emitProjected).
     void build(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const;
+    // Draws a world object that belongs to a canvas, with its subtree, into the overlay where
+    // the queue stands, faded by alpha.
+    void emitProjected(const SceneObject& object, float alpha, RenderQueue& queue) const;
 
 private:
     // What a component is to the walk, found out once per component (by its unique id): type
@@ -36,6 +40,7 @@ private:
     struct Kind {
         const Renderer* renderer = nullptr;
         const Animator* animator = nullptr;
+        bool canvas = false;
     };
 
     [[nodiscard]] Kind kindOf(const Component& component) const;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.hpp"
 #include "engine/render/RenderQueue.hpp"
+#include "engine/render/SceneRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -84,8 +85,15 @@ void UiRenderer::drawText(const Text& text, const RectTransform& rt, const glm::
 
 void UiRenderer::draw(const Scene& scene, RenderQueue& queue) const {
     queue.beginOverlay();
-    Canvas::graphicsBackToFront(scene, m_drawOrder);
-    for (const Graphic* g : m_drawOrder) {
+    Canvas::itemsBackToFront(scene, m_drawOrder);
+    for (const Canvas::Item& item : m_drawOrder) {
+        if (item.world) {
+            const float alpha = CanvasGroup::alphaAt(*item.world);
+            if (m_world && alpha > 0.0f)
+                m_world->emitProjected(*item.world, alpha, queue);
+            continue;
+        }
+        const Graphic* g = item.graphic;
         const RectTransform* rt = g->rectTransform();
         const glm::vec4 color = drawnColor(*g);
         if (!rt || color.a <= 0.0f)

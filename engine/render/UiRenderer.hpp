@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Font.hpp"
+#include "engine/ui/Canvas.hpp"
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@ class Graphic;
 class RenderQueue;
 class RectTransform;
 class Scene;
+class SceneRenderer;
 class Text;
 
 // Draws the scene's canvases into the overlay: every graphic back to front (canvases by
@@ -21,6 +23,10 @@ class Text;
 // pales while the button cannot be used.
 class UiRenderer {
 public:
+    // World objects placed on a canvas (a screen's figure) are drawn by `world`, in their place
+    // among the canvas's graphics and faded with them; without one they are not drawn.
+    explicit UiRenderer(const SceneRenderer* world = nullptr) : m_world(world) {}
+
     void draw(const Scene& scene, RenderQueue& queue) const;
 
 private:
@@ -38,7 +44,8 @@ private:
 
     mutable std::unordered_map<std::uint64_t, Layout> m_layouts;
     // This frame's graphics back to front; kept so that drawing a frame allocates no list.
-    mutable std::vector<Graphic*> m_drawOrder;
+    mutable std::vector<Canvas::Item> m_drawOrder;
+    const SceneRenderer* m_world;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/WorldOnCanvas.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -15,7 +16,7 @@ namespace {
 // the index of the canvas it is in, in walking order.
 struct Walk {
     std::vector<const Canvas*> canvases;
-    std::vector<std::pair<std::size_t, Graphic*>> graphics;
+    std::vector<std::pair<std::size_t, Canvas::Item>> graphics;
     std::vector<std::size_t> order; // canvas indices, back to front
 };
 
@@ -28,10 +29,14 @@ void collect(const SceneObject& o, std::ptrdiff_t layer, Walk& walk) {
         walk.canvases.push_back(c);
         layer = static_cast<std::ptrdiff_t>(walk.canvases.size()) - 1;
     }
+    if (layer >= 0 && o.getComponent<WorldOnCanvas>()) {
+        walk.graphics.emplace_back(static_cast<std::size_t>(layer), Canvas::Item{nullptr, &o});
+        return;
+    }
     if (layer >= 0)
         o.forEachComponent<Graphic>([&](Graphic& g) {
             if (g.enabled())
-                walk.graphics.emplace_back(static_cast<std::size_t>(layer), &g);
+                walk.graphics.emplace_back(static_cast<std::size_t>(layer), Canvas::Item{&g});
         });
     for (std::size_t i = 0; i < o.childCount(); ++i)
         collect(o.child(i), layer, walk);
@@ -42,6 +47,20 @@ void collect(const SceneObject& o, std::ptrdiff_t layer, Walk& walk) {
 bool Canvas::isRootCanvas() const {
     const SceneObject* parent = object().parent();
     return !parent || !of(*parent);
+}
+
+float Canvas::scaleFor(glm::vec2 screen, glm::vec2 portraitReference) {
+    if (portraitReference.x <= 0.0f || portraitReference.y <= 0.0f || screen.x <= 0.0f ||
+        screen.y <= 0.0f)
+        return 1.0f;
+    const float shortRef = std::min(portraitReference.x, portraitReference.y);
+    const float longRef = std::max(portraitReference.x, portraitReference.y);
+    return std::min(std::min(screen.x, screen.y) / shortRef,
+                    std::max(screen.x, screen.y) / longRef);
+}
+
+float Canvas::scaleFactor() const {
+    return scaleFor(screenSize(scene()), m_reference);
 }
 
 glm::vec2 Canvas::screenSize(const Scene& scene) {
@@ -69,6 +88,15 @@ std::vector<Graphic*> Canvas::graphicsBackToFront(const Scene& scene) {
 }
 
 void Canvas::graphicsBackToFront(const Scene& scene, std::vector<Graphic*>& out) {
+    static std::vector<Item> items;
+    itemsBackToFront(scene, items);
+    out.clear();
+    for (const Item& item : items)
+        if (item.graphic)
+            out.push_back(item.graphic);
+}
+
+void Canvas::itemsBackToFront(const Scene& scene, std::vector<Item>& out) {
     // Kept from call to call, so that the walk the UI makes every frame allocates nothing once
     // the lists have grown; the walk runs no outside code, so it is never in use twice at once.
     static Walk walk;

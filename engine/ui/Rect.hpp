@@ -24,6 +24,7 @@ struct Rect {
     [[nodiscard]] bool contains(const glm::vec2& p) const {
         return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
     }
+    bool operator==(const Rect&) const = default;
 };
 
 } // namespace engine

@@ -22,10 +22,17 @@ void RectTransform::fillParent() {
 }
 
 RectTransform::Frame RectTransform::screenFrame() const {
-    // A root canvas's local origin is the screen's centre, as its pivot is.
+    // A root canvas's local origin is the screen's centre, as its pivot is; its units are the
+    // root canvas's scaled ones.
     const glm::vec2 size = Canvas::screenSize(scene());
-    return {Rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y},
-            glm::translate(glm::mat4(1.0f), glm::vec3(size * 0.5f, 0.0f))};
+    const Canvas* root = Canvas::of(object());
+    while (root && !root->isRootCanvas())
+        root = Canvas::of(*root->object().parent());
+    const float s = root ? root->scaleFactor() : 1.0f;
+    const glm::vec2 units = size / s;
+    return {Rect{-units.x * 0.5f, -units.y * 0.5f, units.x, units.y},
+            glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(size * 0.5f, 0.0f)),
+                       glm::vec3(s, s, 1.0f))};
 }
 
 RectTransform::Frame RectTransform::parentFrame() const {

@@ -17,8 +17,9 @@ namespace engine {
 // sizeDelta. Local rotation and scale come from the object's Transform and turn about the
 // pivot; the Transform's local position is not used by UI elements.
 //
-// All values are in canvas units, which are screen pixels: canvases are overlays without a
-// camera, so screen points convert straight to local points.
+// All values are in canvas units: screen pixels, or the root canvas's scaled units when it has
+// a reference resolution. Canvases are overlays without a camera, so screen points convert
+// straight to local points.
 class RectTransform : public Component {
 public:
     [[nodiscard]] const glm::vec2& anchorMin() const { return m_anchorMin; }

@@ -5,6 +5,7 @@
 #include "game/flow/Message.hpp"
 
 #include "engine/audio/AudioOutput.hpp"
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Platform.hpp"
 
@@ -64,11 +65,10 @@ engine::AudioClip Make(Sound sound, int pitch) {
         return SoundSynth::Notes("land", {{140.0f, 0.07f, 0.6f}}, 0.0f, 0.15f);
     case Sound::Win:
         return SoundSynth::Notes(
-            "win", {{523.25f, 0.11f}, {659.25f, 0.11f}, {783.99f, 0.11f}, {1046.5f, 0.32f}},
-            0.3f);
+            "win", {{523.25f, 0.11f}, {659.25f, 0.11f}, {783.99f, 0.11f}, {1046.5f, 0.32f}}, 0.3f);
     case Sound::Lose:
-        return SoundSynth::Notes("lose", {{392.0f, 0.16f}, {329.63f, 0.16f}, {261.63f, 0.4f, 0.94f}},
-                                 0.3f);
+        return SoundSynth::Notes("lose",
+                                 {{392.0f, 0.16f}, {329.63f, 0.16f}, {261.63f, 0.4f, 0.94f}}, 0.3f);
     }
     return {};
 }

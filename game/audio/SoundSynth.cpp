@@ -43,8 +43,10 @@ engine::AudioClip SoundSynth::Notes(std::string name, const std::vector<Note>& n
             const float progress = t / note.seconds;
             const float hertz = note.hertz * std::pow(note.glide, progress);
             phase += hertz / SampleRate;
-            const float sine = std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(phase));
-            const float tone = (1.0f - triangle) * sine + triangle * Triangle(static_cast<float>(phase));
+            const float sine =
+                std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(phase));
+            const float tone =
+                (1.0f - triangle) * sine + triangle * Triangle(static_cast<float>(phase));
             const float sample = (1.0f - noise) * tone + noise * Noise(noiseState);
             clip.samples.push_back(kPeak * Envelope(t, note.seconds) * sample);
         }

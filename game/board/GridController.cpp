@@ -9,6 +9,7 @@
 #include "game/flow/Message.hpp"
 #include "game/screens/GUIManager.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"

@@ -4,6 +4,7 @@
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/Message.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"

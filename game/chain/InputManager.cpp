@@ -3,10 +3,12 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/config/GameplayConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/input/InputActionAsset.hpp"
@@ -103,8 +105,37 @@ engine::Routine InputManager::PressRoutine() {
             if (!gridController->IsRestarting())
                 PointAt(tile);
         }
+        DrawPointerLine(pointer);
         co_await engine::nextFrame();
     }
+    HidePointerLine();
+}
+
+void InputManager::DrawPointerLine(const glm::vec2& pointer) {
+    if (!pointerLineRenderer)
+        return;
+    if (!lastSelected || !mainCamera) {
+        HidePointerLine();
+        return;
+    }
+    // From the last tile, at the chain line's depth, to the point under the pointer there: the
+    // camera is asked every frame, so after a resize the line still ends under the finger.
+    const glm::vec3 from =
+        gridController->Positions()(lastSelected->Position.x, lastSelected->Position.y) +
+        GameplayConfiguration::Instance()->lineOffset;
+    const engine::Transform& eye = mainCamera->transform();
+    const float depth = glm::dot(from - eye.position(), eye.rotation() * glm::vec3(0, 0, 1));
+    const glm::vec3 to = mainCamera->screenToWorldPoint({pointer, depth});
+    const glm::vec3 points[] = {from, to};
+    pointerLineRenderer->setPositions(points);
+    const glm::vec4 chain = lineRenderer->materialColor();
+    pointerLineRenderer->material().color = {glm::vec3(chain), PointerLineAlpha};
+    pointerLineRenderer->setEnabled(true);
+}
+
+void InputManager::HidePointerLine() {
+    if (pointerLineRenderer)
+        pointerLineRenderer->setEnabled(false);
 }
 
 void InputManager::PointAt(Number* tile) {
@@ -156,6 +187,7 @@ void InputManager::RecreateLineRenderer() {
 
 engine::Routine InputManager::ReleaseRoutine() {
     lineRenderer->setEnabled(false);
+    HidePointerLine();
     scene().bus().broadcast(Message::SetNormalColors);
     const int count = static_cast<int>(levelController->SelectedNumberTiles.size());
     co_await levelController->ClearSelection();

@@ -30,6 +30,10 @@ class InputManager : public engine::Component {
 public:
     // Set up with the scene.
     engine::LineRenderer* lineRenderer = nullptr;
+    // A thin line from the chain's last tile to the pointer, while the pointer is down: where
+    // the chain would go next. Optional.
+    engine::LineRenderer* pointerLineRenderer = nullptr;
+    static constexpr float PointerLineAlpha = 0.55f;
     std::uint32_t inputLayerMask = 0;
 
     void Constructor(::LevelController* levelController, ::GridController* gridController,
@@ -60,6 +64,9 @@ private:
     engine::Routine ReleaseRoutine();
     // One pass of the press routine over the tile under the pointer.
     void PointAt(Number* tile);
+    // Draws the pointer line to the screen point, or hides it without a chain.
+    void DrawPointerLine(const glm::vec2& pointer);
+    void HidePointerLine();
     [[nodiscard]] bool InChain(const Number* number) const;
 
     Number* lastSelected = nullptr;

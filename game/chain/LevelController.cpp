@@ -3,12 +3,14 @@
 #include "game/audio/SoundPlayer.hpp"
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
+#include "game/chain/RisingLabel.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/GameSettings.hpp"
 #include "game/flow/Message.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Platform.hpp"
@@ -17,6 +19,7 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -50,13 +53,15 @@ void LevelController::OnNumberSelected(Number* number, engine::LineRenderer* lin
     const engine::Material& material =
         AssetsConfiguration::Instance()->GetApropirateColor(number->Value());
     lineRenderer->setSharedMaterial(&material);
-    lineRenderer->material().color = glm::vec4(glm::vec3(material.color), 1.0f);
+    // A darker shade of the tiles' colour, so the band reads on its own tiles too.
+    lineRenderer->material().color = glm::vec4(glm::vec3(material.color) * ChainShade, 1.0f);
     number->SelectNumber();
 
     const auto it = std::find(SelectedNumberTiles.begin(), SelectedNumberTiles.end(), number);
     if (it == SelectedNumberTiles.end()) {
         SelectedNumberTiles.push_back(number);
-        SoundPlayer::PlayIn(scene(), Sound::Select, static_cast<int>(SelectedNumberTiles.size()) - 1);
+        SoundPlayer::PlayIn(scene(), Sound::Select,
+                            static_cast<int>(SelectedNumberTiles.size()) - 1);
         return;
     }
     if (it + 1 != SelectedNumberTiles.end())
@@ -101,6 +106,15 @@ void LevelController::Reject() {
     SoundPlayer::PlayIn(scene(), Sound::Reject);
     for (Number* tile : SelectedNumberTiles)
         tile->WrongMoveNumber();
+    // How long the chain should have been, over its last tile.
+    const Number* last = SelectedNumberTiles.back();
+    ShowOver(*last, "needs " + std::to_string(last->Value()));
+}
+
+void LevelController::ShowOver(const Number& tile, const std::string& text) {
+    const glm::vec3 at = tile.transform().position();
+    RisingLabel::Spawn(scene(), glm::vec2(at), text,
+                       AssetsConfiguration::Instance()->GetApropirateColor(tile.Value()).color);
 }
 
 engine::Routine LevelController::MergeStep(std::size_t i) {
@@ -108,9 +122,11 @@ engine::Routine LevelController::MergeStep(std::size_t i) {
     Number* merged = SelectedNumberTiles[i];
     Number* next = SelectedNumberTiles[i + 1];
 
-    gameManager->SetPoints(gameManager->Points() + static_cast<int>(i));
+    gameManager->AddPoints(static_cast<int>(i));
     scene().bus().broadcast(Message::UpdatePoints);
     SoundPlayer::PlayIn(scene(), Sound::Merge, static_cast<int>(i));
+    if (i > 0) // the first step scores nothing
+        ShowOver(*merged, "+" + std::to_string(i));
     gridController->Numbers()(merged->Position.x, merged->Position.y) = nullptr;
     merged->SetTextTransparent(0.0f, kFadeShare * mergeTime);
 

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
 #include <vector>
 
 class GameManager;
@@ -18,6 +19,9 @@ class LineRenderer;
 // rejects it or merges it step by step into its last tile, scoring each step.
 class LevelController : public engine::Component {
 public:
+    // The chain's line in its tiles' colour, darkened by this.
+    static constexpr float ChainShade = 0.62f;
+
     // The chain in selection order: the press started on the first, the last merges.
     std::vector<Number*> SelectedNumberTiles;
 
@@ -37,6 +41,8 @@ protected:
 private:
     engine::Routine MergeRoutine();
     void Reject();
+    // A rising label over the tile, in the tile's colour.
+    void ShowOver(const Number& tile, const std::string& text);
     engine::Routine MergeStep(std::size_t i);
 
     ::GridController* gridController = nullptr;

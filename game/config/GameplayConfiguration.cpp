@@ -16,7 +16,11 @@ int GameplayConfiguration::Random() const {
 
 void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences) const {
     std::error_code ignored; // no file is as good as a deleted one
-    std::filesystem::remove(PlayerProgressHelper::SaveFilePath(), ignored);
+    // The kept damaged copy and a temporary file left by a cut write hold the player's data too.
+    const std::string save = PlayerProgressHelper::SaveFilePath();
+    for (const char* suffix :
+         {"", PlayerProgressHelper::kDamagedSuffix, PlayerProgressHelper::kTemporarySuffix})
+        std::filesystem::remove(save + suffix, ignored);
     preferences.deleteAll();
     preferences.save();
     engine::Log::debug("All data cleared!");

@@ -17,10 +17,10 @@ using Json = nlohmann::ordered_json;
 constexpr double kMaxSeconds = 3600.0;
 constexpr int kMaxFrames = 1'000'000;
 
-constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,     GUIScreenType::GameoverWin,
-                                     GUIScreenType::GameoverLose, GUIScreenType::CoinsCollection,
-                                     GUIScreenType::Reshuffle,    GUIScreenType::Tutorial,
-                                     GUIScreenType::Pause,        GUIScreenType::Records,
+constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,       GUIScreenType::GameoverWin,
+                                     GUIScreenType::GameoverLose,   GUIScreenType::CoinsCollection,
+                                     GUIScreenType::Reshuffle,      GUIScreenType::Tutorial,
+                                     GUIScreenType::Pause,          GUIScreenType::Records,
                                      GUIScreenType::NewGameConfirm, GUIScreenType::Example};
 
 std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {
@@ -35,6 +35,18 @@ std::string screenTypeNames() {
     for (const GUIScreenType type : kScreenTypes)
         names += (names.empty() ? "" : ", ") + guiScreenTypeName(type);
     return names;
+}
+
+const char* hapticName(engine::HapticImpulse impulse) {
+    switch (impulse) {
+    case engine::HapticImpulse::Light:
+        return "light";
+    case engine::HapticImpulse::Medium:
+        return "medium";
+    case engine::HapticImpulse::Warning:
+        return "warning";
+    }
+    return "unknown";
 }
 
 std::string cellText(glm::ivec2 cell) {
@@ -72,6 +84,7 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("set_board", {"board"}, &DriverCommands::setBoard);
     add("moves_exist", {}, &DriverCommands::movesExist);
     add("sounds", {}, &DriverCommands::sounds);
+    add("haptics", {}, &DriverCommands::haptics);
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
@@ -233,6 +246,17 @@ DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
     Json j;
     j["sounds"] = Json(audio.played());
     audio.clear();
+    return j;
+}
+
+DriverCommands::Reply DriverCommands::haptics(const CommandArgs&) {
+    engine::HeadlessPlatform& platform = m_game.platform();
+    Json names = Json::array();
+    for (const engine::HapticImpulse impulse : platform.haptics())
+        names.push_back(hapticName(impulse));
+    platform.clearHaptics();
+    Json j;
+    j["haptics"] = std::move(names);
     return j;
 }
 

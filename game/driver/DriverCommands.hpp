@@ -36,6 +36,7 @@ private:
     Reply setBoard(const CommandArgs& args);
     Reply movesExist(const CommandArgs& args);
     Reply sounds(const CommandArgs& args);
+    Reply haptics(const CommandArgs& args);
 
     // The screen point that a command's exactly one of "cell" and "screen" names.
     [[nodiscard]] glm::vec2 pointerTarget(const CommandArgs& args) const;

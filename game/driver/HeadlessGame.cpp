@@ -10,6 +10,7 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/render/Camera.hpp"

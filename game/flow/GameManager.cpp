@@ -11,13 +11,16 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -25,7 +28,7 @@ namespace {
 constexpr int kFallbackFrameRate = 60;
 
 // Local wall-clock time now, in minutes since the zero date-time, with a fraction.
-double LocalMinutesSinceZeroDateTime() {
+double localMinutesSinceZeroDateTime() {
     using namespace std::chrono;
     const auto now = time_point_cast<microseconds>(system_clock::now());
     const std::time_t t = system_clock::to_time_t(now);
@@ -102,6 +105,12 @@ void GameManager::SetPoints(int v) {
     Progress.Points = v;
     if (Progress.BestPoints < v)
         Progress.BestPoints = v;
+}
+
+void GameManager::AddPoints(int points) {
+    const long long sum = static_cast<long long>(Points()) + points;
+    SetPoints(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max())));
 }
 
 void GameManager::SetGameState(GameState v) {
@@ -190,5 +199,5 @@ void GameManager::ReplayTutorial() {
 }
 
 void GameManager::OnQuitTimeSave() {
-    Progress.appQuitTime = LocalMinutesSinceZeroDateTime();
+    Progress.appQuitTime = localMinutesSinceZeroDateTime();
 }

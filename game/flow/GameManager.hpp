@@ -30,6 +30,8 @@ public:
     [[nodiscard]] int Points() const { return Progress.Points; }
     // Also raises BestPoints when v exceeds it.
     void SetPoints(int v);
+    // Points + points, held at the limits of a 32-bit score instead of wrapping.
+    void AddPoints(int points);
     [[nodiscard]] GameState PreviousGameState() const { return _previousGameState; }
     [[nodiscard]] GameState GetGameState() const { return _gameState; }
     // Broadcasts "PreGameStateChange" and "PostGameStateChange" around the change.

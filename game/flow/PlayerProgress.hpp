@@ -25,6 +25,10 @@ struct PlayerProgress {
 
     // The level counted from 1.
     [[nodiscard]] int GUILevel() const { return Level + 1; }
-    // appQuitDateTime := the zero date-time plus appQuitTime minutes.
+    // appQuitDateTime := the zero date-time plus appQuitTime minutes; a time out of the clock's
+    // range gives the zero date-time.
     void FillData();
+    // Whether minutes since the zero date-time name a moment of the clock: from the zero
+    // date-time to the end of year 9999.
+    [[nodiscard]] static bool QuitTimeInRange(double minutes);
 };

@@ -7,11 +7,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A 200 x 200 board of the longest numbers is about 650 KB of Base64.
+constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
 // The running game's data folder: the working folder, or its starter's, until the platform's
 // is set.
@@ -87,14 +97,16 @@ public:
     }
 
     [[nodiscard]] const std::string& error() const { return m_error; }
+    [[nodiscard]] const std::string& missing() const { return m_missing; }
 
 private:
+    // A missing member keeps its default and is listed in missing().
     const nlohmann::json* find(const char* member) {
         if (!m_error.empty())
             return nullptr;
         const auto it = m_json.find(member);
         if (it == m_json.end()) {
-            fail(member, "missing");
+            m_missing += std::string(m_missing.empty() ? "" : ", ") + member;
             return nullptr;
         }
         return &*it;
@@ -106,9 +118,11 @@ private:
 
     const nlohmann::json& m_json;
     std::string m_error;
+    std::string m_missing;
 };
 
-std::optional<PlayerProgress> fromJson(const std::string& text, std::string& why) {
+std::optional<PlayerProgress> fromJson(const std::string& path, const std::string& text,
+                                       std::string& why) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         why = json.is_discarded() ? "not JSON" : "not a JSON object";
@@ -128,29 +142,42 @@ std::optional<PlayerProgress> fromJson(const std::string& text, std::string& why
         why = in.error();
         return std::nullopt;
     }
+    if (!in.missing().empty())
+        engine::Log::error("Save file \"" + path + "\" lacks " + in.missing() +
+                           "; read as the default, the rest as stored");
     return p;
 }
 
 // The record in the file, or nothing with the reason it cannot be read.
 std::optional<PlayerProgress> readFile(const std::string& path, std::string& why) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) {
+        why = ec ? "cannot be read" : "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream read;
+    read << in.rdbuf();
     if (!in) {
         why = "cannot be read";
         return std::nullopt;
     }
-    const std::string json = Encryptor::DecryptBase64(text.str());
+    std::string text = read.str();
+    // An editor that saved the file as UTF-8 may have put a byte-order mark before it.
+    if (text.starts_with(kByteOrderMark))
+        text.erase(0, kByteOrderMark.size());
+    const std::string json = Encryptor::DecryptBase64(text);
     if (json.empty()) {
-        why = text.str().empty() ? "empty" : "not Base64";
+        why = text.empty() ? "empty" : "not Base64";
         return std::nullopt;
     }
-    return fromJson(json, why);
+    return fromJson(path, json, why);
 }
 
 // Moves a damaged file aside so that a fresh record does not destroy what may be recovered.
 void keepDamaged(const std::string& path, const std::string& why) {
-    const std::string kept = path + ".corrupt";
+    const std::string kept = path + PlayerProgressHelper::kDamagedSuffix;
     std::error_code ec;
     std::filesystem::rename(path, kept, ec);
     engine::Log::error(
@@ -165,12 +192,32 @@ bool writeFailed(const std::string& path, const std::string& why) {
     return false;
 }
 
-// Writes the whole text and closes the file; false when any of it did not reach the file.
+// Writes the whole text, flushes it to the disk and closes the file; false when any of it did
+// not reach the disk.
 bool writeAll(const std::string& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    const bool flushed = rest.empty() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
+}
+
+// Flushes a folder's entries (a rename in it) to the disk.
+bool flushFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
 }
 
 } // namespace
@@ -202,19 +249,28 @@ PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
                            std::to_string(stored->tutorialLevel) + " is negative; read as 0");
         stored->tutorialLevel = 0;
     }
+    if (!PlayerProgress::QuitTimeInRange(stored->appQuitTime)) {
+        std::ostringstream time;
+        time << stored->appQuitTime;
+        engine::Log::error("Save file \"" + path + "\": appQuitTime " + time.str() +
+                           " is not a time of the clock; read as no quit time");
+        stored->appQuitTime = 0.0;
+    }
     return *stored;
 }
 
 bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
     const std::string path = SaveFilePath();
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + kTemporarySuffix;
     if (!writeAll(temporary, Encryptor::EncryptBase64(toJson(progress)))) {
         std::error_code ignored;
         if (std::filesystem::is_regular_file(temporary, ignored))
             std::filesystem::remove(temporary, ignored);
         return writeFailed(path, "cannot write \"" + temporary + "\"");
     }
-    // Renaming within one folder replaces the file in one step: a reader sees old or new.
+    // Renaming within one folder replaces the file in one step: a reader sees old or new. The
+    // text reached the disk before the rename, and the folder's new entry does after it, so a
+    // power cut leaves the old file or the new one, never an empty one.
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
@@ -222,5 +278,11 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
         std::filesystem::remove(temporary, ignored);
         return writeFailed(path, ec.message());
     }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!flushFolder(folder.empty() ? "." : folder))
+        engine::Log::error("Save file \"" + path +
+                           "\" is written but its folder could not be "
+                           "flushed (" +
+                           std::strerror(errno) + ")");
     return true;
 }

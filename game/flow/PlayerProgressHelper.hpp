@@ -14,6 +14,9 @@ public:
     static void SetDataFolder(std::filesystem::path folder);
     // The data folder followed by "/krelpp".
     [[nodiscard]] static std::string SaveFilePath();
+    // Beside the save file: an unreadable file kept aside, and the text of a write under way.
+    static constexpr const char* kDamagedSuffix = ".corrupt";
+    static constexpr const char* kTemporarySuffix = ".tmp";
 
     // The stored record; a fresh one (written at once) when there is none or it is unreadable.
     // A negative tutorialLevel is read as 0.

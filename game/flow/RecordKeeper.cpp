@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Platform.hpp"

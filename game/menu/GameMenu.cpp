@@ -9,6 +9,7 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/inject/Container.hpp"
@@ -96,8 +97,7 @@ void GameMenu::Back() {
 }
 
 void GameMenu::AskNewGame() {
-    if (open)
-        guiManager->GetGUIScreen(GUIScreenType::NewGameConfirm, true, true);
+    ShowOverMenu(GUIScreenType::NewGameConfirm);
 }
 
 void GameMenu::CancelNewGame() {
@@ -120,8 +120,7 @@ void GameMenu::ReplayTutorial() {
 }
 
 void GameMenu::ShowRecords() {
-    if (open)
-        guiManager->GetGUIScreen(GUIScreenType::Records, true, true);
+    ShowOverMenu(GUIScreenType::Records);
 }
 
 void GameMenu::CloseRecords() {
@@ -129,19 +128,23 @@ void GameMenu::CloseRecords() {
 }
 
 void GameMenu::ToggleSound() {
-    if (engine::Platform* platform = scene().platform()) {
-        engine::Preferences& preferences = platform->preferences();
-        GameSettings::SetSoundOn(preferences, !GameSettings::SoundOn(preferences));
-    }
-    RefreshPanel();
+    Toggle(&GameSettings::SoundOn, &GameSettings::SetSoundOn);
 }
 
 void GameMenu::ToggleVibration() {
-    if (engine::Platform* platform = scene().platform()) {
-        engine::Preferences& preferences = platform->preferences();
-        GameSettings::SetVibrationOn(preferences, !GameSettings::VibrationOn(preferences));
-    }
+    Toggle(&GameSettings::VibrationOn, &GameSettings::SetVibrationOn);
+}
+
+void GameMenu::Toggle(bool (*get)(const engine::Preferences&),
+                      void (*set)(engine::Preferences&, bool)) {
+    if (engine::Platform* platform = scene().platform())
+        set(platform->preferences(), !get(platform->preferences()));
     RefreshPanel();
+}
+
+void GameMenu::ShowOverMenu(GUIScreenType type) {
+    if (open)
+        guiManager->GetGUIScreen(type, true, true);
 }
 
 bool GameMenu::CanOpen() const {

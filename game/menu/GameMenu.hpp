@@ -11,6 +11,10 @@ class GridController;
 class GUIManager;
 class InputManager;
 
+namespace engine {
+class Preferences;
+}
+
 // The menu around the board: the pause panel with its choices (resume, a new game after a
 // question, the tutorial again, the records, sound and vibration), opened by the gameplay
 // screen's menu button or by Escape (a phone's back button), which also closes it again.
@@ -25,8 +29,8 @@ public:
                      ::GridController* gridController);
 
     [[nodiscard]] bool IsOpen() const { return open; }
-    // Opens the menu at once when CanOpen(), or as soon as it can within three seconds (a tap on the
-    // menu button is also a touch of the board, which makes a move of its own).
+    // Opens the menu at once when CanOpen(), or as soon as it can within three seconds (a tap on
+    // the menu button is also a touch of the board, which makes a move of its own).
     void Open();
     // The board is at rest in normal play, no result screen shows, and the menu is closed.
     [[nodiscard]] bool CanOpen() const;
@@ -55,6 +59,8 @@ protected:
 
 private:
     void TryOpen();
+    void Toggle(bool (*get)(const engine::Preferences&), void (*set)(engine::Preferences&, bool));
+    void ShowOverMenu(GUIScreenType type);
     void OpenNow();
     [[nodiscard]] bool Showing(GUIScreenType type) const;
     void CloseScreen(GUIScreenType type);

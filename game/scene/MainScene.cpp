@@ -16,6 +16,7 @@
 #include "game/flow/RecordKeeper.hpp"
 #include "game/flow/ServiceInstaller.hpp"
 #include "game/menu/GameMenu.hpp"
+#include "game/scene/BoardCamera.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
@@ -46,39 +47,20 @@
 
 namespace {
 
-// The board lies at this depth once it is centred.
-constexpr float kBoardZ = -0.25f;
-// A narrow view from far away: the tutorial hand and the figure lie at z = -10, nearly ten
-// units in front of the board, and from close up they would drift away from the cells they
-// stand for (with 45 degrees the hand lands four times as far from the centre as its cell).
-// From about 120 units the drift is under a tenth of the offset.
-constexpr float kFieldOfView = 5.0f;
-// Half the board the camera frames, with room around it for the score bar above and a margin
-// at the sides: a 5 x 6 board plus a tile's margin.
-constexpr glm::vec2 kFramedHalfExtent{3.0f, 4.6f};
-// The camera stays behind the tutorial hand, which lies at z = -10.
-constexpr float kMinCameraDistance = 11.5f;
-// The board sits a little below the middle of the screen, under the score bar.
-constexpr float kCameraLift = 0.45f;
 constexpr float kChainLineWidth = 0.28f;
+constexpr float kPointerLineWidth = 0.1f;
 // The chain line lies in front of the raised tiles (see lineOffset), so it is drawn before the
 // other see-through parts of the board: the tiles' numbers stay readable on top of it.
 constexpr int kChainLineSortingOrder = -1;
 
-float CameraDistance(const engine::Scene& scene) {
-    const glm::ivec2 screen =
-        scene.platform() ? scene.platform()->screenSize() : glm::ivec2(540, 960);
-    const float aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(screen.y, 1));
-    const float tanHalf = std::tan(glm::radians(kFieldOfView * 0.5f));
-    return std::max({kFramedHalfExtent.x / (tanHalf * aspect), kFramedHalfExtent.y / tanHalf,
-                     kMinCameraDistance});
-}
-
 void BuildCamera(engine::Scene& scene) {
     engine::SceneObject& object = scene.createObject(MainScene::CameraName);
     object.setTag("MainCamera");
-    object.transform().setPosition({0.0f, kCameraLift, kBoardZ - CameraDistance(scene)});
-    object.addComponent<engine::Camera>().setFieldOfView(kFieldOfView);
+    // A narrow view from far away: the tutorial hand and the figure lie at z = -10, nearly ten
+    // units in front of the board, and from close up they would drift away from the cells they
+    // stand for. The board camera keeps it framing the board.
+    object.addComponent<engine::Camera>().setFieldOfView(BoardCamera::FieldOfView);
+    object.addComponent<BoardCamera>();
 
     // Light from above and a little in front, so tile faces are lit and their tops catch it.
     engine::SceneObject& light = scene.createObject("Directional Light");
@@ -110,6 +92,11 @@ void BuildManagers(engine::Scene& scene) {
     line.setSortingOrder(kChainLineSortingOrder);
     line.setEnabled(false);
     manager.lineRenderer = &line;
+    auto& pointerLine = input.createChild("PointerLine").addComponent<engine::LineRenderer>();
+    pointerLine.setWidth(kPointerLineWidth);
+    pointerLine.setSortingOrder(kChainLineSortingOrder);
+    pointerLine.setEnabled(false);
+    manager.pointerLineRenderer = &pointerLine;
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
 
     scene.createObject(MainScene::TutorialName).addComponent<TutorialController>();

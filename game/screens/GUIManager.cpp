@@ -5,6 +5,7 @@
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Log.hpp"
 

@@ -3,6 +3,7 @@
 #include "game/flow/Message.hpp"
 #include "game/screens/GUIManager.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -42,9 +43,10 @@ void GUIScreen::OpenPopup() {
     engine::CanvasGroup& group = canvasGroup();
     if (ScreenIsInteractable)
         setClickable(group, true);
-    m_showFade = engine::tweenAlpha(group, 1.0f, ShowAnimTime)
-                     .setUnscaled(UnscaledFades)
-                     .onComplete([this] { OnPostShow(); });
+    m_showFade =
+        engine::tweenAlpha(group, 1.0f, ShowAnimTime).setUnscaled(UnscaledFades).onComplete([this] {
+            OnPostShow();
+        });
 }
 
 void GUIScreen::ClosePopup() {

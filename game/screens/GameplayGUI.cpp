@@ -5,6 +5,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"

@@ -12,6 +12,10 @@ void Krel_SafeAreaPanel::onStart() {
     ApplySafeArea();
 }
 
+void Krel_SafeAreaPanel::onUpdate() {
+    ApplySafeArea();
+}
+
 void Krel_SafeAreaPanel::ApplySafeArea() {
     const engine::Platform* platform = scene().platform();
     if (!_rectTransform || !platform)

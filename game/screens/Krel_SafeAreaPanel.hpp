@@ -6,12 +6,14 @@ namespace engine {
 class RectTransform;
 }
 
-// Fits its panel's anchors to the screen's safe area (clear of notches and system bars) once,
-// when it starts; offsets stay as the template set them.
+// Fits its panel's anchors to the screen's safe area (clear of notches and system bars) when it
+// starts and again every frame, so a turned or resized screen moves it too; offsets stay as
+// the template set them.
 class Krel_SafeAreaPanel : public engine::Component {
 protected:
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
 
 private:
     void ApplySafeArea();

@@ -6,6 +6,7 @@
 #include "game/templates/FigureTemplate.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/templates/FigureTemplate.hpp"
 
+#include "game/screens/ScreenFigure.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
 #include "engine/core/Rotation.hpp"
@@ -10,6 +11,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/WorldOnCanvas.hpp"
 
 #include <glm/gtc/constants.hpp>
 
@@ -133,7 +135,11 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
 
 engine::Animator& FigureTemplate::BuildOnScreen(engine::SceneObject& screenRoot,
                                                 const std::string& name, float pixels) {
-    return Build(screenRoot.createChild(name), HeightFor(screenRoot, pixels));
+    engine::SceneObject& figure = screenRoot.createChild(name);
+    engine::Animator& animator = Build(figure, HeightFor(screenRoot, pixels));
+    figure.addComponent<ScreenFigure>().units = pixels;
+    figure.addComponent<engine::WorldOnCanvas>();
+    return animator;
 }
 
 float FigureTemplate::HeightFor(const engine::SceneObject& root, float pixels) {
@@ -153,11 +159,16 @@ void FigureTemplate::PlaceUnder(engine::SceneObject& figure, const engine::RectT
     const glm::vec2 point = mark.screenRect().center();
     const float distance = Depth - camera->transform().position().z;
     const glm::vec3 world = camera->screenToWorldPoint({point.x, point.y, distance});
-    figure.transform().setPosition({world.x, world.y, Depth});
+    const glm::vec3 feet{world.x, world.y, Depth};
+    if (figure.transform().position() != feet)
+        figure.transform().setPosition(feet);
 }
 
 void FigureTemplate::Show(engine::SceneObject& figure, engine::Animator& animator,
                           const engine::RectTransform& mark, int state) {
     animator.setInteger("State", state);
-    PlaceUnder(figure, mark);
+    if (auto* onScreen = figure.getComponent<ScreenFigure>())
+        onScreen->StandUnder(mark);
+    else
+        PlaceUnder(figure, mark);
 }

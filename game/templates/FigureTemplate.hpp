@@ -19,13 +19,19 @@ public:
     // The figure stands at the tutorial hand's depth, in front of everything on the board.
     static constexpr float Depth = -10.0f;
 
+    // What the figure covers in any pose, in figure heights from its feet: the sparkles reach
+    // past the arms, the cheer squashes it wider and the sway tips its head aside.
+    static constexpr float HalfWidth = 0.64f;
+    static constexpr float Top = 1.2f;
+
     // Builds the figure into root, about `height` world units tall, and returns its animator.
     static engine::Animator& Build(engine::SceneObject& root, float height);
-    // Builds the figure as a child `name` of a screen's root, `pixels` reference pixels tall as
-    // the main camera sees it, and returns its animator (the figure is the animator's object).
+    // Builds the figure as a child `name` of a screen's root, `pixels` canvas units tall as the
+    // main camera sees it (also after a resize), and returns its animator (the figure is the
+    // animator's object).
     static engine::Animator& BuildOnScreen(engine::SceneObject& screenRoot, const std::string& name,
                                            float pixels);
-    // The world height that shows as `pixels` reference pixels at the figure's depth, seen by
+    // The world height that shows as `pixels` canvas units at the figure's depth, seen by
     // the main camera of root's scene.
     [[nodiscard]] static float HeightFor(const engine::SceneObject& root, float pixels);
     // Stands the figure in the world under the centre of a canvas mark: the mark's screen point

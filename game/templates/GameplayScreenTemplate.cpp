@@ -1,44 +1,106 @@
 #include "game/templates/GameplayScreenTemplate.hpp"
 
+#include "game/menu/GameMenu.hpp"
 #include "game/screens/GameplayGUI.hpp"
 #include "game/screens/Krel_SafeAreaPanel.hpp"
-#include "game/menu/GameMenu.hpp"
+#include "game/screens/ScreenArranger.hpp"
 #include "game/templates/MenuLayout.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
+#include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace {
 
-constexpr float BarHeight = 112.0f;
-constexpr float BadgeSize = 84.0f;
-constexpr float MenuButtonSize = 72.0f;
-constexpr float ScoreLeft = 30.0f + MenuButtonSize + 12.0f;
+using L = ScreenLayout;
+using Align = engine::Text::HorizontalAlignment;
 
-// The menu button at the bar's left end: a round button with three bars on it.
+constexpr float BadgeSize = 76.0f;
+constexpr float CountWidth = 70.0f;
+constexpr float Padding = 10.0f;
+// The menu button sits in the bar's free slot: at its left end in a band, at its foot in a card.
+constexpr float ScoreLeft = Padding + ScreenFit::ButtonSlot + Padding;
+
+// Below the score in the landscape card.
+constexpr float BadgeTop = 90.0f;
+
+ScreenLayout::Place centred(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+    return {anchor, anchor, {0.5f, 0.5f}, offset, size};
+}
+
+engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
+    return *root.findDescendant(name)->getComponent<engine::RectTransform>();
+}
+
+// In a band: the menu button and the score on the left; on the right the badge and its count.
+void ArrangeBand(engine::SceneObject& root) {
+    const float right = Padding;
+    L::put(rectOf(root, "Menu"),
+           {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Padding, 0}, glm::vec2(ScreenFit::ButtonSlot)});
+    L::put(rectOf(root, "Score"), {{0, 0},
+                                   {1, 1},
+                                   {0, 0.5f},
+                                   {ScoreLeft, 0},
+                                   {-ScoreLeft - right - CountWidth - BadgeSize - Padding, 0}});
+    root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
+        Align::Left, engine::Text::VerticalAlignment::Middle);
+    L::movePanel(
+        *root.findDescendant("BestBadge")->getComponent<engine::Image>(),
+        centred({1, 0.5f}, {-right - CountWidth - BadgeSize * 0.5f, 0}, glm::vec2(BadgeSize)));
+    L::put(rectOf(root, "Count"),
+           {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-right - CountWidth + 4, 0}, {CountWidth, 60}});
+}
+
+// In a card: the score on top, the badge and its count under it, the menu button at the foot.
+void ArrangeCard(engine::SceneObject& root) {
+    L::put(rectOf(root, "Menu"),
+           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * Padding}, glm::vec2(ScreenFit::ButtonSlot)});
+    L::put(rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * Padding, 50}});
+    root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
+        Align::Center, engine::Text::VerticalAlignment::Middle);
+    L::movePanel(*root.findDescendant("BestBadge")->getComponent<engine::Image>(),
+                 centred({0.5f, 1}, {-CountWidth * 0.5f, -BadgeTop - BadgeSize * 0.5f},
+                         glm::vec2(BadgeSize)));
+    L::put(rectOf(root, "Count"),
+           {{0.5f, 1},
+            {0.5f, 1},
+            {0, 0.5f},
+            {BadgeSize * 0.5f - CountWidth * 0.5f + 4, -BadgeTop - BadgeSize * 0.5f},
+            {CountWidth, 60}});
+}
+
+// The menu button: a round button with three bars on it; the layout puts it in the free slot.
 void BuildMenuButton(engine::SceneObject& bar) {
-    using L = ScreenLayout;
     engine::Button& button =
-        L::button(bar, "Menu", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {MenuButtonSize, MenuButtonSize}},
-                  "", MenuLayout::Slate);
+        L::button(bar, "Menu", L::at({0, 0.5f}, {0, 0}, glm::vec2(ScreenFit::ButtonSlot)), "",
+                  MenuLayout::Slate);
     MenuLayout::Bind(button, &GameMenu::Open);
     for (int i = -1; i <= 1; ++i) {
         engine::SceneObject& line = button.object().createChild("Bar" + std::to_string(i + 2));
-        L::rect(line, L::at({0.5f, 0.5f}, {0, 14.0f * static_cast<float>(i)}, {34, 6}));
+        L::rect(line, L::at({0.5f, 0.5f}, {0, 12.0f * static_cast<float>(i)}, {30, 5}));
         auto& image = line.addComponent<engine::Image>();
         image.setColor(L::White);
-        image.setCornerRadius(3.0f * L::scale(line));
+        image.setCornerRadius(2.5f);
         image.setRaycastTarget(false);
     }
+}
+
+void Arrange(engine::SceneObject& root, const ScreenFit& fit) {
+    // The bar's parent covers the safe area.
+    L::movePanel(*root.findDescendant("TopBar")->getComponent<engine::Image>(),
+                 L::over(fit.header, fit.safeArea, fit.unit));
+    if (fit.landscape)
+        ArrangeCard(root);
+    else
+        ArrangeBand(root);
 }
 
 } // namespace
 
 void GameplayScreenTemplate::Build(engine::SceneObject& root) {
-    using L = ScreenLayout;
-    using Align = engine::Text::HorizontalAlignment;
     L::screen(root, GUIScreenType::Gameplay, SortOrder);
     auto& gui = root.addComponent<GameplayGUI>();
 
@@ -46,21 +108,21 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     L::rect(safeArea, L::fill());
     safeArea.addComponent<Krel_SafeAreaPanel>();
 
-    engine::Image& bar = L::panel(
-        safeArea, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -18}, {-36, BarHeight}}, L::Bar, 32);
+    engine::Image& bar = L::panel(safeArea, "TopBar", L::fill(), L::Bar, 32);
     bar.setRaycastTarget(false); // the bar shows; it takes no taps
     engine::SceneObject& barObject = bar.object();
 
     BuildMenuButton(barObject);
-    gui.score = &L::label(barObject, "Score",
-                          {{0, 0}, {0.62f, 1}, {0, 0.5f}, {ScoreLeft, 0}, {-ScoreLeft, 0}},
-                          "Score: 0", 40, L::Ink, Align::Left);
-    engine::Image& badge = L::panel(
-        barObject, "BestBadge",
-        {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-104, 0}, {BadgeSize, BadgeSize}}, L::White, 24);
+    gui.score = &L::label(barObject, "Score", L::fill(), "Score: 0", 34, L::Ink, Align::Left);
+    engine::Image& badge = L::panel(barObject, "BestBadge",
+                                    L::at({1, 0.5f}, {0, 0}, glm::vec2(BadgeSize)), L::White, 22);
     badge.setRaycastTarget(false);
     gui.backgroundBest = &badge;
-    gui.best = &L::label(badge.object(), "Best", L::fill(), "0", 46, L::White);
-    gui.count = &L::label(barObject, "Count", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {84, 60}},
-                          "x 0", 34, L::MutedInk, Align::Left);
+    gui.best = &L::label(badge.object(), "Best", L::fill(), "0", 42, L::White);
+    gui.count = &L::label(barObject, "Count", L::fill(), "x 0", 32, L::MutedInk, Align::Left);
+
+    auto& arranger = root.addComponent<ScreenArranger>();
+    arranger.arrange = &Arrange;
+    arranger.header = ScreenFit::Header::Bar;
+    arranger.Apply();
 }

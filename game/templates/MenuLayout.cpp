@@ -2,6 +2,7 @@
 
 #include "game/menu/GameMenu.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/screens/ScreenArranger.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -11,7 +12,7 @@
 
 namespace {
 
-// Reference pixels (see ScreenLayout).
+// Canvas units (see ScreenLayout).
 constexpr float kTitleSpace = 120.0f;
 constexpr float kLinePitch = 52.0f;
 constexpr float kRowPitch = 92.0f;
@@ -26,14 +27,17 @@ float TopOfRows(int lines) {
 
 } // namespace
 
-engine::SceneObject& MenuLayout::Panel(engine::SceneObject& root, GUIScreenType type,
-                                       int sortOrder, const std::string& title, int lines,
-                                       int rows) {
+engine::SceneObject& MenuLayout::Panel(engine::SceneObject& root, GUIScreenType type, int sortOrder,
+                                       const std::string& title, int lines, int rows) {
     GUIScreen& screen = ScreenLayout::screen(root, type, sortOrder);
     screen.UnscaledFades = true;
     const float height = TopOfRows(lines) + kRowPitch * static_cast<float>(rows) -
                          (kRowPitch - kButtonSize.y) + kBottomMargin;
-    return ScreenLayout::modalCard(root, title, {kCardWidth, height});
+    engine::SceneObject& card = ScreenLayout::modalCard(root, title, {kCardWidth, height});
+    auto& arranger = root.addComponent<ScreenArranger>();
+    arranger.arrange = &ScreenLayout::fitCard;
+    arranger.Apply();
+    return card;
 }
 
 engine::Button& MenuLayout::Choice(engine::SceneObject& card, const std::string& name, int lines,
@@ -48,8 +52,9 @@ engine::Button& MenuLayout::Choice(engine::SceneObject& card, const std::string&
 
 engine::Text& MenuLayout::Line(engine::SceneObject& card, const std::string& name, int line) {
     const float top = kTitleSpace + kLinePitch * static_cast<float>(line);
-    return ScreenLayout::label(card, name, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-40, kLinePitch}},
-                               "", kLineFontSize, ScreenLayout::Ink);
+    return ScreenLayout::label(card, name,
+                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-40, kLinePitch}}, "",
+                               kLineFontSize, ScreenLayout::Ink);
 }
 
 engine::Text& MenuLayout::Caption(engine::Button& button) {

@@ -28,9 +28,8 @@ public:
 
     // Makes root a menu screen of the type, with a modal card of that many button rows (and
     // lines of text above them) under the title; returns the card.
-    static engine::SceneObject& Panel(engine::SceneObject& root, GUIScreenType type,
-                                      int sortOrder, const std::string& title, int lines,
-                                      int rows);
+    static engine::SceneObject& Panel(engine::SceneObject& root, GUIScreenType type, int sortOrder,
+                                      const std::string& title, int lines, int rows);
     // A button in the card's row (0 the top one, below the lines of text) bound to the action.
     static engine::Button& Choice(engine::SceneObject& card, const std::string& name, int lines,
                                   int row, const std::string& caption, const glm::vec4& colour,

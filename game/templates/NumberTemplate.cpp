@@ -20,7 +20,7 @@ namespace {
 constexpr glm::vec3 kBodySize{1.0f, 1.0f, 0.45f};
 constexpr float kShakeTime = 0.35f;
 
-engine::AnimatorController TileAnimation() {
+engine::AnimatorController tileAnimation() {
     engine::AnimatorController controller("State");
     controller.addState(Number::kStateRest, {[](float) { return engine::Pose{}; }, 1.0f, true});
     controller.addState(Number::kStateSelected,
@@ -47,7 +47,7 @@ engine::AnimatorController TileAnimation() {
     return controller;
 }
 
-engine::ParticleSystem& AddBurst(engine::SceneObject& root, const char* name, int count,
+engine::ParticleSystem& addBurst(engine::SceneObject& root, const char* name, int count,
                                  float speed, float size) {
     auto& particles = root.createChild(name).addComponent<engine::ParticleSystem>();
     auto& settings = particles.settings();
@@ -77,7 +77,7 @@ void NumberTemplate::Build(engine::SceneObject& root) {
     body.setMesh(engine::MeshKind::RoundedBox);
     body.setSize(kBodySize);
     body.setCornerRadius(0.2f);
-    root.addComponent<engine::Animator>().setController(TileAnimation());
+    root.addComponent<engine::Animator>().setController(tileAnimation());
     auto& trail = root.addComponent<engine::TrailRenderer>();
     trail.setWidth(0.35f);
     trail.setTime(0.2f);
@@ -110,9 +110,9 @@ void NumberTemplate::Build(engine::SceneObject& root) {
     number.shadow = &shadow;
     number.meshRenderer = &body;
     number.animator = root.getComponent<engine::Animator>();
-    number.selectedParticle = &AddBurst(root, "SelectedParticle", 8, 1.5f, 0.1f);
-    number.explosionParticles = {&AddBurst(root, "Explosion", 18, 4.0f, 0.16f),
-                                 &AddBurst(root, "Sparks", 10, 6.0f, 0.08f)};
+    number.selectedParticle = &addBurst(root, "SelectedParticle", 8, 1.5f, 0.1f);
+    number.explosionParticles = {&addBurst(root, "Explosion", 18, 4.0f, 0.16f),
+                                 &addBurst(root, "Sparks", 10, 6.0f, 0.08f)};
     number.outline = &outline;
     number.trailRenderer = &trail;
 }

@@ -2,6 +2,8 @@
 
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/screens/ScreenFit.hpp"
+#include "game/templates/FigureTemplate.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -15,10 +17,12 @@
 
 namespace {
 
-constexpr glm::vec2 ReferenceScreen{540.0f, 960.0f};
 // A shadow sits this far below what casts it.
 constexpr float ShadowDrop = 6.0f;
 constexpr float ButtonCaptionSize = 42.0f;
+constexpr glm::vec2 ResultCardSize{440.0f, 380.0f};
+// Between the card and the figure beside it in landscape.
+constexpr float ResultGap = 16.0f;
 
 glm::vec4 darker(const glm::vec4& colour, float factor) {
     return {glm::vec3(colour) * factor, colour.a};
@@ -27,12 +31,12 @@ glm::vec4 darker(const glm::vec4& colour, float factor) {
 } // namespace
 
 float ScreenLayout::scale(const engine::SceneObject& object) {
-    const glm::vec2 screen = engine::Canvas::screenSize(object.scene());
-    return std::min(screen.x / ReferenceScreen.x, screen.y / ReferenceScreen.y);
+    const engine::Canvas* canvas = engine::Canvas::of(object);
+    return canvas ? canvas->scaleFactor() : 1.0f;
 }
 
 GUIScreen& ScreenLayout::screen(engine::SceneObject& root, GUIScreenType type, int sortOrder) {
-    root.addComponent<engine::Canvas>();
+    root.addComponent<engine::Canvas>().setReferenceResolution(ScreenFit::ReferenceScreen);
     root.addComponent<engine::CanvasGroup>();
     auto& screen = root.addComponent<GUIScreen>();
     screen.GUIScreenType = type;
@@ -41,33 +45,52 @@ GUIScreen& ScreenLayout::screen(engine::SceneObject& root, GUIScreenType type, i
 }
 
 engine::RectTransform& ScreenLayout::rect(engine::SceneObject& object, const Place& place) {
-    const float s = scale(object);
     auto& rect = object.addComponent<engine::RectTransform>();
+    put(rect, place);
+    return rect;
+}
+
+void ScreenLayout::put(engine::RectTransform& rect, const Place& place) {
     rect.setAnchors(place.anchorMin, place.anchorMax);
     rect.setPivot(place.pivot);
-    rect.setAnchoredPosition(place.offset * s);
-    rect.setSizeDelta(place.size * s);
-    return rect;
+    rect.setAnchoredPosition(place.offset);
+    rect.setSizeDelta(place.size);
+}
+
+ScreenLayout::Place ScreenLayout::over(const engine::Rect& pixels, const engine::Rect& parentPixels,
+                                       float unit) {
+    return {
+        {0, 0}, {0, 0}, {0, 0}, (pixels.min() - parentPixels.min()) / unit, pixels.size() / unit};
+}
+
+void ScreenLayout::movePanel(engine::Image& panel, const Place& place) {
+    put(*panel.object().getComponent<engine::RectTransform>(), place);
+    const engine::SceneObject* parent = panel.object().parent();
+    if (engine::SceneObject* shadow =
+            parent ? parent->findChild(panel.object().name() + "Shadow") : nullptr) {
+        Place dropped = place;
+        dropped.offset.y -= ShadowDrop;
+        put(*shadow->getComponent<engine::RectTransform>(), dropped);
+    }
 }
 
 engine::Image& ScreenLayout::panel(engine::SceneObject& parent, const std::string& name,
                                    const Place& place, const glm::vec4& colour, float cornerRadius,
                                    const glm::vec4& shadowColour) {
-    const float s = scale(parent);
     Place shadowPlace = place;
     shadowPlace.offset.y -= ShadowDrop;
     engine::SceneObject& shadow = parent.createChild(name + "Shadow");
     rect(shadow, shadowPlace);
     auto& shadowImage = shadow.addComponent<engine::Image>();
     shadowImage.setColor(shadowColour);
-    shadowImage.setCornerRadius(cornerRadius * s);
+    shadowImage.setCornerRadius(cornerRadius);
     shadowImage.setRaycastTarget(false);
 
     engine::SceneObject& object = parent.createChild(name);
     rect(object, place);
     auto& image = object.addComponent<engine::Image>();
     image.setColor(colour);
-    image.setCornerRadius(cornerRadius * s);
+    image.setCornerRadius(cornerRadius);
     return image;
 }
 
@@ -79,7 +102,7 @@ engine::Text& ScreenLayout::label(engine::SceneObject& parent, const std::string
     rect(object, place);
     auto& label = object.addComponent<engine::Text>();
     label.setText(text);
-    label.setFontSize(fontSize * scale(parent));
+    label.setFontSize(fontSize);
     label.setColor(colour);
     label.setBold(true);
     label.setWrap(false);
@@ -122,13 +145,48 @@ ScreenLayout::ResultCard ScreenLayout::resultCard(engine::SceneObject& root,
                                                   const std::string& title,
                                                   const std::string& caption,
                                                   const glm::vec4& buttonColour) {
-    engine::SceneObject& card = modalCard(root, title, {440, 380});
+    engine::SceneObject& card = modalCard(root, title, ResultCardSize);
     return {
         &card,
         &label(card, "Score", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -118}, {-40, 56}}, "", 40, Ink),
         &label(card, "Best", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -172}, {-40, 44}}, "", 30, MutedInk),
         &button(card, caption + "Button", at({0.5f, 0}, {0, 44}, {320, 100}), caption,
                 buttonColour)};
+}
+
+void ScreenLayout::arrangeResult(engine::SceneObject& root, const ScreenFit& fit) {
+    engine::SceneObject& card = *root.findChild("Card");
+    engine::SceneObject* mark = card.findChild("FigureMark");
+    const float figureHeight = mark ? ResultFigureHeight : 0.0f;
+    const glm::vec2 figure{2.0f * FigureTemplate::HalfWidth * figureHeight,
+                           FigureTemplate::Top * figureHeight};
+    const glm::vec2 centre = (fit.content.center() - fit.screen * 0.5f) / fit.unit;
+    if (fit.landscape) {
+        const float gap = mark ? ResultGap : 0.0f;
+        movePanel(*card.getComponent<engine::Image>(),
+                  at({0.5f, 0.5f}, centre + glm::vec2((figure.x + gap) * 0.5f, 0), ResultCardSize));
+        if (mark)
+            put(*mark->getComponent<engine::RectTransform>(),
+                {{0, 0}, {0, 0}, {0.5f, 0}, {-gap - figure.x * 0.5f, 0}, {0, 0}});
+    } else {
+        movePanel(*card.getComponent<engine::Image>(),
+                  at({0.5f, 0.5f}, centre - glm::vec2(0, figure.y * 0.5f), ResultCardSize));
+        if (mark)
+            put(*mark->getComponent<engine::RectTransform>(),
+                {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {0, 0}});
+    }
+}
+
+void ScreenLayout::fitCard(engine::SceneObject& root, const ScreenFit& fit) {
+    engine::Image& card = *root.findChild("Card")->getComponent<engine::Image>();
+    const glm::vec2 size = card.object().getComponent<engine::RectTransform>()->sizeDelta();
+    const glm::vec2 room = fit.content.size() / fit.unit;
+    const float k = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const glm::vec2 centre = (fit.content.center() - fit.screen * 0.5f) / fit.unit;
+    movePanel(card, at({0.5f, 0.5f}, centre, size));
+    for (const char* name : {"Card", "CardShadow"})
+        if (engine::SceneObject* o = root.findChild(name))
+            o->transform().setLocalScale({k, k, 1.0f});
 }
 
 void ScreenLayout::showScores(engine::Text& score, engine::Text& best, int points, int bestPoints) {

@@ -2,6 +2,7 @@
 
 #include "game/screens/GUIScreenType.hpp"
 
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <glm/glm.hpp>
@@ -9,6 +10,7 @@
 #include <string>
 
 class GUIScreen;
+class ScreenFit;
 
 namespace engine {
 class Button;
@@ -18,15 +20,17 @@ class SceneObject;
 } // namespace engine
 
 // The pieces the screen templates are made of, so that every screen shares one look: soft
-// cards with rounded corners, bold labels, large pill-shaped buttons. Lengths are given for the
-// 540 x 960 reference screen and scaled to the real one when a template is built.
+// cards with rounded corners, bold labels, large pill-shaped buttons. Lengths are in the units
+// of the screens' canvases, whose reference screen is 540 x 960 (960 x 540 in landscape); the
+// canvas scales them to the real screen every frame.
 class ScreenLayout {
 public:
     // Colours of the screens.
     static constexpr glm::vec4 Ink{0.23f, 0.19f, 0.32f, 1.0f};
     static constexpr glm::vec4 MutedInk{0.45f, 0.41f, 0.55f, 1.0f};
     static constexpr glm::vec4 Card{1.0f, 0.985f, 0.97f, 1.0f};
-    static constexpr glm::vec4 Bar{1.0f, 1.0f, 1.0f, 0.9f};
+    // Opaque: what moves on the board (falling tiles and their trails) passes under it.
+    static constexpr glm::vec4 Bar{1.0f, 0.99f, 0.98f, 1.0f};
     static constexpr glm::vec4 Shadow{0.25f, 0.15f, 0.35f, 0.12f};
     static constexpr glm::vec4 Dim{0.14f, 0.10f, 0.22f, 0.45f};
     static constexpr glm::vec4 White{1.0f};
@@ -50,6 +54,14 @@ public:
     static GUIScreen& screen(engine::SceneObject& root, GUIScreenType type, int sortOrder);
 
     static engine::RectTransform& rect(engine::SceneObject& object, const Place& place);
+    // Moves an existing element to a new place.
+    static void put(engine::RectTransform& rect, const Place& place);
+    // The place that covers `pixels` (a screen rect) inside a parent covering `parentPixels`,
+    // on a canvas of `unit` pixels per unit.
+    [[nodiscard]] static Place over(const engine::Rect& pixels, const engine::Rect& parentPixels,
+                                    float unit);
+    // Moves a panel made by panel() and its shadow.
+    static void movePanel(engine::Image& panel, const Place& place);
     // A rounded panel with a shadow under it.
     static engine::Image& panel(engine::SceneObject& parent, const std::string& name,
                                 const Place& place, const glm::vec4& colour, float cornerRadius,
@@ -76,9 +88,17 @@ public:
     };
     static ResultCard resultCard(engine::SceneObject& root, const std::string& title,
                                  const std::string& caption, const glm::vec4& buttonColour);
+    // Lays out a result card, and the figure's mark on it when it has one: in portrait the
+    // figure stands on the card, in landscape beside it.
+    static void arrangeResult(engine::SceneObject& root, const ScreenFit& fit);
+    // Centres a modal card (see modalCard) in the room the screen leaves, made smaller where it
+    // would not fit (a tall menu on a landscape screen).
+    static void fitCard(engine::SceneObject& root, const ScreenFit& fit);
+    // The height of the win card's figure, in canvas units.
+    static constexpr float ResultFigureHeight = 170.0f;
     // Writes the two lines of a result card.
     static void showScores(engine::Text& score, engine::Text& best, int points, int bestPoints);
 
-    // Reference pixels to real ones for the screen of the object's scene.
+    // Pixels per canvas unit of the canvas the object is on (1 outside every canvas).
     [[nodiscard]] static float scale(const engine::SceneObject& object);
 };

@@ -1,5 +1,6 @@
 #include "game/templates/TutorialScreenTemplate.hpp"
 
+#include "game/screens/ScreenArranger.hpp"
 #include "game/templates/FigureTemplate.hpp"
 #include "game/templates/ScreenLayout.hpp"
 #include "game/tutorial/TutorialGUI.hpp"
@@ -10,27 +11,28 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include <algorithm>
+
 namespace {
 
 using L = ScreenLayout;
 
 constexpr glm::vec4 NextOrange{0.93f, 0.52f, 0.20f, 1.0f};
-// The bubble hangs from the top of the screen, right of the presenter, who stands on a line
-// with its lower edge.
-constexpr float BubbleTop = 28.0f;
-constexpr float BubbleHeight = 220.0f;
-constexpr float BubbleLeft = 0.3f;
-constexpr float PresenterX = 0.15f;
-constexpr float PresenterPixels = 200.0f;
-constexpr float DescriptionSize = 28.0f;
+constexpr float DescriptionSize = 26.0f;
+constexpr glm::vec2 NextButtonSize{320.0f, 100.0f};
+constexpr float Gap = 12.0f;
+// The presenter's column: as wide as she is in any pose.
+constexpr float PresenterWidth = 2.0f * FigureTemplate::HalfWidth * ScreenFit::PresenterHeight;
+
+engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
+    return *root.findDescendant(name)->getComponent<engine::RectTransform>();
+}
 
 engine::Text& BuildBubble(engine::SceneObject& root) {
-    engine::Image& bubble = L::panel(
-        root, "Bubble",
-        {{BubbleLeft, 1}, {0.96f, 1}, {0.5f, 1}, {0, -BubbleTop}, {0, BubbleHeight}}, L::Card, 32);
+    engine::Image& bubble = L::panel(root, "Bubble", L::fill(), L::Card, 32);
     bubble.setRaycastTarget(false); // it shows; taps go on to the board
 
-    // The tail: a turned square at the bubble's left edge, pointing at the presenter.
+    // The tail: a turned square on the bubble's edge, pointing at the presenter.
     engine::SceneObject& tail = bubble.object().createChild("Tail");
     L::rect(tail, L::at({0, 0.3f}, {0, 0}, {28, 28}));
     tail.transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
@@ -39,10 +41,40 @@ engine::Text& BuildBubble(engine::SceneObject& root) {
     tailImage.setRaycastTarget(false);
 
     engine::Text& description =
-        L::label(bubble.object(), "Description", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -32}},
+        L::label(bubble.object(), "Description", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-36, -28}},
                  "", DescriptionSize, L::Ink);
     description.setWrap(true);
     return description;
+}
+
+// Portrait: the presenter stands at the band's left, the bubble fills the rest of the band.
+// Landscape: the bubble tops the column and the presenter stands under it.
+void Arrange(engine::SceneObject& root, const ScreenFit& fit) {
+    const engine::Rect& band = fit.header;
+    const float presenter = fit.pixels(PresenterWidth);
+    const float gap = fit.pixels(Gap);
+    engine::Rect bubble;
+    glm::vec2 feet;
+    if (fit.landscape) {
+        const float height = std::min(fit.pixels(ScreenFit::BubbleHeight), band.height * 0.55f);
+        bubble = {band.x, band.yMax() - height, band.width, height};
+        feet = {band.center().x,
+                bubble.y - gap - fit.pixels(ScreenFit::PresenterHeight) * FigureTemplate::Top};
+        L::put(rectOf(root, "Tail"), L::at({0.5f, 0}, {0, 0}, {28, 28}));
+    } else {
+        bubble = {band.x + presenter + gap, band.y, band.width - presenter - gap, band.height};
+        feet = {band.x + presenter * 0.5f, band.y};
+        L::put(rectOf(root, "Tail"), L::at({0, 0.3f}, {0, 0}, {28, 28}));
+    }
+    const engine::Rect screen{0, 0, fit.screen.x, fit.screen.y};
+    L::movePanel(*root.findChild("Bubble")->getComponent<engine::Image>(),
+                 L::over(bubble, screen, fit.unit));
+    L::put(rectOf(root, "WomanCanvasPosition"), L::over({feet.x, feet.y, 0, 0}, screen, fit.unit));
+    // The button only shows on pages without a board: at the foot of the board's place.
+    const glm::vec2 button = fit.pixels(1.0f) * NextButtonSize;
+    L::put(rectOf(root, "NextButton"),
+           L::over({fit.board.center().x - button.x * 0.5f, fit.board.y, button.x, button.y},
+                   screen, fit.unit));
 }
 
 } // namespace
@@ -50,17 +82,22 @@ engine::Text& BuildBubble(engine::SceneObject& root) {
 void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     L::screen(root, GUIScreenType::Tutorial, SortOrder);
     auto& gui = root.addComponent<TutorialGUI>();
+    // Before the figure's own component, so the figure follows its mark in the same frame.
+    auto& arranger = root.addComponent<ScreenArranger>();
+    arranger.arrange = &Arrange;
+    arranger.header = ScreenFit::Header::Tutorial;
 
     gui.levelDescription = &BuildBubble(root);
-    gui.nextButton =
-        &L::button(root, "NextButton", L::at({0.5f, 0}, {0, 120}, {320, 100}), "NEXT", NextOrange);
+    gui.nextButton = &L::button(root, "NextButton", L::at({0.5f, 0}, {0, 0}, NextButtonSize),
+                                "NEXT", NextOrange);
     gui.buttonText = gui.nextButton->object().getComponentInChildren<engine::Text>(true);
     gui.nextButton->onClick().addListener(&gui, &TutorialGUI::Continue);
 
     // The mark is where the presenter's feet stand.
     engine::SceneObject& mark = root.createChild("WomanCanvasPosition");
-    gui.WomanCanvasPosition =
-        &L::rect(mark, L::at({PresenterX, 1}, {0, -BubbleTop - BubbleHeight}, {0, 0}));
-    gui.WomanAnimator = &FigureTemplate::BuildOnScreen(root, "Woman", PresenterPixels);
+    gui.WomanCanvasPosition = &L::rect(mark, L::at({0, 0}, {0, 0}, {0, 0}));
+    gui.WomanAnimator = &FigureTemplate::BuildOnScreen(root, "Woman", ScreenFit::PresenterHeight);
     gui.WomanPrefab = &gui.WomanAnimator->object();
+
+    arranger.Apply();
 }

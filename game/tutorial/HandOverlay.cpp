@@ -11,31 +11,36 @@ namespace {
 
 // In front of every screen of the game.
 constexpr int kOverlaySortingOrder = 1000;
-// U+261D, a hand with the index finger pointing up.
-constexpr const char* kHandGlyph = "\xE2\x98\x9D";
-// The glyph's height as a share of the screen's height.
+// U+261E, an outlined hand pointing right, over U+261B, the same hand filled: the font draws
+// the two on one outline, so the fill lies exactly inside the lines. Turned a quarter to the
+// left, the finger points up.
+constexpr const char* kOutlineGlyph = "\xE2\x98\x9E";
+constexpr const char* kFillGlyph = "\xE2\x98\x9B";
+constexpr float kTurn = 90.0f;
+constexpr glm::vec2 kReferenceScreen{540.0f, 960.0f};
+// The glyph's height as a share of the reference screen's height.
 constexpr float kHandHeightShare = 0.12f;
-// Where the fingertip lies from the top centre of the glyph's box, in glyph heights, measured
-// on the shipped font's drawing: a little right of the centre and below the top.
-constexpr glm::vec2 kFingertip{0.1f, -0.19f};
-constexpr glm::vec2 kShadowOffset{3.0f, -4.0f};
-// The glyph is an outline drawing: dark lines read on the light backdrop, and the pale shadow
-// keeps them readable over dark tiles.
+// Where the fingertip lies from the top centre of the unturned glyph's box, in glyph heights,
+// measured on the shipped font's outline: the right end of the finger, below the top.
+constexpr glm::vec2 kFingertip{0.31f, -0.38f};
+// Dark lines read on the light backdrop, and the pale fill keeps them readable over dark tiles.
 constexpr glm::vec4 kLineColor{0.16f, 0.13f, 0.22f, 1.0f};
-constexpr glm::vec4 kShadowColor{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr glm::vec4 kFillColor{1.0f, 1.0f, 1.0f, 0.9f};
 
 engine::RectTransform& addRect(engine::SceneObject& o) {
     return o.addComponent<engine::RectTransform>();
 }
 
-void addGlyph(engine::SceneObject& parent, const char* name, const glm::vec4& color,
-              const glm::vec2& offset, float height) {
+// One glyph of the hand, its box placed so that the fingertip lies on the parent's centre.
+void addGlyph(engine::SceneObject& parent, const char* name, const char* glyph,
+              const glm::vec4& color, float height) {
     engine::SceneObject& o = parent.createChild(name);
     engine::RectTransform& rect = addRect(o);
-    rect.fillParent();
-    rect.setAnchoredPosition(offset);
+    rect.setPivot({0.5f, 1.0f});
+    rect.setSizeDelta(glm::vec2(height));
+    rect.setAnchoredPosition(-kFingertip * height);
     auto& text = o.addComponent<engine::Text>();
-    text.setText(kHandGlyph);
+    text.setText(glyph);
     text.setFontSize(height);
     text.setWrap(false);
     text.setAlignment(engine::Text::HorizontalAlignment::Center,
@@ -46,11 +51,15 @@ void addGlyph(engine::SceneObject& parent, const char* name, const glm::vec4& co
 } // namespace
 
 UA_Hand& addHandOverlay(engine::Scene& scene) {
-    const float height = engine::Canvas::screenSize(scene).y * kHandHeightShare;
+    // In the units of a canvas on the reference screen, so the hand keeps its share of the
+    // screen through a resize.
+    const float height = kReferenceScreen.y * kHandHeightShare;
 
     engine::SceneObject& root = scene.createObject("HandOverlay");
     addRect(root);
-    root.addComponent<engine::Canvas>().setSortingOrder(kOverlaySortingOrder);
+    auto& canvas = root.addComponent<engine::Canvas>();
+    canvas.setSortingOrder(kOverlaySortingOrder);
+    canvas.setReferenceResolution(kReferenceScreen);
     auto& group = root.addComponent<engine::CanvasGroup>();
     group.setBlocksRaycasts(false);
     group.setInteractable(false);
@@ -64,9 +73,14 @@ UA_Hand& addHandOverlay(engine::Scene& scene) {
     engine::RectTransform& handRect = addRect(hand);
     handRect.setPivot({0.5f, 1.0f});
     handRect.setSizeDelta(glm::vec2(height));
-    const glm::vec2 tipToPivot = -kFingertip * height;
-    addGlyph(hand, "Shadow", kShadowColor, tipToPivot + kShadowOffset, height);
-    addGlyph(hand, "Glyph", kLineColor, tipToPivot, height);
+    // The drawing turns about the fingertip, which is the hand's pivot.
+    engine::SceneObject& drawing = hand.createChild("Drawing");
+    engine::RectTransform& drawingRect = addRect(drawing);
+    drawingRect.setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    drawingRect.setSizeDelta(glm::vec2(0.0f));
+    drawing.transform().setLocalEulerAngles({0.0f, 0.0f, kTurn});
+    addGlyph(drawing, "Fill", kFillGlyph, kFillColor, height);
+    addGlyph(drawing, "Glyph", kOutlineGlyph, kLineColor, height);
 
     auto& ua = root.addComponent<UA_Hand>();
     ua.handPositionHolder = &holderRect;

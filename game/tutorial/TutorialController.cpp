@@ -10,6 +10,7 @@
 #include "game/screens/GUIScreen.hpp"
 #include "game/tutorial/TutorialGUI.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Log.hpp"

@@ -44,9 +44,16 @@ void UA_Hand::onUpdate() {
     if (!follow)
         return;
 
+    // The screen may have been resized or turned since the last frame; the holder's canvas may
+    // measure in units of its own.
+    const glm::vec2 screen = engine::Canvas::screenSize(scene());
+    halfHeight = screen.y * 0.5f;
+    halfWidth = screen.x * 0.5f;
+    const engine::Canvas* canvas = engine::Canvas::of(handPositionHolder->object());
+    const float unit = canvas ? canvas->scaleFactor() : 1.0f;
     const glm::vec2 m = input.mouse().position();
     currentMousePos = glm::vec3(m, 0.0f);
-    currentHandPos = {m.x - halfWidth, m.y - halfHeight};
+    currentHandPos = glm::vec2(m.x - halfWidth, m.y - halfHeight) / unit;
     handPositionHolder->setAnchoredPosition(currentHandPos + posOffset);
 
     const engine::ButtonControl& button = input.mouse().leftButton();

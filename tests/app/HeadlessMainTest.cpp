@@ -15,7 +15,7 @@
 // The modes of the real executable that open no window.
 namespace {
 
-TEST(HeadlessMainTest, ClearAllGameFilesDeletesTheSaveFileAndEveryPreference) {
+TEST(HeadlessMainTest, ClearAllGameFilesDeletesTheSaveFilesAndEveryPreference) {
     struct Case {
         const char* name;
         bool saveFile;
@@ -34,8 +34,11 @@ TEST(HeadlessMainTest, ClearAllGameFilesDeletesTheSaveFileAndEveryPreference) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempFolder data;
+        // The save file, the damaged copy kept aside and a temporary file of a cut write.
+        const std::vector<std::string> saveFiles = {"krelpp", "krelpp.corrupt", "krelpp.tmp"};
         if (c.saveFile)
-            data.write("krelpp", "a record");
+            for (const std::string& file : saveFiles)
+                data.write(file, "a record");
         engine::Preferences stored(data.path().string());
         stored.setInt("volume", 3);
         stored.setString("name", "x");
@@ -48,7 +51,8 @@ TEST(HeadlessMainTest, ClearAllGameFilesDeletesTheSaveFileAndEveryPreference) {
         EXPECT_EQ(child.err, c.err);
         EXPECT_EQ(child.out, "");
         const bool cleared = c.status == 0;
-        EXPECT_EQ(std::filesystem::exists(data / "krelpp"), c.saveFile && !cleared);
+        for (const std::string& file : saveFiles)
+            EXPECT_EQ(std::filesystem::exists(data / file), c.saveFile && !cleared) << file;
         const engine::Preferences after(data.path().string());
         EXPECT_EQ(after.hasKey("volume"), !cleared);
         EXPECT_EQ(after.hasKey("name"), !cleared);

@@ -109,7 +109,11 @@ void GameFixture::press(glm::ivec2 cell) {
 }
 
 void GameFixture::moveTo(glm::ivec2 cell) {
-    m_game->pointerMove(screenPoint(cell));
+    movePointer(screenPoint(cell));
+}
+
+void GameFixture::movePointer(glm::vec2 screen) {
+    m_game->pointerMove(screen);
     frames(1);
 }
 

@@ -67,6 +67,8 @@ protected:
     // Pointer on a cell's resting place: press, move while pressed, release, and all three.
     void press(glm::ivec2 cell);
     void moveTo(glm::ivec2 cell);
+    // The pressed pointer to any screen point (one frame).
+    void movePointer(glm::vec2 screen);
     void release();
     void drag(const std::vector<glm::ivec2>& cells);
     // A press and release at a screen point (one frame each); near the corner it misses the

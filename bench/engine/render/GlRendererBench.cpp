@@ -39,7 +39,7 @@ void BM_DrawBoardFrame(benchmark::State& state) {
     app::loadDemoScene(scene, container);
     scene.frame(0.1f);
     engine::SceneRenderer renderer(&*font);
-    engine::UiRenderer ui;
+    engine::UiRenderer ui(&renderer);
     renderer.addOverlay([&ui](const engine::Scene& s, engine::RenderQueue& q) { ui.draw(s, q); });
     engine::RenderQueue queue;
     auto frame = [&] {

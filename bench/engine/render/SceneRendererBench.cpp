@@ -21,7 +21,7 @@ void BM_BuildBoardFrame(benchmark::State& state) {
     app::loadDemoScene(scene, container);
     scene.frame(0.1f); // particles in flight
     engine::SceneRenderer renderer(font ? &*font : nullptr);
-    engine::UiRenderer ui;
+    engine::UiRenderer ui(&renderer);
     renderer.addOverlay([&ui](const engine::Scene& s, engine::RenderQueue& q) { ui.draw(s, q); });
     engine::RenderQueue queue;
     for (auto _ : state) {

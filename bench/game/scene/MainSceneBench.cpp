@@ -24,7 +24,7 @@ void BM_IdleBoardFrame(benchmark::State& state) {
     std::optional<engine::Font> font =
         engine::Font::load(NUMCHAIN_SOURCE_DIR "/assets/fonts/DejaVuSans-Bold.ttf");
     engine::SceneRenderer renderer(font ? &*font : nullptr);
-    engine::UiRenderer ui;
+    engine::UiRenderer ui(&renderer);
     renderer.addOverlay([&ui](const engine::Scene& s, engine::RenderQueue& q) { ui.draw(s, q); });
     engine::VirtualClock clock(1.0f / 60.0f);
     engine::NullRenderBackend backend;

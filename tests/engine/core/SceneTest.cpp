@@ -1,4 +1,5 @@
 #include "engine/core/Scene.hpp"
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Rotation.hpp"
 #include "engine/inject/Container.hpp"

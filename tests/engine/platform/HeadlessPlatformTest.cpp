@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 
 using namespace engine;
@@ -53,17 +54,25 @@ TEST(HeadlessPlatformTest, KeepsPreferencesInItsDataFolderWhichItCreates) {
     EXPECT_EQ(HeadlessPlatform(folder).preferences().getInt("volume"), 3);
 }
 
-TEST(HeadlessPlatformTest, RecordsHapticsInOrder) {
+TEST(HeadlessPlatformTest, RecordsHapticsInOrderAndKeepsOnlyTheLatest) {
     TempFolder root;
     HeadlessPlatform platform(root.path().string());
     platform.haptic(HapticImpulse::Light);
     platform.haptic(HapticImpulse::Warning);
     platform.haptic(HapticImpulse::Light);
     EXPECT_EQ(platform.haptics(),
-              (std::vector<HapticImpulse>{HapticImpulse::Light, HapticImpulse::Warning,
-                                          HapticImpulse::Light}));
+              (std::deque<HapticImpulse>{HapticImpulse::Light, HapticImpulse::Warning,
+                                         HapticImpulse::Light}));
     platform.clearHaptics();
     EXPECT_TRUE(platform.haptics().empty());
+
+    // A run that never reads them keeps the last kMaxHaptics, the newest at the back.
+    for (std::size_t i = 0; i < 3 * HeadlessPlatform::kMaxHaptics; ++i)
+        platform.haptic(HapticImpulse::Medium);
+    platform.haptic(HapticImpulse::Warning);
+    ASSERT_EQ(platform.haptics().size(), HeadlessPlatform::kMaxHaptics);
+    EXPECT_EQ(platform.haptics().back(), HapticImpulse::Warning);
+    EXPECT_EQ(platform.haptics().front(), HapticImpulse::Medium);
 }
 
 } // namespace

@@ -77,6 +77,22 @@ TEST_F(CameraTest, AspectFollowsThePlatformScreen) {
     EXPECT_NEAR(camera.worldToScreenPoint({0, top, 0}).y, 500.0f, 0.01f);
 }
 
+// A shifted lens moves the whole picture: the point ahead lands off centre, points keep their
+// offsets from it, and screen points still lead back to the world points under them.
+TEST_F(CameraTest, LensShiftMovesThePictureAndRaysFollow) {
+    Camera& camera = addCamera({0, 0, -10});
+    const glm::vec3 before = camera.worldToScreenPoint({1, 2, 0});
+    camera.setLensShift({0.5f, -0.25f});
+    expectNear(camera.worldToScreenPoint({0, 0, 0}), {270 + 135, 480 - 120, 10});
+    expectNear(camera.worldToScreenPoint({1, 2, 0}), before + glm::vec3(135, -120, 0));
+    for (const glm::vec3 world : {glm::vec3(0, 0, 0), glm::vec3(1.5f, -2, 3)}) {
+        const glm::vec3 screen = camera.worldToScreenPoint(world);
+        expectNear(camera.screenToWorldPoint(screen), world);
+        const Ray ray = camera.screenPointToRay(glm::vec2(screen));
+        expectNear(ray.origin + ray.direction * glm::dot(world - ray.origin, ray.direction), world);
+    }
+}
+
 TEST_F(CameraTest, MainPrefersTheTaggedActiveCamera) {
     EXPECT_EQ(Camera::main(scene), nullptr);
     SceneObject& other = scene.createObject("other");

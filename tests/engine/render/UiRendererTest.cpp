@@ -1,13 +1,19 @@
 #include "engine/render/UiRenderer.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/RenderQueue.hpp"
+#include "engine/render/SceneRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/WorldOnCanvas.hpp"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +56,41 @@ TEST_F(UiRendererTest, CanvasesDrawBySortingOrderAndFadeWithTheirGroups) {
     image(back, {0, 1, 0, 1});
     back.addComponent<CanvasGroup>().setAlpha(0.5f);
     EXPECT_EQ(drawn(), (std::vector<glm::vec4>{{0, 1, 0, 0.5f}, {1, 0, 0, 1}}));
+}
+
+// A world object on a canvas (a screen's figure) is drawn in its place among the canvas's
+// graphics, over the ones before it, faded by the canvas's group, and left out of the world.
+TEST_F(UiRendererTest, AWorldObjectOnACanvasDrawsInItsPlaceAndFadesWithIt) {
+    SceneObject& camera = scene.createObject("camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<Camera>();
+    SceneObject& screen = canvas(0);
+    screen.addComponent<CanvasGroup>().setAlpha(0.5f);
+    image(screen, {0, 1, 0, 1}); // the dim behind the figure
+    SceneObject& figure = screen.createChild("figure");
+    figure.addComponent<WorldOnCanvas>();
+    figure.createChild("part").addComponent<SpriteRenderer>().setColor({1, 0, 0, 1});
+
+    const SceneRenderer world(nullptr);
+    RenderQueue q;
+    world.build(scene, {540, 960}, q);
+    EXPECT_TRUE(q.world().empty()) << "the figure is not drawn in the world";
+    q.reset(q.view(), nullptr);
+    UiRenderer(&world).draw(scene, q);
+    q.finish();
+    ASSERT_EQ(q.overlay().vertices.size(), 8u);
+    EXPECT_EQ(q.overlay().vertices[4].color, glm::vec4(1, 0, 0, 0.5f)) << "faded with its screen";
+    // Projected to screen pixels: the unit square straight ahead, around the centre.
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (std::size_t i = 4; i < 8; ++i) {
+        low = glm::min(low, glm::vec2(q.overlay().vertices[i].position));
+        high = glm::max(high, glm::vec2(q.overlay().vertices[i].position));
+    }
+    const glm::vec2 centre = (low + high) * 0.5f;
+    EXPECT_NEAR(centre.x, 270.0f, 0.5f);
+    EXPECT_NEAR(centre.y, 480.0f, 0.5f);
+    EXPECT_NEAR(high.y - low.y, 960.0f / (2.0f * 10.0f * std::tan(glm::radians(30.0f))), 0.5f);
 }
 
 TEST_F(UiRendererTest, ImageIsDrawnInItsScreenRect) {

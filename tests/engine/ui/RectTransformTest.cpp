@@ -155,4 +155,34 @@ TEST_F(RectTransformTest, ScreenAndLocalPointsRoundTripThroughRotationAndScale) 
     EXPECT_FALSE(turned.containsScreenPoint({270, 480}));
 }
 
+// With a reference screen the canvas measures in units that keep the UI's size across shapes:
+// the reference just fits, turned with the screen, and everything scales about the corner.
+TEST_F(RectTransformTest, AReferenceScreenScalesTheCanvasToEveryShape) {
+    struct Case {
+        const char* name;
+        glm::ivec2 screen;
+        float scale;
+    } cases[] = {
+        {"the reference itself", {540, 960}, 1.0f},
+        {"a tall phone: width decides", {1080, 2400}, 2.0f},
+        {"a wide portrait window: height decides", {900, 960}, 1.0f},
+        {"landscape: the turned reference", {1920, 1080}, 2.0f},
+        {"a squarish monitor", {1280, 1024}, 1280.0f / 960.0f},
+    };
+    HeadlessPlatform device(::testing::TempDir() + "rect_transform_scale_test");
+    scene.setPlatform(&device);
+    canvasObject.getComponent<Canvas>()->setReferenceResolution({540, 960});
+    RectTransform& corner = make(canvasObject, {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.setScreenSize(c.screen);
+        EXPECT_FLOAT_EQ(canvasObject.getComponent<Canvas>()->scaleFactor(), c.scale);
+        const glm::vec2 screen(c.screen);
+        expectRect(corner.screenRect(), {screen.x - 110 * c.scale, screen.y - 60 * c.scale,
+                                         100 * c.scale, 50 * c.scale});
+        EXPECT_TRUE(corner.containsScreenPoint(screen - 30.0f * c.scale));
+    }
+    scene.setPlatform(nullptr);
+}
+
 } // namespace

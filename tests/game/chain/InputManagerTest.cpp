@@ -8,6 +8,7 @@
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/render/Animator.hpp"
 
 #include "tests/game/GameFixture.hpp"

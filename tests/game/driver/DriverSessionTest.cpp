@@ -179,6 +179,33 @@ TEST_F(DriverSessionTest, BadLinesGetAnErrorEachAndTheGameGoesOn) {
     EXPECT_EQ(s.last()["gameState"], "Gameplay");
 }
 
+TEST_F(DriverSessionTest, HapticsAreReportedOncePerRequestAndThenForgotten) {
+    json board = quietBoard(4);
+    board[0][0] = board[0][1] = board[0][2] = 3;
+    board[2][0] = board[3][0] = 2;
+    finishTutorial(data);
+    const Session s = runDriver(data, {
+                                          R"({"cmd":"settle"})",
+                                          setBoard(board),
+                                          R"({"cmd":"drag","cells":[[0,0],[0,1],[0,2]]})",
+                                          R"({"cmd":"settle"})",
+                                          R"({"cmd":"haptics"})",
+                                          R"({"cmd":"haptics"})",
+                                          R"({"cmd":"drag","cells":[[2,0],[3,0],[4,1]]})",
+                                          R"({"cmd":"settle"})",
+                                          R"({"cmd":"haptics"})",
+                                      });
+    ASSERT_EQ(s.replies.size(), 9u);
+    for (const json& reply : s.replies)
+        ASSERT_EQ(reply["ok"], true) << reply;
+    // A tile joining the chain is light, each merge step medium.
+    EXPECT_EQ(s.replies[4]["haptics"],
+              json::array({"light", "light", "light", "medium", "medium"}));
+    EXPECT_EQ(s.replies[5]["haptics"], json::array());
+    // The pointer passes on to a 6, which does not join: the pair of 2s merges.
+    EXPECT_EQ(s.replies[8]["haptics"], json::array({"light", "light", "medium"}));
+}
+
 TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) {
     json board = quietBoard(4);
     for (const int x : {0, 1, 2})

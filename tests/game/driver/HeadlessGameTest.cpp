@@ -6,6 +6,7 @@
 #include "game/driver/ChainFinder.hpp"
 #include "game/flow/GameManager.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/input/InputSystem.hpp"
 

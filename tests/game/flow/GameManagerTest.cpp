@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -191,6 +192,31 @@ TEST_F(GameManagerTest, AStoredBoardOfAnotherSizeGivesANewRandomBoard) {
                   lines.begin(), lines.end(),
                   [](const std::string& l) { return l.find("does not fit") != std::string::npos; }),
               1);
+}
+
+TEST_F(GameManagerTest, AScoreAtThe32BitLimitStaysThereOnTheNextMerges) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PlayerProgress stored;
+    stored.Points = kMax - 1;
+    stored.BestPoints = kMax - 1;
+    ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(stored));
+    startGame();
+    settle();
+    Rows rows = quietBoard(6);
+    for (const glm::ivec2 cell : {glm::ivec2(0, 0), glm::ivec2(0, 1), glm::ivec2(0, 2)})
+        put(rows, cell, 3);
+    put(rows, {4, 5}, 1);
+    setBoard(rows);
+    drag({{0, 0}, {0, 1}, {0, 2}}); // steps of 0 and 1 points, then 2 more would pass the limit
+    settle();
+    EXPECT_EQ(game().Points(), kMax);
+    EXPECT_EQ(game().Progress.BestPoints, kMax);
+    put(rows, {0, 0}, 3);
+    setBoard(rows);
+    drag({{0, 0}, {0, 1}, {0, 2}});
+    settle();
+    EXPECT_EQ(game().Points(), kMax);
+    EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().BestPoints, kMax);
 }
 
 TEST_F(GameManagerTest, WinIsCountedAndSavedAndPlayGoesOnOnTheSameBoard) {

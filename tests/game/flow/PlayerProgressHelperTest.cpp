@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <tuple>
 
 namespace {
@@ -88,7 +93,12 @@ TEST_F(PlayerProgressHelperTest, AFileWrittenByAnotherProgramIsRead) {
         const char* name;
         const char* json;
         double appQuitTime;
+        const char* before = ""; // before the Base64 text
     } cases[] = {
+        {"byte-order mark",
+         R"({"Winned":true,"Points":5,"BestPoints":9,"Level":1,"tutorialLevel":2,)"
+         R"("SaveExists":true,"Grid":[{"RowInt":[1,2]},{"RowInt":[0,3]}],"appQuitTime":7})",
+         7.0, "\xEF\xBB\xBF"},
         {"exponent",
          R"({"Winned":true,"Points":5,"BestPoints":9,"Level":1,"tutorialLevel":2,)"
          R"("SaveExists":true,"Grid":[{"RowInt":[1,2]},{"RowInt":[0,3]}],)"
@@ -102,7 +112,7 @@ TEST_F(PlayerProgressHelperTest, AFileWrittenByAnotherProgramIsRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        writeSave(Encryptor::EncryptBase64(c.json) + "\n");
+        writeSave(c.before + Encryptor::EncryptBase64(c.json) + "\n");
         engine::LogCapture log;
         const PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
         EXPECT_TRUE(log.errorLines().empty());
@@ -136,7 +146,7 @@ TEST_F(PlayerProgressHelperTest, AnUnreadableFileIsKeptAsideAndAFreshRecordStart
         {"not Base64", "{\"Points\": 3}", "not Base64"},
         {"Base64 of text", Encryptor::EncryptBase64("hello"), "not JSON"},
         {"Base64 of an array", Encryptor::EncryptBase64("[1, 2]"), "not a JSON object"},
-        {"member missing", with(R"("Level":0,)", ""), "member \"Level\": missing"},
+        {"too long", std::string(5u << 20, 'A'), "larger than 4194304 bytes"},
         {"text for a number", with(R"("Points":1)", R"("Points":"1")"),
          "member \"Points\": expected an integer"},
         {"fraction for an integer", with(R"("Points":1)", R"("Points":1.5)"),
@@ -162,6 +172,67 @@ TEST_F(PlayerProgressHelperTest, AnUnreadableFileIsKeptAsideAndAFreshRecordStart
         EXPECT_NE(log.errorLines()[0].find(std::string("(") + c.why + ")"), std::string::npos)
             << log.errorLines()[0];
         EXPECT_NE(log.errorLines()[0].find("krelpp.corrupt"), std::string::npos);
+    }
+}
+
+TEST_F(PlayerProgressHelperTest, ARecordLackingAMemberKeepsEveryMemberItHas) {
+    const PlayerProgress full{.Winned = true,
+                              .Points = 5,
+                              .BestPoints = 9,
+                              .Level = 1,
+                              .tutorialLevel = 2,
+                              .SaveExists = true,
+                              .Grid = {column({1, 2}), column({4, 3})},
+                              .appQuitTime = 7.5};
+    ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(full));
+    const nlohmann::json written = nlohmann::json::parse(savedJson());
+    const auto defaults = storedFields(PlayerProgress());
+    for (const auto& [member, value] : written.items()) {
+        SCOPED_TRACE(member);
+        nlohmann::json json = written;
+        json.erase(member);
+        writeSave(Encryptor::EncryptBase64(json.dump()));
+        engine::LogCapture log;
+        const PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
+        // The missing member takes its default; all others are as written.
+        PlayerProgress expected = full;
+        const std::map<std::string, std::function<void()>> setDefault = {
+            {"Winned", [&] { expected.Winned = std::get<0>(defaults); }},
+            {"Points", [&] { expected.Points = std::get<1>(defaults); }},
+            {"BestPoints", [&] { expected.BestPoints = std::get<2>(defaults); }},
+            {"Level", [&] { expected.Level = std::get<3>(defaults); }},
+            {"tutorialLevel", [&] { expected.tutorialLevel = std::get<4>(defaults); }},
+            {"SaveExists", [&] { expected.SaveExists = std::get<5>(defaults); }},
+            {"Grid", [&] { expected.Grid.clear(); }},
+            {"appQuitTime", [&] { expected.appQuitTime = std::get<7>(defaults); }},
+        };
+        ASSERT_EQ(setDefault.count(member), 1u) << "a member the record does not know";
+        setDefault.at(member)();
+        EXPECT_EQ(storedFields(read), storedFields(expected));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "krelpp.corrupt"));
+        ASSERT_EQ(log.errorLines().size(), 1u);
+        EXPECT_NE(log.errorLines()[0].find("lacks " + member), std::string::npos)
+            << log.errorLines()[0];
+    }
+}
+
+TEST_F(PlayerProgressHelperTest, AQuitTimeBeyondTheClockIsReadAsNoneAndTheRestStands) {
+    for (const double minutes : {1.0e300, -1.0, 5.26e9 /* after year 9999 */}) {
+        SCOPED_TRACE(minutes);
+        PlayerProgress stored;
+        stored.Points = 4;
+        stored.BestPoints = 6;
+        stored.tutorialLevel = 5;
+        stored.appQuitTime = minutes;
+        ASSERT_TRUE(PlayerProgressHelper::SavePlayerProgress(stored));
+        engine::LogCapture log;
+        PlayerProgress read = PlayerProgressHelper::ReadPlayerProgress();
+        read.FillData();
+        stored.appQuitTime = 0.0;
+        EXPECT_EQ(storedFields(read), storedFields(stored));
+        EXPECT_EQ(read.appQuitDateTime, PlayerProgress::ZeroDateTime());
+        ASSERT_EQ(log.errorLines().size(), 1u);
+        EXPECT_NE(log.errorLines()[0].find("appQuitTime"), std::string::npos);
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(Krel_SafeAreaPanelTest, AnchorsCoverTheSafeAreaWhenThePanelStarts) {
+TEST(Krel_SafeAreaPanelTest, AnchorsCoverTheSafeAreaFromTheFirstFrameOn) {
     struct Case {
         const char* name;
         glm::ivec2 screen;
@@ -57,11 +57,13 @@ TEST(Krel_SafeAreaPanelTest, AnchorsCoverTheSafeAreaWhenThePanelStarts) {
         EXPECT_NEAR(onScreen.y, c.safeArea.y, 1e-3);
         EXPECT_NEAR(onScreen.height, c.safeArea.height, 1e-3);
 
-        // Later changes of the screen do not move the panel.
+        // A turned or resized screen moves the panel on the next frame.
+        platform.setScreenSize({c.screen.y, c.screen.x});
         platform.setSafeArea(
-            {0, 0, static_cast<float>(c.screen.x), static_cast<float>(c.screen.y)});
+            {0, 0, static_cast<float>(c.screen.y), static_cast<float>(c.screen.x)});
         scene.frame(1.0f / 60);
-        EXPECT_FLOAT_EQ(rect->anchorMin().y, c.anchorMin.y);
+        EXPECT_EQ(rect->anchorMin(), glm::vec2(0.0f));
+        EXPECT_EQ(rect->anchorMax(), glm::vec2(1.0f));
     }
 }
 

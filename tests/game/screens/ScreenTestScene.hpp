@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/config/Configuration.hpp"
 #include "game/config/GUIConfiguration.hpp"
 #include "game/flow/Message.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -20,7 +20,8 @@
 
 // A scene with a screen manager and screen templates of its own, for the screen lifecycle
 // without the rest of the game. Every template records its four events in `events`, tagged
-// with the template's name, and "LockInput" broadcasts land in `locks`.
+// with the template's name, and "LockInput" broadcasts land in `locks`. While it lives, its
+// scene's context is current.
 class ScreenTestScene {
 public:
     static constexpr float Step = 1.0f / 60.0f;
@@ -36,7 +37,6 @@ public:
                     locks.push_back(std::get<bool>(args[0]));
             });
     }
-    ~ScreenTestScene() { Configuration::ClearCaches(); }
 
     // Registers a template with a canvas, a canvas group, a full-screen image and a GUIScreen
     // of the type, and lists it in the configuration.
@@ -74,6 +74,9 @@ public:
 
     GUIConfiguration config;
     engine::Scene scene;
+    // The test's code runs in the scene's context, as the scene's own code does: the
+    // configuration and the templates it sets are the scene's.
+    engine::Context::Scope inScene{scene.context()};
     engine::Container container;
     GUIManager* manager = nullptr;
     std::vector<std::string> events;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace engine {
+class Scene;
+class TextMesh;
+} // namespace engine
+
+// A short word over the board that rises from where it appears and fades out, then removes
+// itself: the points of a merge step ("+2"), or what a rejected chain lacked ("needs 3").
+class RisingLabel : public engine::Component {
+public:
+    static constexpr float Lifetime = 0.8f;
+    // How far it rises over its life, in world units (cells).
+    static constexpr float Rise = 0.9f;
+    // In front of the raised tiles and the chain line.
+    static constexpr float Depth = -1.2f;
+
+    // A new label at the world point (x, y), in the colour, in front of the board.
+    static RisingLabel& Spawn(engine::Scene& scene, glm::vec2 at, const std::string& text,
+                              const glm::vec4& colour);
+
+    [[nodiscard]] const engine::TextMesh& Text() const { return *m_text; }
+
+protected:
+    void onUpdate() override;
+
+private:
+    engine::TextMesh* m_text = nullptr;
+    glm::vec3 m_start{0.0f};
+    glm::vec4 m_colour{1.0f};
+    float m_age = 0.0f;
+};

@@ -1,0 +1,56 @@
+#include "game/screens/ScreenFit.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Canvas.hpp"
+
+#include <algorithm>
+
+namespace {
+
+engine::Rect inset(const engine::ScreenRect& r, float by) {
+    return {r.x + by, r.y + by, std::max(0.0f, r.width - 2.0f * by),
+            std::max(0.0f, r.height - 2.0f * by)};
+}
+
+// The header's size in pixels, never more than the content it is cut from leaves for a board.
+glm::vec2 headerSize(const ScreenFit& fit, ScreenFit::Header header) {
+    const glm::vec2 content = fit.content.size();
+    if (fit.landscape) {
+        const float width =
+            header == ScreenFit::Header::Bar ? ScreenFit::BarCard.x : ScreenFit::TutorialColumn;
+        const float height =
+            header == ScreenFit::Header::Bar ? ScreenFit::BarCard.y : fit.units(content.y);
+        return {std::min(fit.pixels(width), content.x * 0.5f),
+                std::min(fit.pixels(height), content.y)};
+    }
+    const float height =
+        header == ScreenFit::Header::Bar ? ScreenFit::BarHeight : ScreenFit::BubbleHeight;
+    return {content.x, std::min(fit.pixels(height), content.y * 0.5f)};
+}
+
+} // namespace
+
+ScreenFit ScreenFit::compute(glm::vec2 screen, const engine::ScreenRect& safeArea, Header header) {
+    ScreenFit fit;
+    fit.screen = screen;
+    fit.unit = engine::Canvas::scaleFor(screen, ReferenceScreen);
+    fit.margin = MarginShare * std::min(screen.x, screen.y);
+    fit.landscape = screen.x > screen.y;
+    fit.safeArea = {safeArea.x, safeArea.y, safeArea.width, safeArea.height};
+    fit.content = inset(safeArea, fit.margin);
+    const engine::Rect& c = fit.content;
+    const glm::vec2 size = headerSize(fit, header);
+    if (fit.landscape) {
+        fit.header = {c.x, c.yMax() - size.y, size.x, size.y};
+        const float left = c.x + size.x + fit.margin;
+        fit.board = {left, c.y, std::max(0.0f, c.xMax() - left), c.height};
+    } else {
+        fit.header = {c.x, c.yMax() - size.y, size.x, size.y};
+        fit.board = {c.x, c.y, c.width, std::max(0.0f, c.height - size.y - fit.margin)};
+    }
+    return fit;
+}
+
+ScreenFit ScreenFit::of(const engine::Scene& scene, Header header) {
+    return compute(engine::Canvas::screenSize(scene), engine::Canvas::safeArea(scene), header);
+}

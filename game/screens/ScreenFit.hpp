@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/platform/Platform.hpp"
+#include "engine/ui/Rect.hpp"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Scene;
+}
+
+// Where the board, the header and the panels go on the current screen, so that each lies in
+// the safe area with a margin around it and none covers another. Portrait screens put the
+// header in a band over the board; landscape ones (wider than tall) put it in a column to the
+// board's left, so the board keeps the full height. Rects are in screen pixels.
+class ScreenFit {
+public:
+    // What the header holds: the score bar in play, the presenter and her bubble in the
+    // tutorial.
+    enum class Header { Bar, Tutorial };
+
+    // The screens' canvases measure this reference (portrait; turned in landscape).
+    static constexpr glm::vec2 ReferenceScreen{540.0f, 960.0f};
+    // The margin kept from the safe area's edges and between neighbours, as a share of the
+    // screen's short side.
+    static constexpr float MarginShare = 0.045f;
+
+    // The bar's band in portrait, its card in landscape, in canvas units. The bar leaves room
+    // at its right (portrait) or bottom (landscape) for one small button.
+    static constexpr float BarHeight = 112.0f;
+    static constexpr glm::vec2 BarCard{260.0f, 260.0f};
+    static constexpr float ButtonSlot = 64.0f;
+    // The tutorial's presenter (her height) and the bubble beside her, in canvas units.
+    static constexpr float PresenterHeight = 150.0f;
+    static constexpr float BubbleHeight = 240.0f;
+    static constexpr float TutorialColumn = 420.0f;
+
+    [[nodiscard]] static ScreenFit compute(glm::vec2 screen, const engine::ScreenRect& safeArea,
+                                           Header header);
+    // The fit of the scene's current screen.
+    [[nodiscard]] static ScreenFit of(const engine::Scene& scene, Header header);
+
+    [[nodiscard]] float units(float pixels) const { return pixels / unit; }
+    [[nodiscard]] float pixels(float units) const { return units * unit; }
+
+    glm::vec2 screen{0.0f};
+    float unit = 1.0f;   // pixels per canvas unit
+    float margin = 0.0f; // pixels
+    bool landscape = false;
+    engine::Rect safeArea;
+    engine::Rect content; // the safe area less the margin
+    engine::Rect header;
+    engine::Rect board; // the board is centred in this and as large as it fits
+
+    bool operator==(const ScreenFit&) const = default;
+};

@@ -1,0 +1,73 @@
+#include "game/chain/RisingLabel.hpp"
+
+#include "game/config/AssetsConfiguration.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/render/TextMesh.hpp"
+
+#include "tests/game/GameFixture.hpp"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class RisingLabelTest : public GameFixture {
+protected:
+    // The labels over the board now, oldest first.
+    [[nodiscard]] std::vector<const RisingLabel*> labels() const {
+        std::vector<const RisingLabel*> out;
+        for (std::size_t i = 0; i < scene().rootCount(); ++i)
+            if (const auto* label = scene().root(i).getComponent<RisingLabel>())
+                out.push_back(label);
+        return out;
+    }
+    [[nodiscard]] std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const RisingLabel* label : labels())
+            out.push_back(label->Text().text());
+        return out;
+    }
+    // A chain of `length` tiles of `value` along the bottom row of a board with no other move.
+    void chainOf(int value, int length) {
+        settle();
+        Rows rows = quietBoard(11);
+        std::vector<glm::ivec2> cells;
+        for (int x = 0; x < length; ++x) {
+            put(rows, {x, 0}, value);
+            cells.push_back({x, 0});
+        }
+        setBoard(rows);
+        drag(cells);
+    }
+    [[nodiscard]] static glm::vec3 colourOf(int value) {
+        return glm::vec3(AssetsConfiguration::Instance()->GetApropirateColor(value).color);
+    }
+};
+
+// Each merge step that scores shows its points, rising over the tile in its colour; the labels
+// rise, fade and go.
+TEST_F(RisingLabelTest, MergeStepsShowTheirPointsAndGo) {
+    chainOf(4, 4);
+    advance(0.4); // three steps of 0.12 s
+    EXPECT_EQ(texts(), (std::vector<std::string>{"+1", "+2"}));
+    const RisingLabel& first = *labels().front();
+    EXPECT_EQ(glm::vec3(first.Text().color()), colourOf(4));
+    const float rise = first.transform().position().y;
+    const float alpha = first.Text().color().a;
+    advance(0.5);
+    EXPECT_GT(first.transform().position().y, rise);
+    EXPECT_LT(first.Text().color().a, alpha);
+    advance(0.5);
+    EXPECT_TRUE(labels().empty());
+}
+
+TEST_F(RisingLabelTest, ARejectedChainShowsTheLengthItsValueNeeds) {
+    chainOf(3, 2);
+    frames(2);
+    ASSERT_EQ(texts(), std::vector<std::string>{"needs 3"});
+    EXPECT_EQ(glm::vec3(labels().front()->Text().color()), colourOf(3));
+    settle();
+}
+
+} // namespace
