@@ -15,10 +15,12 @@ public:
     using GameFixture::drag;
     using GameFixture::frames;
     using GameFixture::grid;
+    using GameFixture::press;
     using GameFixture::put;
     using GameFixture::quietBoard;
     using GameFixture::Rows;
     using GameFixture::scene;
+    using GameFixture::screenPoint;
     using GameFixture::setBoard;
     using GameFixture::settle;
     using GameFixture::startGame;

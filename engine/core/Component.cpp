@@ -81,4 +81,12 @@ void Component::runDestroy() {
     onDestroy();
 }
 
+void Component::setUpdating(bool on) {
+    if (m_updates == on)
+        return;
+    m_updates = on;
+    if (m_object)
+        scene().m_updatersChanged = true;
+}
+
 } // namespace engine

@@ -50,11 +50,16 @@ protected:
     virtual void inject(const Container&) {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
+    // Not overridden: the scene stops calling it after the first frame.
+    virtual void onUpdate() { setUpdating(false); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onPause(bool) {}
     virtual void onQuit() {}
+
+    // A component with nothing to do each frame for now (an empty particle system) switches
+    // its onUpdate off, and on again when it has work.
+    void setUpdating(bool on);
 
 private:
     friend class SceneObject;
@@ -68,7 +73,10 @@ private:
     // Calls onEnable/onDisable when the effective state changes.
     void refreshEnabled();
     void runStart();
-    void runUpdate() { onUpdate(); }
+    void runUpdate() {
+        if (m_updates)
+            onUpdate();
+    }
     void runDestroy();
 
     SceneObject* m_object = nullptr;
@@ -77,6 +85,7 @@ private:
     bool m_effectiveEnabled = false;
     bool m_started = false;
     bool m_pendingDestroy = false;
+    bool m_updates = true;
     Stage m_stage = Stage::Built;
 };
 

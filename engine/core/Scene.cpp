@@ -89,6 +89,7 @@ void Scene::onComponentAttached(Component& c) {
     static std::uint64_t nextId = 1;
     c.m_id = nextId++;
     m_components.push_back(&c);
+    m_updatersChanged = true;
     if (m_batchDepth > 0) {
         m_batch.push_back(&c);
         return;
@@ -194,6 +195,8 @@ void Scene::teardown(Component& component) {
     for (auto& c : m_pendingStart)
         if (c == &component)
             c = nullptr;
+    std::replace(m_updaters.begin(), m_updaters.end(), &component,
+                 static_cast<Component*>(nullptr));
     for (auto& c : m_deferredComponents)
         if (c == &component)
             c = nullptr;
@@ -221,8 +224,16 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
-    for (std::size_t i = 0, n = m_components.size(); i < n; ++i) {
-        Component* c = m_components[i];
+    if (m_updatersChanged) {
+        m_updaters.clear();
+        for (Component* c : m_components)
+            if (c && c->m_updates)
+                m_updaters.push_back(c);
+        m_updatersChanged = false;
+    }
+    // Components made during the pass wait for the next frame, as they are not in the list.
+    for (std::size_t i = 0, n = m_updaters.size(); i < n; ++i) {
+        Component* c = m_updaters[i];
         if (c && c->m_started && c->m_effectiveEnabled)
             c->runUpdate();
     }
@@ -260,6 +271,7 @@ void Scene::processDeferred() {
 
 void Scene::frame(float unscaledDelta) {
     Context::Scope scope(m_context);
+    m_frameRequestedIn = kNoFrameRequested;
     m_time.advance(unscaledDelta);
     m_input->update();
     runFixedSteps();
@@ -272,6 +284,14 @@ void Scene::frame(float unscaledDelta) {
         std::erase(m_components, nullptr);
         m_compactNeeded = false;
     }
+}
+
+double Scene::secondsUntilNextFrame() const {
+    if (!m_pendingStart.empty() || !m_deferredObjects.empty() || !m_deferredComponents.empty() ||
+        m_physics->moving())
+        return 0.0;
+    const double timers = std::min(m_routines.secondsUntilDue(), m_tweens->secondsUntilDue(m_time));
+    return m_frameRequestedIn < timers ? m_frameRequestedIn : timers;
 }
 
 void Scene::pause(bool paused) {

@@ -7,6 +7,7 @@
 #include "engine/time/Time.hpp"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -86,6 +87,18 @@ public:
     [[nodiscard]] std::vector<T*> findComponents(bool includeInactive = false) const;
 
     void frame(float unscaledDelta);
+    // Seconds of unscaled time until the scene next needs a frame when no input arrives: 0
+    // while anything moves (a tween, a routine waiting for a frame, a body, a component that
+    // asked for one), else the time to the next timer (a routine's wait, a delayed call), or
+    // infinity when only input can change anything. Asked after a frame.
+    [[nodiscard]] double secondsUntilNextFrame() const;
+    // Called during a frame by a component whose picture keeps changing (an animation that
+    // plays, particles in flight): the next frame is needed at once.
+    void requestFrame() { requestFrameIn(0.0); }
+    // The same for a picture that next changes after this many seconds of unscaled time.
+    void requestFrameIn(double seconds) {
+        m_frameRequestedIn = seconds < m_frameRequestedIn ? seconds : m_frameRequestedIn;
+    }
     void pause(bool paused);
     void quit();
     [[nodiscard]] bool quitting() const { return m_quitting; }
@@ -93,6 +106,8 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+
+    static constexpr double kNoFrameRequested = std::numeric_limits<double>::infinity();
 
     void onComponentAttached(Component& c);
     void flush(std::vector<Component*>& batch, const std::function<void()>& afterCreate,
@@ -127,6 +142,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::unordered_map<std::uint64_t, SceneObject*> m_live;
     std::vector<Component*> m_components;
+    // The components whose onUpdate runs, in m_components' order; rebuilt when that changes.
+    std::vector<Component*> m_updaters;
+    bool m_updatersChanged = true;
     std::vector<Component*> m_pendingStart;
     std::vector<std::uint64_t> m_deferredObjects;
     std::vector<Component*> m_deferredComponents;
@@ -135,6 +153,7 @@ private:
     double m_fixedAccumulator = 0.0;
     bool m_quitting = false;
     bool m_compactNeeded = false;
+    double m_frameRequestedIn = kNoFrameRequested;
 };
 
 template <class F> void Scene::forEachComponent(F&& f) const {

@@ -69,6 +69,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class Component;
+    friend class TweenManager;
 
     Component& attach(std::unique_ptr<Component> component);
     void reparent(SceneObject* newParent);
@@ -84,6 +85,8 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_pendingDestroy = false;
+    // Running tweens and delayed calls bound to this object, kept by the scene's tweens.
+    std::uint32_t m_tweenCount = 0;
     SceneObject* m_parent = nullptr;
     Transform m_transform;
     std::vector<std::unique_ptr<SceneObject>> m_children;

@@ -33,11 +33,12 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
     m_owner->reparent(parent ? &parent->object() : nullptr);
+    m_dirty = true;
     if (!keepWorld)
         return;
     setPositionAndRotation(worldPos, worldRot);
     const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
-    m_localScale = worldScale / parentScale;
+    setLocalScale(worldScale / parentScale);
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {
@@ -52,12 +53,12 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
-    m_localRotation = eulerToQuat(degrees);
+    setLocalRotation(eulerToQuat(degrees));
 }
 
 glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->transformPoint(m_localPosition) : m_localPosition;
+    // The cached world matrix carries it; a still object pays no multiplication.
+    return parent() ? glm::vec3(localToWorld()[3]) : m_localPosition;
 }
 
 glm::quat Transform::rotation() const {
@@ -76,12 +77,12 @@ glm::vec3 Transform::eulerAngles() const {
 
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parent();
-    m_localPosition = p ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(const glm::quat& world) {
     const Transform* p = parent();
-    m_localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : world;
+    setLocalRotation(p ? glm::normalize(glm::inverse(p->rotation()) * world) : world);
 }
 
 void Transform::setEulerAngles(const glm::vec3& degrees) {
@@ -99,13 +100,27 @@ glm::mat4 Transform::localMatrix() const {
     return glm::scale(m, m_localScale);
 }
 
-glm::mat4 Transform::localToWorld() const {
+const glm::mat4& Transform::localToWorld() const {
     const Transform* p = parent();
-    return p ? p->localToWorld() * localMatrix() : localMatrix();
+    const glm::mat4* above = p ? &p->localToWorld() : nullptr;
+    const std::uint64_t parentVersion = p ? p->m_version : 0;
+    if (m_dirty || p != m_builtParent || parentVersion != m_parentVersion) {
+        m_world = above ? *above * localMatrix() : localMatrix();
+        m_builtParent = p;
+        m_parentVersion = parentVersion;
+        m_dirty = false;
+        ++m_version;
+    }
+    return m_world;
 }
 
-glm::mat4 Transform::worldToLocal() const {
-    return glm::inverse(localToWorld());
+const glm::mat4& Transform::worldToLocal() const {
+    const glm::mat4& world = localToWorld();
+    if (m_inverseVersion != m_version) {
+        m_inverse = glm::inverse(world);
+        m_inverseVersion = m_version;
+    }
+    return m_inverse;
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -10,8 +11,10 @@ namespace engine {
 class SceneObject;
 
 // Placement of a scene object: local position, rotation and scale relative to its parent.
-// World values are derived on demand through the parent chain. The hierarchy itself (who owns
-// whom) lives in SceneObject; Transform only exposes it in placement terms.
+// World values are derived on demand through the parent chain; the local-to-world matrix and
+// its inverse are cached and rebuilt only after this transform or one above it changed. The
+// hierarchy itself (who owns whom) lives in SceneObject; Transform only exposes it in placement
+// terms.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : m_owner(&owner) {}
@@ -30,9 +33,18 @@ public:
     [[nodiscard]] const glm::vec3& localPosition() const { return m_localPosition; }
     [[nodiscard]] const glm::quat& localRotation() const { return m_localRotation; }
     [[nodiscard]] const glm::vec3& localScale() const { return m_localScale; }
-    void setLocalPosition(const glm::vec3& p) { m_localPosition = p; }
-    void setLocalRotation(const glm::quat& r) { m_localRotation = r; }
-    void setLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void setLocalPosition(const glm::vec3& p) {
+        m_localPosition = p;
+        m_dirty = true;
+    }
+    void setLocalRotation(const glm::quat& r) {
+        m_localRotation = r;
+        m_dirty = true;
+    }
+    void setLocalScale(const glm::vec3& s) {
+        m_localScale = s;
+        m_dirty = true;
+    }
     [[nodiscard]] glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -47,8 +59,8 @@ public:
     void translate(const glm::vec3& worldOffset) { setPosition(position() + worldOffset); }
 
     [[nodiscard]] glm::mat4 localMatrix() const;
-    [[nodiscard]] glm::mat4 localToWorld() const;
-    [[nodiscard]] glm::mat4 worldToLocal() const;
+    [[nodiscard]] const glm::mat4& localToWorld() const;
+    [[nodiscard]] const glm::mat4& worldToLocal() const;
     [[nodiscard]] glm::vec3 transformPoint(const glm::vec3& local) const;
     [[nodiscard]] glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
 
@@ -57,6 +69,16 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+
+    // The cache: m_world was built from the local values (unless m_dirty) and from the
+    // parent's matrix at version m_parentVersion; every rebuild bumps m_version.
+    mutable glm::mat4 m_world{1.0f};
+    mutable glm::mat4 m_inverse{1.0f};
+    mutable const Transform* m_builtParent = nullptr;
+    mutable std::uint64_t m_version = 0;
+    mutable std::uint64_t m_parentVersion = 0;
+    mutable std::uint64_t m_inverseVersion = 0;
+    mutable bool m_dirty = true;
 };
 
 } // namespace engine

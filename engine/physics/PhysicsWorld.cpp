@@ -5,6 +5,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/RigidBody.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -12,6 +13,11 @@ namespace engine {
 void PhysicsWorld::step(float dt) {
     for (RigidBody* body : m_bodies)
         body->integrate(dt, m_gravity);
+}
+
+bool PhysicsWorld::moving() const {
+    return std::any_of(m_bodies.begin(), m_bodies.end(),
+                       [](const RigidBody* body) { return !body->isKinematic; });
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance,

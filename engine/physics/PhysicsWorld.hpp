@@ -25,6 +25,8 @@ public:
 
     // Moves every non-kinematic body by one step of dt seconds.
     void step(float dt);
+    // True while a non-kinematic body is signed in: the fixed steps move something.
+    [[nodiscard]] bool moving() const;
 
     // The nearest collider that the ray enters within maxDistance, among those whose object's
     // layer is in layerMask.

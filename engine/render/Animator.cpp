@@ -5,11 +5,20 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
+
+namespace {
+constexpr float kStepSlack = 1e-3f;
+} // namespace
 
 void Animator::setController(AnimatorController controller) {
     m_controller = std::move(controller);
+    m_clip = m_controller->clip(getInteger(m_controller->parameter()));
     m_stateTime = 0.0f;
+    setUpdating(true);
     m_blendFrom = m_pose;
     evaluate();
 }
@@ -24,6 +33,8 @@ void Animator::setInteger(const std::string& name, int value) {
     m_integers[name] = value;
     if (!m_controller || name != m_controller->parameter() || old == value)
         return;
+    m_clip = m_controller->clip(value);
+    setUpdating(true);
     m_blendFrom = m_pose;
     m_stateTime = 0.0f;
     evaluate();
@@ -40,8 +51,40 @@ glm::mat4 Animator::offsetMatrix() const {
 }
 
 void Animator::onUpdate() {
+    // A held pose needs no updates until the state changes.
+    if (!playing()) {
+        setUpdating(false);
+        return;
+    }
     m_stateTime += scene().time().deltaTime;
     evaluate();
+    if (playing())
+        scene().requestFrameIn(secondsToNextPose());
+}
+
+float Animator::sampledTime() const {
+    const float rate = m_clip ? m_clip->sampleRate : 0.0f;
+    // A little slack, so that the frame woken for a step always lands on it.
+    return rate > 0.0f ? std::floor(m_stateTime * rate + kStepSlack) / rate : m_stateTime;
+}
+
+double Animator::secondsToNextPose() const {
+    const float rate = m_clip ? m_clip->sampleRate : 0.0f;
+    if (rate <= 0.0f || m_stateTime < m_controller->blendTime())
+        return 0.0;
+    const float timeScale = scene().time().timeScale;
+    if (timeScale <= 0.0f)
+        return std::numeric_limits<double>::infinity();
+    const double next = (std::floor(m_stateTime * rate + kStepSlack) + 1.0) / rate;
+    return (next - m_stateTime) / timeScale;
+}
+
+bool Animator::playing() const {
+    if (!m_controller)
+        return false;
+    // A clip that has played to its end holds its pose, and so does a finished blend.
+    return m_stateTime < m_controller->blendTime() ||
+           (m_clip && (m_clip->loop || m_stateTime < m_clip->length));
 }
 
 void Animator::evaluate() {
@@ -49,8 +92,7 @@ void Animator::evaluate() {
         m_pose = {};
         return;
     }
-    const AnimationClip* clip = m_controller->clip(getInteger(m_controller->parameter()));
-    const Pose target = clip ? clip->evaluate(m_stateTime) : Pose{};
+    const Pose target = m_clip ? m_clip->evaluate(sampledTime()) : Pose{};
     const float blend = m_controller->blendTime();
     m_pose = blend > 0.0f && m_stateTime < blend
                  ? Pose::lerp(m_blendFrom, target, m_stateTime / blend)

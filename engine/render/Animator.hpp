@@ -29,14 +29,20 @@ public:
     // The pose as a matrix, applied after the object's local matrix.
     [[nodiscard]] glm::mat4 offsetMatrix() const;
     [[nodiscard]] float stateTime() const { return m_stateTime; }
+    // True while the pose changes with time: a looping clip, one not yet at its end, a blend.
+    [[nodiscard]] bool playing() const;
 
 protected:
     void onUpdate() override;
 
 private:
     void evaluate();
+    // The state time the clip is evaluated at: stepped at the clip's sample rate.
+    [[nodiscard]] float sampledTime() const;
+    [[nodiscard]] double secondsToNextPose() const;
 
     std::optional<AnimatorController> m_controller;
+    const AnimationClip* m_clip = nullptr; // the current state's, in m_controller
     std::map<std::string, int, std::less<>> m_integers;
     Pose m_pose;
     Pose m_blendFrom;

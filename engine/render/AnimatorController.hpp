@@ -14,6 +14,10 @@ struct AnimationClip {
     std::function<Pose(float)> pose;
     float length = 1.0f;
     bool loop = true;
+    // Poses per second of game time for decorative motion that looks smooth at a lower rate
+    // than the display's (a sway, a pulse): the screen is drawn again only when the pose
+    // steps. 0 follows every frame.
+    float sampleRate = 0.0f;
 
     [[nodiscard]] Pose evaluate(float seconds) const;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/FrameLoop.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/ChangedArea.hpp"
 #include "engine/render/RenderBackend.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/time/Clock.hpp"
@@ -16,16 +17,32 @@ FrameLoop::FrameLoop(Scene& scene, Clock& clock, const SceneRenderer& renderer,
 bool FrameLoop::step(glm::ivec2 screen) {
     m_scene->frame(m_clock->tick());
     ++m_framesRun;
+    if (idleFor() > 0.0)
+        m_clock->mayIdle();
+    return draw(screen);
+}
+
+bool FrameLoop::draw(glm::ivec2 screen) {
     if (screen.x <= 0 || screen.y <= 0)
         return false;
     m_renderer->build(*m_scene, screen, m_next);
     if (!m_mustDraw && m_next == m_drawn)
         return false;
-    m_backend->draw(m_next);
+    // After a full picture, only what changed since is drawn again.
+    const std::optional<PixelRect> area =
+        m_mustDraw ? std::nullopt : ChangedArea::between(m_next, m_drawn);
+    if (area)
+        m_backend->drawChanged(m_next, *area);
+    else
+        m_backend->draw(m_next);
     std::swap(m_next, m_drawn);
     m_mustDraw = false;
     ++m_framesDrawn;
     return true;
+}
+
+double FrameLoop::idleFor() const {
+    return m_scene->secondsUntilNextFrame();
 }
 
 } // namespace engine

@@ -26,12 +26,19 @@ public:
     bool step(glm::ivec2 screen);
     // The next step draws even if nothing changed (the window was uncovered or resized).
     void invalidate() { m_mustDraw = true; }
+    // Seconds of real time after the last step until the next one is needed when no input
+    // arrives: 0 while anything moves, else the time to the scene's next timer, infinity when
+    // only input can change the picture. A desktop loop sleeps that long in its event queue; a
+    // browser skips its frame callbacks until then.
+    [[nodiscard]] double idleFor() const;
 
     [[nodiscard]] const RenderQueue& lastDrawn() const { return m_drawn; }
     [[nodiscard]] std::int64_t framesRun() const { return m_framesRun; }
     [[nodiscard]] std::int64_t framesDrawn() const { return m_framesDrawn; }
 
 private:
+    bool draw(glm::ivec2 screen);
+
     Scene* m_scene;
     Clock* m_clock;
     const SceneRenderer* m_renderer;

@@ -24,6 +24,7 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::play() {
+    setUpdating(true);
     m_emitting = true;
     m_emitTime = 0.0f;
     m_rateCarry = 0.0f;
@@ -55,6 +56,12 @@ void ParticleSystem::spawn(int count) {
 }
 
 void ParticleSystem::onUpdate() {
+    // An empty system is not updated until it plays again, and lets the loop sleep.
+    if (!isPlaying()) {
+        setUpdating(false);
+        return;
+    }
+    scene().requestFrame();
     const float dt = scene().time().deltaTime;
     for (Particle& p : m_particles) {
         p.age += dt;

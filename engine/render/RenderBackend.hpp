@@ -3,6 +3,7 @@
 namespace engine {
 
 class RenderQueue;
+struct PixelRect;
 
 // Draws a frame's draw lists. The GL backend draws them in a window; the null backend only
 // counts, so everything above it runs without a display.
@@ -10,6 +11,12 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void draw(const RenderQueue& queue) = 0;
+    // The next frame after the one drawn last, differing from it only inside `area`: a backend
+    // that keeps the last picture redraws that part alone. The default draws everything.
+    virtual void drawChanged(const RenderQueue& queue, const PixelRect& area) {
+        (void)area;
+        draw(queue);
+    }
     // Draw calls issued by the last draw().
     [[nodiscard]] virtual int drawCalls() const = 0;
 };

@@ -124,6 +124,8 @@ public:
     [[nodiscard]] const VertexBatch& world() const { return m_world; }
     [[nodiscard]] const VertexBatch& overlay() const { return m_overlay; }
     [[nodiscard]] int drawCallCount() const;
+    // The font atlas' version when the frame was finished: a new one changes every text.
+    [[nodiscard]] std::uint64_t fontVersion() const { return m_fontVersion; }
     // Same picture: a frame equal to the last one drawn needs no redraw.
     [[nodiscard]] bool operator==(const RenderQueue& other) const;
 

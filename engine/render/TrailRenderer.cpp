@@ -8,19 +8,35 @@
 namespace engine {
 
 void TrailRenderer::onEnable() {
+    clear();
+}
+
+void TrailRenderer::clear() {
     m_points.clear();
+    m_restart = true;
 }
 
 void TrailRenderer::onUpdate() {
     if (!m_emitting && m_points.empty())
         return;
+    const glm::vec3 here = transform().position();
+    if (std::exchange(m_restart, false))
+        m_lastTaken = here;
+    const bool moved = glm::distance(m_lastTaken, here) >= m_minVertexDistance;
+    // A still object whose ribbon has run out has nothing to do, and lets the loop sleep.
+    if (m_points.empty() && !(m_emitting && moved))
+        return;
     m_now = scene().time().time;
     std::erase_if(m_points, [&](const Point& p) { return m_now - p.born >= m_time; });
-    if (!m_emitting)
-        return;
-    const glm::vec3 here = transform().position();
-    if (m_points.empty() || glm::distance(m_points.back().position, here) >= m_minVertexDistance)
+    if (m_emitting && moved) {
+        // A ribbon that starts again starts where the object stood still.
+        if (m_points.empty())
+            m_points.push_back({m_lastTaken, m_now});
         m_points.push_back({here, m_now});
+        m_lastTaken = here;
+    }
+    if (!m_points.empty())
+        scene().requestFrame();
 }
 
 void TrailRenderer::emit(RenderQueue& queue, const glm::mat4& world) const {

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] bool emitting() const { return m_emitting; }
     void setEmitting(bool emitting) { m_emitting = emitting; }
     // Forgets every point (a tile that jumps to a new place leaves no streak).
-    void clear() { m_points.clear(); }
+    void clear();
     [[nodiscard]] int pointCount() const { return static_cast<int>(m_points.size()); }
 
 protected:
@@ -39,6 +39,8 @@ private:
     };
 
     std::vector<Point> m_points;
+    glm::vec3 m_lastTaken{0.0f}; // where the newest point was taken, kept after it expires
+    bool m_restart = true;       // the next update takes the object's place as the start
     double m_now = 0.0;
     float m_time = 0.25f;
     float m_width = 0.2f;

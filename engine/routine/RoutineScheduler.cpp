@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace engine {
 
@@ -110,6 +112,8 @@ bool RoutineScheduler::isExecuting(const Component& owner) const {
 
 void RoutineScheduler::suspend(RoutineRecord& record, const WaitRequest& request) {
     record.wait = request;
+    if (request.kind == WaitKind::Routine)
+        m_routineWaiters.push_back(&record);
     record.waitFrame = m_time->frameCount;
     record.waitFixedStep = m_time->fixedStepCount;
     if (request.kind == WaitKind::Seconds)
@@ -119,6 +123,8 @@ void RoutineScheduler::suspend(RoutineRecord& record, const WaitRequest& request
 }
 
 void RoutineScheduler::resume(RoutineRecord& record) {
+    if (record.wait.kind == WaitKind::Routine)
+        std::erase(m_routineWaiters, &record);
     record.wait = {};
     record.running = true;
     record.handle.resume();
@@ -134,6 +140,8 @@ void RoutineScheduler::finish(RoutineRecord& record) {
         return;
     }
     const std::uint64_t id = record.id;
+    if (record.wait.kind == WaitKind::Routine)
+        std::erase(m_routineWaiters, &record);
     record.handle.destroy();
     record = RoutineRecord{};
     m_free.push_back(&record);
@@ -141,11 +149,16 @@ void RoutineScheduler::finish(RoutineRecord& record) {
 }
 
 void RoutineScheduler::wakeWaitersOf(std::uint64_t id) {
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        RoutineRecord& r = *m_records[i];
-        if (r.id != 0 && !r.killed && !r.running && r.wait.kind == WaitKind::Routine &&
-            r.wait.routine == id)
+    // A resumed waiter leaves the list, and its step may change the list further: look again
+    // from the start after each one.
+    for (std::size_t i = 0; i < m_routineWaiters.size();) {
+        RoutineRecord& r = *m_routineWaiters[i];
+        if (r.id != 0 && !r.killed && !r.running && r.wait.routine == id) {
             resume(r);
+            i = 0;
+        } else {
+            ++i;
+        }
     }
 }
 
@@ -181,6 +194,30 @@ bool RoutineScheduler::due(const RoutineRecord& r) const {
     default:
         return false;
     }
+}
+
+double RoutineScheduler::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& r : m_records) {
+        if (r->id == 0 || r->killed)
+            continue;
+        switch (r->wait.kind) {
+        case WaitKind::NextFrame:
+        case WaitKind::FixedStep:
+            return 0.0;
+        case WaitKind::Seconds:
+            if (m_time->timeScale > 0.0f)
+                soonest = std::min(soonest,
+                                   std::max(0.0, r->resumeAt - m_time->time) / m_time->timeScale);
+            break;
+        case WaitKind::UnscaledSeconds:
+            soonest = std::min(soonest, std::max(0.0, r->resumeAt - m_time->unscaledTime));
+            break;
+        default: // a routine that waits for another one wakes with it
+            break;
+        }
+    }
+    return soonest;
 }
 
 void RoutineScheduler::resumeDue() {

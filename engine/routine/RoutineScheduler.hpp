@@ -42,6 +42,9 @@ public:
     [[nodiscard]] std::size_t runningCount(const Component& owner) const;
     // True while a routine of this component is executing (not merely suspended).
     [[nodiscard]] bool isExecuting(const Component& owner) const;
+    // Seconds of unscaled time until a routine is next due: 0 while one waits for a frame or a
+    // physics step, the time to the nearest timed wait, infinity when none waits on time.
+    [[nodiscard]] double secondsUntilDue() const;
 
     // Frame phases.
     void resumeDue();
@@ -63,6 +66,9 @@ private:
     std::vector<std::unique_ptr<RoutineRecord>> m_records;
     std::vector<RoutineRecord*> m_free;
     std::uint64_t m_nextId = 1;
+    // Routines suspended until another routine ends, in the order they began to wait: an
+    // ending routine looks through these alone.
+    std::vector<RoutineRecord*> m_routineWaiters;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
 
 namespace engine {
 
@@ -11,6 +12,9 @@ public:
     virtual ~Clock() = default;
     // Seconds since the previous call (the first call returns the nominal step).
     virtual float tick() = 0;
+    // The loop may now sleep until the scene needs its next frame: however long the gap to
+    // the next tick, it is game time that passed, not a stall to cut short.
+    virtual void mayIdle() {}
 };
 
 class VirtualClock final : public Clock {
@@ -35,12 +39,15 @@ public:
         }
         const float dt = std::chrono::duration<float>(now - m_last).count();
         m_last = now;
+        const bool idled = std::exchange(m_idled, false);
         // A stall (debugger, dragged window) must not turn into one giant step.
-        return dt > 0.25f ? 0.25f : dt;
+        return dt > 0.25f && !idled ? 0.25f : dt;
     }
+    void mayIdle() override { m_idled = true; }
 
 private:
     bool m_started = false;
+    bool m_idled = false;
     std::chrono::steady_clock::time_point m_last{};
 };
 

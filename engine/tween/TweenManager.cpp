@@ -5,6 +5,7 @@
 #include "engine/tween/AnimationCurve.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,8 +18,8 @@ constexpr double kTimeSlack = 1e-6;
 
 struct TweenManager::Impl {
     struct Entry {
-        std::uint64_t id = 0; // 0 marks a free slot
-        std::uint64_t target = 0;
+        std::uint64_t id = 0;          // 0 marks a free slot
+        SceneObject* target = nullptr; // null for a delayed call that lives with the scene
         std::int64_t createdFrame = 0;
         float duration = 0.0f;
         double elapsed = 0.0;
@@ -31,51 +32,64 @@ struct TweenManager::Impl {
         std::function<void()> onComplete;
     };
 
-    std::vector<std::unique_ptr<Entry>> entries;
+    // Slots keep their addresses and are reused; `order` lists the live ones oldest first, so
+    // the update order is the creation order whatever slot a tween landed in.
+    std::vector<std::unique_ptr<Entry>> slots;
     std::vector<Entry*> free;
+    std::vector<Entry*> order;
+    std::size_t active = 0;
     std::uint64_t nextId = 1;
     int updating = 0;
 
-    Entry& allocate() {
+    Entry& allocate(SceneObject* target, std::int64_t frame) {
         Entry* e = nullptr;
         if (!free.empty()) {
             e = free.back();
             free.pop_back();
         } else {
-            entries.push_back(std::make_unique<Entry>());
-            e = entries.back().get();
+            slots.push_back(std::make_unique<Entry>());
+            e = slots.back().get();
         }
         *e = Entry{};
         e->id = nextId++;
+        e->target = target;
+        e->createdFrame = frame;
+        order.push_back(e);
+        ++active;
+        if (target)
+            ++target->m_tweenCount;
         return *e;
     }
 
-    Entry* find(std::uint64_t id) {
+    // Newest first: options are set on a tween right after it was made.
+    [[nodiscard]] Entry* find(std::uint64_t id) const {
         if (id == 0)
             return nullptr;
-        for (auto& e : entries)
-            if (e->id == id)
-                return e.get();
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            if ((*it)->id == id)
+                return *it;
         return nullptr;
     }
 
-    void release(Entry& e) {
-        e = Entry{};
-        free.push_back(&e);
-    }
-
-    // While an update walks the entries, killed ones are only marked; they are released once
-    // the walk is over.
+    // Killed entries stay in their slots until the next sweep, so a walk over `order` never
+    // sees it change under it; only the counts drop at once.
     void kill(Entry& e) {
+        if (e.killed)
+            return;
         e.killed = true;
-        if (updating == 0)
-            release(e);
+        --active;
+        if (e.target)
+            --e.target->m_tweenCount;
     }
 
     void sweep() {
-        for (auto& e : entries)
-            if (e->id != 0 && e->killed)
-                release(*e);
+        std::erase_if(order, [this](Entry* e) {
+            if (!e->killed)
+                return false;
+            *e = Entry{};
+            free.push_back(e);
+            return true;
+        });
     }
 };
 
@@ -109,21 +123,20 @@ bool TweenRef::isActive() const {
 }
 
 void TweenRef::kill() {
-    if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr)
+    if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr) {
         m_manager->m_impl->kill(*e);
+        if (m_manager->m_impl->updating == 0)
+            m_manager->m_impl->sweep();
+    }
 }
 
-TweenManager::TweenManager(Scene& scene) : m_scene(&scene), m_impl(new Impl) {}
+TweenManager::TweenManager(Scene& scene) : m_scene(&scene), m_impl(std::make_unique<Impl>()) {}
 
-TweenManager::~TweenManager() {
-    delete m_impl;
-}
+TweenManager::~TweenManager() = default;
 
 TweenRef TweenManager::tween(SceneObject& target, float duration,
                              std::function<void(float)> apply) {
-    Impl::Entry& e = m_impl->allocate();
-    e.target = target.id();
-    e.createdFrame = m_scene->time().frameCount;
+    Impl::Entry& e = m_impl->allocate(&target, m_scene->time().frameCount);
     e.duration = duration;
     e.apply = std::move(apply);
     return {this, e.id};
@@ -202,9 +215,7 @@ TweenRef TweenManager::floatTo(SceneObject& target, float from, float to, float 
 
 TweenRef TweenManager::delayedCall(SceneObject* target, float delay, std::function<void()> fn,
                                    bool unscaled) {
-    Impl::Entry& e = m_impl->allocate();
-    e.target = target ? target->id() : 0;
-    e.createdFrame = m_scene->time().frameCount;
+    Impl::Entry& e = m_impl->allocate(target, m_scene->time().frameCount);
     e.duration = delay;
     e.unscaled = unscaled;
     e.isCall = true;
@@ -213,30 +224,46 @@ TweenRef TweenManager::delayedCall(SceneObject* target, float delay, std::functi
 }
 
 void TweenManager::killAll(SceneObject& target) {
-    for (auto& e : m_impl->entries)
-        if (e->id != 0 && e->target == target.id())
+    if (target.m_tweenCount == 0)
+        return;
+    for (Impl::Entry* e : m_impl->order)
+        if (e->target == &target)
             m_impl->kill(*e);
+    if (m_impl->updating == 0)
+        m_impl->sweep();
 }
 
 std::size_t TweenManager::activeCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_impl->entries.begin(), m_impl->entries.end(),
-                      [](const auto& e) { return e->id != 0 && !e->killed; }));
+    return m_impl->active;
 }
 
 std::size_t TweenManager::activeCount(const SceneObject& target) const {
-    return static_cast<std::size_t>(
-        std::count_if(m_impl->entries.begin(), m_impl->entries.end(), [&](const auto& e) {
-            return e->id != 0 && !e->killed && e->target == target.id();
-        }));
+    return target.m_tweenCount;
+}
+
+double TweenManager::secondsUntilDue(const Time& time) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Impl::Entry* e : m_impl->order) {
+        if (e->killed)
+            continue;
+        if (!e->isCall)
+            return 0.0;
+        const double left = std::max(0.0, e->duration - e->elapsed);
+        if (e->unscaled)
+            soonest = std::min(soonest, left);
+        else if (time.timeScale > 0.0f)
+            soonest = std::min(soonest, left / time.timeScale);
+    }
+    return soonest;
 }
 
 void TweenManager::update(const Time& time) {
     ++m_impl->updating;
-    // Index loop: callbacks may start new tweens, which wait for the next frame.
-    for (std::size_t i = 0; i < m_impl->entries.size(); ++i) {
-        Impl::Entry& e = *m_impl->entries[i];
-        if (e.id == 0 || e.killed || e.createdFrame == time.frameCount)
+    // Index loop: callbacks may start new tweens, which are appended and wait for the next
+    // frame.
+    for (std::size_t i = 0; i < m_impl->order.size(); ++i) {
+        Impl::Entry& e = *m_impl->order[i];
+        if (e.killed || e.createdFrame == time.frameCount)
             continue;
         e.elapsed += e.unscaled ? time.unscaledDeltaTime : time.deltaTime;
         const bool done = e.elapsed + kTimeSlack >= e.duration;
@@ -246,9 +273,9 @@ void TweenManager::update(const Time& time) {
         }
         if (!done || e.killed)
             continue;
-        e.killed = true;
+        m_impl->kill(e);
         if (e.onComplete) {
-            // Moved out first: the callback may start tweens that reuse this slot later.
+            // Moved out first: the callback may start tweens, which must not see it.
             auto callback = std::move(e.onComplete);
             callback();
         }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -41,9 +42,10 @@ private:
     std::uint64_t m_id = 0;
 };
 
-// Runs the scene's tweens and delayed calls once per frame, after the routines. A tween is bound
-// to a target object and dies with it. Several tweens on one target run side by side; starting
-// one never stops another.
+// Runs the scene's tweens and delayed calls once per frame, after the routines, oldest first:
+// when two tweens set the same property, the newer one has the last word. A tween is bound to a
+// target object and dies with it. Several tweens on one target run side by side; starting one
+// never stops another.
 class TweenManager {
 public:
     explicit TweenManager(Scene& scene);
@@ -78,6 +80,9 @@ public:
     void killAll(SceneObject& target);
     [[nodiscard]] std::size_t activeCount() const;
     [[nodiscard]] std::size_t activeCount(const SceneObject& target) const;
+    // Seconds of unscaled time until the next update that changes anything: 0 while a tween
+    // runs, the time to the next delayed call, or infinity when nothing is pending.
+    [[nodiscard]] double secondsUntilDue(const Time& time) const;
 
     // Frame phase and destruction hook (called by Scene).
     void update(const Time& time);
@@ -87,7 +92,7 @@ private:
     friend class TweenRef;
     struct Impl;
     Scene* m_scene;
-    Impl* m_impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace engine

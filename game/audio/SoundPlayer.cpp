@@ -84,8 +84,13 @@ void SoundPlayer::Play(Sound sound, int step) {
 }
 
 void SoundPlayer::PlayIn(engine::Scene& scene, Sound sound, int step) {
-    if (SoundPlayer* player = scene.findComponent<SoundPlayer>())
-        player->Play(sound, step);
+    // The player sits on a root object of its own: looking at the roots alone keeps a sound
+    // from searching every tile of a large board.
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        if (SoundPlayer* player = scene.root(i).getComponent<SoundPlayer>()) {
+            player->Play(sound, step);
+            return;
+        }
 }
 
 void SoundPlayer::onEnable() {

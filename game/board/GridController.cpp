@@ -332,6 +332,10 @@ engine::Routine GridController::EndChecks() {
     if (!CheckMovesExists()) {
         // Let the last new tiles land before the lose screen covers them.
         co_await engine::seconds(2.0 * gameplay().NewNumbersFallDownTime);
+        // One result screen at a time: a move that both won and lost shows the lose screen once
+        // the win screen is closed. The move is not over until then, so no press is taken.
+        while (guiManager->IsOpen(GUIScreenType::GameoverWin))
+            co_await engine::nextFrame();
         scene().bus().broadcast(Message::Fail);
         scene().bus().broadcast(Message::SaveProgress);
         co_return;
@@ -344,6 +348,16 @@ engine::Routine GridController::EndChecks() {
 
 const glm::vec3& GridController::RestingPosition(const Number* number) const {
     return m_positions(number->Position.x, number->Position.y);
+}
+
+bool GridController::TilesMoving() const {
+    const engine::TweenManager& tweens = scene().tweens();
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (const Number* tile = m_numbers(x, y);
+                tile && tweens.activeCount(tile->object()) != 0)
+                return true;
+    return false;
 }
 
 bool GridController::CheckMovesExists() {

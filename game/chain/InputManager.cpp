@@ -48,6 +48,8 @@ void InputManager::onEnable() {
 }
 
 void InputManager::onDisable() {
+    if (pressing)
+        EndPressUnresolved();
     inputActions->Disable();
     engine::InputAction& click = inputActions->TouchScreen().Click();
     click.started().removeListener(this);
@@ -58,6 +60,9 @@ void InputManager::onDisable() {
 
 void InputManager::LockInput(bool loock) {
     if (loock) {
+        // The action is disabled without a release, so the press would never end otherwise.
+        if (pressing)
+            EndPressUnresolved();
         inputActions->Disable();
         inputEnabled = false;
     } else {
@@ -66,23 +71,42 @@ void InputManager::LockInput(bool loock) {
     }
 }
 
+bool InputManager::TakesPress() const {
+    // Input can be given back while a move still resolves (a screen that closes); a press then
+    // would join the chain being merged.
+    return inputEnabled && !Resolving();
+}
+
 void InputManager::TouchPressStarted(const Controls::CallbackContext&) {
-    if (!inputEnabled)
+    if (!TakesPress())
         return;
     linePositions.clear();
     lastSelected = nullptr;
 }
 
 void InputManager::TouchPress(const Controls::CallbackContext&) {
-    if (inputEnabled)
-        startRoutine(PressRoutine());
+    if (!TakesPress())
+        return;
+    pressing = true;
+    pressRoutine = startRoutine(PressRoutine());
 }
 
 void InputManager::TouchRelease(const Controls::CallbackContext&) {
-    if (!inputEnabled)
+    // A press that was not taken has no release either.
+    if (!inputEnabled || !pressing)
         return;
+    pressing = false;
     LockInput(true);
-    startRoutine(ReleaseRoutine());
+    releaseRoutine = startRoutine(ReleaseRoutine());
+}
+
+void InputManager::EndPressUnresolved() {
+    pressing = false;
+    pressRoutine.stop();
+    lineRenderer->setEnabled(false);
+    HidePointerLine();
+    levelController->CancelSelection();
+    lastSelected = nullptr;
 }
 
 engine::RaycastHit InputManager::PerformRaycast(const glm::vec3& point, std::uint32_t mask) {

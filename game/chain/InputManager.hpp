@@ -39,7 +39,8 @@ public:
     void Constructor(::LevelController* levelController, ::GridController* gridController,
                      ::GameManager* gameManager);
 
-    // true disables the pointer actions, false enables them; the last call wins.
+    // true disables the pointer actions, false enables them; the last call wins. A lock during
+    // a press ends that press unresolved: its tiles go back to rest and the chain is emptied.
     void LockInput(bool loock);
     void TouchPressStarted(const Controls::CallbackContext& context);
     void TouchPress(const Controls::CallbackContext& context);
@@ -52,6 +53,10 @@ public:
     engine::RaycastHit PerformRaycast(const glm::vec3& point, std::uint32_t mask);
 
     [[nodiscard]] bool InputEnabled() const { return inputEnabled; }
+    // From a taken press until its release, or until a lock or disable ends it.
+    [[nodiscard]] bool Pressing() const { return pressing; }
+    // The release routine of the last press is still running (merge, fall, refill).
+    [[nodiscard]] bool Resolving() const { return releaseRoutine.isRunning(); }
     [[nodiscard]] Number* LastSelected() const { return lastSelected; }
 
 protected:
@@ -64,6 +69,10 @@ private:
     engine::Routine ReleaseRoutine();
     // One pass of the press routine over the tile under the pointer.
     void PointAt(Number* tile);
+    // A press ends as a release would, but nothing is resolved, scored or saved.
+    void EndPressUnresolved();
+    // Board input is on and no released move is still resolving.
+    [[nodiscard]] bool TakesPress() const;
     // Draws the pointer line to the screen point, or hides it without a chain.
     void DrawPointerLine(const glm::vec2& pointer);
     void HidePointerLine();
@@ -75,6 +84,9 @@ private:
     ::GameManager* gameManager = nullptr;
     std::vector<glm::vec3> linePositions;
     bool inputEnabled = true;
+    bool pressing = false;
+    engine::RoutineHandle pressRoutine;
+    engine::RoutineHandle releaseRoutine;
     engine::Ray ray;
     std::unique_ptr<Controls> inputActions;
     engine::Camera* mainCamera = nullptr;

@@ -88,6 +88,12 @@ engine::RoutineHandle LevelController::ClearSelection() {
     return startRoutine(MergeRoutine());
 }
 
+void LevelController::CancelSelection() {
+    for (Number* tile : SelectedNumberTiles)
+        tile->UnSelectNumber();
+    SelectedNumberTiles.clear();
+}
+
 engine::Routine LevelController::MergeRoutine() {
     if (!SelectedNumberTiles.empty()) {
         if (static_cast<int>(SelectedNumberTiles.size()) != SelectedNumberTiles.back()->Value()) {
@@ -95,6 +101,9 @@ engine::Routine LevelController::MergeRoutine() {
         } else {
             for (std::size_t i = 0; i + 1 < SelectedNumberTiles.size(); ++i)
                 co_await MergeStep(i);
+            // A lone 1 rises without a merge step; it still sounds like one.
+            if (SelectedNumberTiles.size() == 1)
+                SoundPlayer::PlayIn(scene(), Sound::Merge);
             SelectedNumberTiles.back()->UnSelectNumber();
         }
     }

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] std::vector<glm::vec3> GetSelectedNumbersTilesPositions() const;
     // Starts the merge routine; it empties SelectedNumberTiles at its end.
     engine::RoutineHandle ClearSelection();
+    // A press that ends without a release: every tile of the chain goes back to rest and the
+    // chain is emptied, with no points and no merge.
+    void CancelSelection();
 
 protected:
     void inject(const engine::Container& c) override;

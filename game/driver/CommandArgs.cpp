@@ -72,6 +72,23 @@ int CommandArgs::count(std::string_view key, int max) const {
     return *n;
 }
 
+std::uint32_t CommandArgs::seed(std::string_view key) const {
+    constexpr std::string_view what = "a whole number from 0 to 4294967295";
+    const nlohmann::json& value = require(key, what);
+    const double d = value.is_number() ? value.get<double>() : -1.0;
+    if (std::floor(d) != d || d < 0.0 || d > std::numeric_limits<std::uint32_t>::max())
+        failArgument(key, what);
+    return static_cast<std::uint32_t>(d);
+}
+
+const nlohmann::json& CommandArgs::objectOrNull(std::string_view key) const {
+    constexpr std::string_view what = "an object or null";
+    const nlohmann::json& value = require(key, what);
+    if (!value.is_object() && !value.is_null())
+        failArgument(key, what);
+    return value;
+}
+
 std::string CommandArgs::text(std::string_view key) const {
     constexpr std::string_view what = "a string";
     const nlohmann::json& value = require(key, what);

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] double number(std::string_view key, double max, double fallback) const;
     // A whole number from 0 to max (2 and 2.0 alike).
     [[nodiscard]] int count(std::string_view key, int max) const;
+    // A whole number from 0 to 4294967295.
+    [[nodiscard]] std::uint32_t seed(std::string_view key) const;
+    // A JSON object, or null.
+    [[nodiscard]] const nlohmann::json& objectOrNull(std::string_view key) const;
     [[nodiscard]] std::string text(std::string_view key) const;
     // [x, y] with whole numbers.
     [[nodiscard]] glm::ivec2 cell(std::string_view key) const;

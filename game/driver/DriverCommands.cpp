@@ -3,9 +3,11 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/driver/GameReport.hpp"
-#include "game/driver/HeadlessGame.hpp"
+#include "game/flow/Encryptor.hpp"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -57,7 +59,24 @@ std::string sizeText(int columns, int rows) {
     return std::to_string(columns) + " x " + std::to_string(rows);
 }
 
+// The save file of the data folder made to hold record (its JSON as the game stores it), or
+// removed for null: the next start is a new player's.
+bool writeSaveFile(const std::filesystem::path& folder, const nlohmann::json& record) {
+    const std::filesystem::path file = folder / "krelpp";
+    std::error_code ec;
+    if (record.is_null())
+        return std::filesystem::remove(file, ec) || !ec;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << Encryptor::EncryptBase64(record.dump());
+    return static_cast<bool>(out.flush());
+}
+
 } // namespace
+
+DriverCommands::DriverCommands(const HeadlessGame::Settings& settings)
+    : m_settings(settings), m_game(std::make_unique<HeadlessGame>(settings)) {
+    m_gameScope.emplace(m_game->scene().context());
+}
 
 void DriverCommands::install(DriverProtocol& protocol) {
     const auto add = [&](std::string name, std::vector<std::string> arguments,
@@ -78,6 +97,7 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("pause", {}, &DriverCommands::pause);
     add("resume", {}, &DriverCommands::resume);
     add("quit", {}, &DriverCommands::quit);
+    add("restart", {"save", "seed"}, &DriverCommands::restart);
     add("state", {}, &DriverCommands::state);
     add("events", {}, &DriverCommands::events);
     add("log", {}, &DriverCommands::log);
@@ -88,38 +108,38 @@ void DriverCommands::install(DriverProtocol& protocol) {
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
-    m_game.advance(args.number("seconds", kMaxSeconds));
+    m_game->advance(args.number("seconds", kMaxSeconds));
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::frames(const CommandArgs& args) {
-    m_game.frames(args.count("count", kMaxFrames));
+    m_game->frames(args.count("count", kMaxFrames));
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::settle(const CommandArgs& args) {
     const double timeout = args.number("timeout", kMaxSeconds, 30.0);
     Json j;
-    j["settled"] = m_game.runUntil([this] { return m_game.settled(); }, timeout);
+    j["settled"] = m_game->runUntil([this] { return m_game->settled(); }, timeout);
     j.update(clock());
     return j;
 }
 
 DriverCommands::Reply DriverCommands::press(const CommandArgs& args) {
-    m_game.pointerDown(pointerTarget(args));
-    m_game.frame();
+    m_game->pointerDown(pointerTarget(args));
+    m_game->frame();
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::move(const CommandArgs& args) {
-    m_game.pointerMove(pointerTarget(args));
-    m_game.frame();
+    m_game->pointerMove(pointerTarget(args));
+    m_game->frame();
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::release(const CommandArgs&) {
-    m_game.pointerUp();
-    m_game.frame();
+    m_game->pointerUp();
+    m_game->frame();
     return clock();
 }
 
@@ -127,14 +147,14 @@ DriverCommands::Reply DriverCommands::drag(const CommandArgs& args) {
     std::vector<glm::vec2> points;
     for (const glm::ivec2 cell : args.cells("cells"))
         points.push_back(cellPoint(args, cell));
-    m_game.pointerDown(points.front());
-    m_game.frame();
+    m_game->pointerDown(points.front());
+    m_game->frame();
     for (std::size_t i = 1; i < points.size(); ++i) {
-        m_game.pointerMove(points[i]);
-        m_game.frame();
+        m_game->pointerMove(points[i]);
+        m_game->frame();
     }
-    m_game.pointerUp();
-    m_game.frame();
+    m_game->pointerUp();
+    m_game->frame();
     return clock();
 }
 
@@ -148,10 +168,10 @@ DriverCommands::Reply DriverCommands::tapButton(const CommandArgs& args) {
     const auto type = screenTypeNamed(name);
     if (!type)
         args.fail("screen must name a screen type: " + screenTypeNames());
-    if (!m_game.openScreen(*type))
+    if (!m_game->openScreen(*type))
         args.fail("no " + name + " screen is open");
     const std::string button = args.has("button") ? args.text("button") : std::string();
-    const auto centre = m_game.buttonCentre(*type, button);
+    const auto centre = m_game->buttonCentre(*type, button);
     if (!centre)
         args.fail("the " + name + " screen has no " +
                   (button.empty() ? std::string("button") : "button " + button));
@@ -167,35 +187,57 @@ DriverCommands::Reply DriverCommands::key(const CommandArgs& args) {
     const std::optional<engine::Key> key = engine::keyFromName(name);
     if (!key || *key == engine::Key::None)
         args.fail("key must name a key (escape, space, a, digit1, ...), not " + name);
-    m_game.key(*key, true);
-    m_game.frame();
-    m_game.key(*key, false);
-    m_game.frame();
+    m_game->key(*key, true);
+    m_game->frame();
+    m_game->key(*key, false);
+    m_game->frame();
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::pause(const CommandArgs&) {
-    m_game.pause(true);
+    m_game->pause(true);
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::resume(const CommandArgs&) {
-    m_game.pause(false);
+    m_game->pause(false);
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::quit(const CommandArgs&) {
-    m_game.quit();
+    m_game->quit();
+    return clock();
+}
+
+DriverCommands::Reply DriverCommands::restart(const CommandArgs& args) {
+    HeadlessGame::Settings settings = m_settings;
+    if (args.has("seed"))
+        settings.seed = args.seed("seed");
+    const bool replaceSave = args.has("save");
+    const nlohmann::json record = replaceSave ? args.objectOrNull("save") : nlohmann::json();
+    m_game->quit();
+    // The old game goes first, and its context before it; the new one starts from the
+    // starter's, as the first did.
+    m_gameScope.reset();
+    m_game.reset();
+    const bool saveWritten = !replaceSave || writeSaveFile(m_settings.dataFolder, record);
+    m_game = std::make_unique<HeadlessGame>(settings);
+    m_gameScope.emplace(m_game->scene().context());
+    if (!m_game->loaded())
+        args.fail("the game did not start again (see the error log)");
+    if (!saveWritten)
+        args.fail("could not write the save file in " + m_settings.dataFolder +
+                  "; the game started from the folder as it was");
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::state(const CommandArgs&) {
-    return GameReport::state(m_game);
+    return GameReport::state(*m_game);
 }
 
 DriverCommands::Reply DriverCommands::events(const CommandArgs&) {
     Json list = Json::array();
-    for (HeadlessGame::Event& event : m_game.takeEvents()) {
+    for (HeadlessGame::Event& event : m_game->takeEvents()) {
         Json& e = list.emplace_back();
         e["name"] = std::move(event.name);
         e["args"] = Json(event.args);
@@ -206,7 +248,7 @@ DriverCommands::Reply DriverCommands::events(const CommandArgs&) {
 }
 
 DriverCommands::Reply DriverCommands::log(const CommandArgs&) {
-    HeadlessGame::LogLines lines = m_game.takeLog();
+    HeadlessGame::LogLines lines = m_game->takeLog();
     Json j;
     j["debug"] = std::move(lines.debug);
     j["error"] = std::move(lines.error);
@@ -215,7 +257,7 @@ DriverCommands::Reply DriverCommands::log(const CommandArgs&) {
 
 DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
     const std::vector<std::vector<int>> values = args.board("board");
-    auto& numbers = m_game.grid().Numbers();
+    auto& numbers = m_game->grid().Numbers();
     const bool sameShape =
         static_cast<int>(values.size()) == numbers.width() &&
         std::all_of(values.begin(), values.end(), [&](const std::vector<int>& column) {
@@ -237,12 +279,12 @@ DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
 
 DriverCommands::Reply DriverCommands::movesExist(const CommandArgs&) {
     Json j;
-    j["value"] = m_game.grid().CheckMovesExists();
+    j["value"] = m_game->grid().CheckMovesExists();
     return j;
 }
 
 DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
-    engine::RecordingAudioOutput& audio = m_game.platform().recordedAudio();
+    engine::RecordingAudioOutput& audio = m_game->platform().recordedAudio();
     Json j;
     j["sounds"] = Json(audio.played());
     audio.clear();
@@ -250,7 +292,7 @@ DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
 }
 
 DriverCommands::Reply DriverCommands::haptics(const CommandArgs&) {
-    engine::HeadlessPlatform& platform = m_game.platform();
+    engine::HeadlessPlatform& platform = m_game->platform();
     Json names = Json::array();
     for (const engine::HapticImpulse impulse : platform.haptics())
         names.push_back(hapticName(impulse));
@@ -267,9 +309,9 @@ glm::vec2 DriverCommands::pointerTarget(const CommandArgs& args) const {
 }
 
 glm::vec2 DriverCommands::cellPoint(const CommandArgs& args, glm::ivec2 cell) const {
-    const auto point = m_game.cellToScreen(cell);
+    const auto point = m_game->cellToScreen(cell);
     if (!point) {
-        const auto& numbers = m_game.grid().Numbers();
+        const auto& numbers = m_game->grid().Numbers();
         args.fail(numbers.empty() ? "no board yet"
                                   : "cell " + cellText(cell) + " is outside the " +
                                         sizeText(numbers.width(), numbers.height()) + " board");
@@ -278,12 +320,12 @@ glm::vec2 DriverCommands::cellPoint(const CommandArgs& args, glm::ivec2 cell) co
 }
 
 void DriverCommands::tapAt(glm::vec2 point) {
-    m_game.pointerDown(point);
-    m_game.frame();
-    m_game.pointerUp();
-    m_game.frame();
+    m_game->pointerDown(point);
+    m_game->frame();
+    m_game->pointerUp();
+    m_game->frame();
 }
 
 DriverCommands::Reply DriverCommands::clock() const {
-    return GameReport::clock(m_game);
+    return GameReport::clock(*m_game);
 }

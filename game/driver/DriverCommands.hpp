@@ -1,18 +1,25 @@
 #pragma once
 
 #include "game/driver/DriverProtocol.hpp"
+#include "game/driver/HeadlessGame.hpp"
+
+#include "engine/context/Context.hpp"
 
 #include <glm/glm.hpp>
 
-class HeadlessGame;
+#include <memory>
+#include <optional>
 
-// The driver's commands over one headless game: time, pointer input, screen buttons, the
-// application's pause and quit, and the views of state, events and log (docs/driver.md).
+// The driver's commands over a headless game: time, pointer input, screen buttons, the
+// application's pause, quit and next start, and the views of state, events and log
+// (docs/driver.md). It starts the game with the settings and starts it again on "restart".
 class DriverCommands {
 public:
-    explicit DriverCommands(HeadlessGame& game) : m_game(game) {}
+    explicit DriverCommands(const HeadlessGame::Settings& settings);
 
     void install(DriverProtocol& protocol);
+    // The game being played: after a restart, the new one.
+    [[nodiscard]] HeadlessGame& game() const { return *m_game; }
 
 private:
     using Reply = DriverProtocol::Reply;
@@ -30,6 +37,7 @@ private:
     Reply pause(const CommandArgs& args);
     Reply resume(const CommandArgs& args);
     Reply quit(const CommandArgs& args);
+    Reply restart(const CommandArgs& args);
     Reply state(const CommandArgs& args);
     Reply events(const CommandArgs& args);
     Reply log(const CommandArgs& args);
@@ -45,5 +53,9 @@ private:
     void tapAt(glm::vec2 point);
     [[nodiscard]] Reply clock() const;
 
-    HeadlessGame& m_game;
+    HeadlessGame::Settings m_settings;
+    std::unique_ptr<HeadlessGame> m_game;
+    // The requests read the game's configuration between frames: its context is current from
+    // its start to its end.
+    std::optional<engine::Context::Scope> m_gameScope;
 };

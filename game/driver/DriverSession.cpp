@@ -36,19 +36,16 @@ int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostr
         options.dataFolder.empty() ? engine::defaultDataFolder() : options.dataFolder;
     settings.assetsFolder = options.assetsFolder;
     settings.fps = options.fps;
-    HeadlessGame game(settings);
-    if (!game.loaded())
+    DriverCommands commands(settings);
+    if (!commands.game().loaded())
         return 1;
 
-    // The requests read the game's configuration between frames.
-    const engine::Context::Scope scope(game.scene().context());
     DriverProtocol protocol;
-    DriverCommands commands(game);
     commands.install(protocol);
     std::string line;
     // Flushed per reply: the other end usually waits for it before writing the next request.
-    while (!game.quitted() && readLine(in, line, DriverProtocol::MaxLineBytes + 1))
+    while (!commands.game().quitted() && readLine(in, line, DriverProtocol::MaxLineBytes + 1))
         out << protocol.handle(line) << '\n' << std::flush;
-    game.quit();
+    commands.game().quit();
     return 0;
 }

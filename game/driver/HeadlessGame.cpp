@@ -97,6 +97,8 @@ InputManager& HeadlessGame::inputManager() const {
 
 void HeadlessGame::frame() {
     m_scene.frame(m_clock.tick());
+    if (m_frameObserver)
+        m_frameObserver();
 }
 
 void HeadlessGame::frames(std::int64_t count) {
@@ -168,15 +170,13 @@ bool HeadlessGame::animating() {
     if (routines.runningCount(grid()) != 0 || routines.runningCount(inputManager()) != 0 ||
         routines.runningCount(levelController()) != 0)
         return true;
-    const auto& numbers = grid().Numbers();
-    for (int x = 0; x < numbers.width(); ++x)
-        for (int y = 0; y < numbers.height(); ++y)
-            if (const Number* tile = numbers(x, y);
-                tile && m_scene.tweens().activeCount(tile->object()) != 0)
-                return true;
-    // Closing screens have left the manager's list but still fade.
-    for (const GUIScreen* screen : m_scene.findComponents<GUIScreen>())
-        if (screen->isFading())
+    if (grid().TilesMoving())
+        return true;
+    // Closing screens have left the manager's list but still fade. Screens are made as root
+    // objects, so the board's tiles need no search.
+    for (std::size_t i = 0; i < m_scene.rootCount(); ++i)
+        if (const auto* screen = m_scene.root(i).getComponent<GUIScreen>();
+            screen && screen->isFading())
             return true;
     return false;
 }

@@ -86,6 +86,9 @@ public:
 
     void frame();
     void frames(std::int64_t count);
+    // Called after every frame, however the frame was asked for (a test's checks between any
+    // two frames); none by default.
+    void setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
     // seconds * fps frames, rounded up: the frames in which that much game time passes.
     void advance(double seconds);
     // Frames until done() holds (tested before each frame) or timeout seconds of frames have
@@ -139,6 +142,7 @@ private:
     engine::VirtualClock m_clock;
     engine::Container m_container;
     engine::Scene m_scene;
+    std::function<void()> m_frameObserver;
     std::vector<Event> m_events;
     LogLines m_log;
     InputManager* m_inputManager = nullptr;

@@ -37,6 +37,10 @@ GUIScreen* GUIManager::GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup
     return screen;
 }
 
+bool GUIManager::IsOpen(GUIScreenType _guiScreenType) const {
+    return indexOf(_guiScreenType) < AllOpenedUIScreens.size();
+}
+
 void GUIManager::RemoveGUIScreen(GUIScreenType _guiScreenType) {
     const std::size_t listed = indexOf(_guiScreenType);
     if (listed == AllOpenedUIScreens.size())

@@ -20,6 +20,8 @@ public:
     // The listed screen of that type, or a new one from its template (set up and opened as
     // asked); none, with an error line, when no template exists.
     GUIScreen* GetGUIScreen(GUIScreenType _guiScreenType, bool autoSetup, bool autoOpen);
+    // Whether a screen of the type is listed (open, or opening; not one that is closing).
+    [[nodiscard]] bool IsOpen(GUIScreenType _guiScreenType) const;
     // Closes the first listed screen of the type and takes it off the list.
     void RemoveGUIScreen(GUIScreenType _guiScreenType);
     // Bound to buttons: shuts UI input off for a moment after a tap.

@@ -32,9 +32,12 @@ void Krel_GUICollection::onCreate() {
 }
 
 void Krel_GUICollection::onDestroy() {
+    for (engine::TweenRef& launch : pendingLaunches)
+        launch.kill();
+    // The icons live on the holder panel, not under this object; they go with the collection.
     for (std::uint64_t id : flyingIcons)
         if (engine::SceneObject* icon = scene().findObject(id))
-            scene().tweens().killAll(*icon);
+            scene().destroy(*icon);
 }
 
 glm::vec2 Krel_GUICollection::SwitchToRectTransform(const engine::RectTransform& from,
@@ -112,12 +115,12 @@ void Krel_GUICollection::AddPrefabInSeriesOnWorldPositionWithDelay(
 }
 
 void Krel_GUICollection::schedule(Flight flight, float delay, Launch launch) {
-    startRoutine(launchAfter(std::move(flight), delay, launch));
-}
-
-engine::Routine Krel_GUICollection::launchAfter(Flight flight, float delay, Launch launch) {
-    co_await engine::unscaledSeconds(delay);
-    (this->*launch)(flight);
+    // A free delayed call, not a routine of this component: a batch scheduled while the
+    // collection's object is inactive still launches. onDestroy kills the calls still waiting.
+    std::erase_if(pendingLaunches, [](const engine::TweenRef& r) { return !r.isActive(); });
+    pendingLaunches.push_back(scene().tweens().delayedCall(
+        nullptr, delay, [this, flight = std::move(flight), launch] { (this->*launch)(flight); },
+        true));
 }
 
 engine::RectTransform& Krel_GUICollection::spawnIcon(const Flight& flight) {

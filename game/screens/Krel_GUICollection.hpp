@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 #include <glm/glm.hpp>
 
@@ -85,7 +86,6 @@ private:
     void AddPrefabOnScreenPosition(const Flight& flight);
     void AddSinglePrefabOnScreenPosition(const Flight& flight);
     void schedule(Flight flight, float delay, Launch launch);
-    engine::Routine launchAfter(Flight flight, float delay, Launch launch);
     [[nodiscard]] engine::RectTransform& spawnIcon(const Flight& flight);
     // Size and position tweens into the target, both with quartic ease-in; lands at the end.
     void flyToTarget(engine::RectTransform& icon, const Flight& flight, float sizeTime,
@@ -96,6 +96,8 @@ private:
     engine::Camera* camera = nullptr;
     int animsInProgress = 0;
     int PrefabCount = 0;
-    // Objects of the icons in flight, whose tween callbacks call back into this component.
+    // Launches not yet due, and the objects of the icons in flight; the callbacks of both call
+    // back into this component.
+    std::vector<engine::TweenRef> pendingLaunches;
     std::vector<std::uint64_t> flyingIcons;
 };

@@ -101,6 +101,11 @@ engine::Pose cheer(float t) {
     return pose;
 }
 
+// Poses per second: the slow sway looks as smooth at this rate as at every frame, at a
+// fraction of the drawing; the quicker hops get a few more.
+constexpr float kSwayRate = 24.0f;
+constexpr float kHopRate = 30.0f;
+
 // A slow greeting sway for the tutorial.
 engine::Pose wave(float t) {
     engine::Pose pose;
@@ -125,9 +130,10 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
     }
 
     engine::AnimatorController controller("State");
-    controller.addState(IdleState, {[](float) { return engine::Pose{}; }, 1.0f, true});
-    controller.addState(WaveState, {wave, 1.6f, true});
-    controller.addState(CheerState, {cheer, 0.9f, true});
+    // A still pose: a clip of no length asks for no frames.
+    controller.addState(IdleState, {[](float) { return engine::Pose{}; }, 0.0f, false});
+    controller.addState(WaveState, {wave, 1.6f, true, kSwayRate});
+    controller.addState(CheerState, {cheer, 0.9f, true, kHopRate});
     auto& animator = root.addComponent<engine::Animator>();
     animator.setController(std::move(controller));
     return animator;

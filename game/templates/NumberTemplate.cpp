@@ -19,10 +19,14 @@ namespace {
 
 constexpr glm::vec3 kBodySize{1.0f, 1.0f, 0.45f};
 constexpr float kShakeTime = 0.35f;
+// The selected tiles' gentle pulse looks as smooth at this many poses a second as at every
+// frame, and a held chain costs a fraction of the drawing.
+constexpr float kPulseRate = 24.0f;
 
 engine::AnimatorController tileAnimation() {
     engine::AnimatorController controller("State");
-    controller.addState(Number::kStateRest, {[](float) { return engine::Pose{}; }, 1.0f, true});
+    // The rest pose never changes: a clip of no length, so a resting tile asks for no frames.
+    controller.addState(Number::kStateRest, {[](float) { return engine::Pose{}; }, 0.0f, false});
     controller.addState(Number::kStateSelected,
                         {[](float t) {
                              engine::Pose pose;
@@ -31,7 +35,7 @@ engine::AnimatorController tileAnimation() {
                              pose.scale = glm::vec3(1.0f + pulse);
                              return pose;
                          },
-                         1.0f / 1.5f, true});
+                         1.0f / 1.5f, true, kPulseRate});
     // A rejected chain shakes side to side, dying out, and then rests.
     controller.addState(Number::kStateRejected,
                         {[](float t) {

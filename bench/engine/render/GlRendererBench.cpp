@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlRenderer.hpp"
 
 #include "app/DemoScene.hpp"
+#include "bench/engine/render/DrawnFrames.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/platform/sdl/SdlPlatform.hpp"
@@ -14,9 +15,8 @@
 
 namespace {
 
-// A whole frame of the full board in a 540 x 960 window: logic, draw lists, GL drawing and the
-// swap, waited for with glFinish so the rasteriser's work is inside the measurement. Needs a
-// display (run under xvfb-run); CPU time counts every thread of the process, so a software
+// A whole frame of the demo's full board in a 540 x 960 window (see measureDrawnFrames). Needs
+// a display (run under xvfb-run); CPU time counts every thread of the process, so a software
 // rasteriser's worker threads are included.
 void BM_DrawBoardFrame(benchmark::State& state) {
     const std::string data = (std::filesystem::temp_directory_path() / "numchain-bench").string();
@@ -41,23 +41,10 @@ void BM_DrawBoardFrame(benchmark::State& state) {
     engine::SceneRenderer renderer(&*font);
     engine::UiRenderer ui(&renderer);
     renderer.addOverlay([&ui](const engine::Scene& s, engine::RenderQueue& q) { ui.draw(s, q); });
-    engine::RenderQueue queue;
-    auto frame = [&] {
-        scene.frame(1.0f / 60.0f);
-        renderer.build(scene, platform->screenSize(), queue);
-        gl->draw(queue);
-        platform->present();
-        glFinish();
-    };
-    // The driver compiles its shader variants on the first draws; keep that out.
-    for (int i = 0; i < 10; ++i)
-        frame();
-    for (auto _ : state)
-        frame();
-    state.counters["draw_calls"] = gl->drawCalls();
+    measureDrawnFrames(state, *platform, *gl, scene, renderer);
     state.counters["pixels"] = platform->screenSize().x * platform->screenSize().y;
 }
-// Argument: samples per pixel (4 as the game runs, 0 without multisampling).
+// Argument: samples per pixel (0 as the game runs, 4 with multisampling).
 BENCHMARK(BM_DrawBoardFrame)
     ->Arg(4)
     ->Arg(0)

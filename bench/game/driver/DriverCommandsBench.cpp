@@ -1,21 +1,45 @@
 #include "game/driver/DriverCommands.hpp"
+
+#include "engine/core/Scene.hpp"
 #include "game/driver/DriverProtocol.hpp"
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
+#include "game/flow/Encryptor.hpp"
+#include "game/flow/GameManager.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 namespace {
 
-// A loaded game with the driver's commands on a scratch data folder, recording events and log
-// as numchain --driver does.
+// A loaded game with the driver's commands on a scratch data folder whose save file says the
+// tutorial is done, so the game starts in normal play; it records events and log as
+// numchain --driver does.
 struct DriverBench {
     const ScratchFolder data;
-    HeadlessGame game{settings(data)};
+    const bool tutorialDone = skipTutorial(data);
+    // The commands own the game and keep its context current, as a driver session's do.
+    DriverCommands commands{settings(data)};
+    HeadlessGame& game = commands.game();
     DriverProtocol protocol;
-    DriverCommands commands{game};
 
     DriverBench() { commands.install(protocol); }
+
+    // Null when the game did not load or plays the tutorial after all.
+    [[nodiscard]] const char* problem() {
+        if (!game.loaded())
+            return "the game did not load";
+        return game.gameManager().TutorialLevel().isTutorial ? "the game plays the tutorial"
+                                                             : nullptr;
+    }
+
+    static bool skipTutorial(const ScratchFolder& folder) {
+        std::ofstream(folder.path() + "/krelpp") << Encryptor::EncryptBase64(
+            R"({"Winned":false,"Points":0,"BestPoints":0,"Level":0,"tutorialLevel":1000,)"
+            R"("SaveExists":false,"Grid":[],"appQuitTime":0.0})");
+        return true;
+    }
 
     static HeadlessGame::Settings settings(const ScratchFolder& folder) {
         HeadlessGame::Settings s;
@@ -30,8 +54,8 @@ struct DriverBench {
 // time) per iteration, recording events and log as numchain --driver does.
 void BM_DriverSecondOfSettledPlay(benchmark::State& state) {
     DriverBench b;
-    if (!b.game.loaded()) {
-        state.SkipWithError("the game did not load");
+    if (const char* problem = b.problem()) {
+        state.SkipWithError(problem);
         return;
     }
     benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"settle"})"));
@@ -49,8 +73,8 @@ BENCHMARK(BM_DriverSecondOfSettledPlay)->Unit(benchmark::kMicrosecond);
 // as after every release. The board keeps a pair of 1s, so the game never ends.
 void BM_DriverRejectedMove(benchmark::State& state) {
     DriverBench b;
-    if (!b.game.loaded()) {
-        state.SkipWithError("the game did not load");
+    if (const char* problem = b.problem()) {
+        state.SkipWithError(problem);
         return;
     }
     nlohmann::json board = nlohmann::json::array();

@@ -8,12 +8,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
 constexpr int kFallbackRefreshRate = 60;
+// A sleeping loop still wakes this often, so a lost wake-up costs at most this long.
+constexpr double kLongestIdleMs = 60'000.0;
 
 std::string prepared(std::string folder) {
     if (folder.empty())
@@ -187,18 +190,26 @@ double SdlPlatform::framePeriod() const {
     return 1.0 / (fps > 0 ? fps : kFallbackRefreshRate);
 }
 
-void SdlPlatform::waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline) {
+void SdlPlatform::waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline, bool idle) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (;;) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         if (now >= deadline)
             return;
-        const auto ms = static_cast<int>(static_cast<double>(deadline - now) * 1000.0 / frequency);
-        if (ms < 1)
+        const double ms = static_cast<double>(deadline - now) * 1000.0 / frequency;
+        // Pacing may end a little early; a sleep until a timer must not, or the frame that
+        // wakes finds the timer not yet due and the loop spins until it is.
+        const int wait = static_cast<int>(std::min(idle ? std::ceil(ms) : ms, kLongestIdleMs));
+        if (wait < 1)
             return;
         // Sleeps in the event queue, so input still reaches the devices at once.
-        if (SDL_WaitEventTimeout(nullptr, ms) && pumpEvents(scene))
+        if (!SDL_WaitEventTimeout(nullptr, wait))
+            continue;
+        if (pumpEvents(scene))
             loop.invalidate();
+        // Whatever arrived may set something moving: a sleeping loop runs a frame at once.
+        if (idle)
+            return;
     }
 }
 
@@ -218,7 +229,16 @@ void SdlPlatform::run(Scene& scene, FrameLoop& loop) {
         // After a stall, start counting again from now instead of racing to catch up.
         if (next < now)
             next = now;
-        waitUntil(scene, loop, next);
+        // Nothing moves: sleep until the scene's next timer or the next event, whichever
+        // comes first, but never run frames faster than the frame rate.
+        const double idle = std::min(loop.idleFor(), kLongestIdleMs / 1000.0);
+        if (idle <= 0.0) {
+            waitUntil(scene, loop, next, false);
+            continue;
+        }
+        // Counted from after the frame, so the timer is due when the next one looks.
+        const auto timer = now + static_cast<std::uint64_t>(idle * frequency);
+        waitUntil(scene, loop, std::max(next, timer), true);
     }
 }
 

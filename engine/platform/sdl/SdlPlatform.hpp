@@ -26,8 +26,9 @@ public:
         glm::ivec2 windowSize{540, 960}; // in window points
         std::string title = "numchain";
         std::string dataFolder; // empty: the desktop's default data folder
-        // Samples per pixel for smooth body edges; without driver support it falls back to 1.
-        int multisamples = 4;
+        // Samples per pixel; the shaders smooth their own edges, so one serves. Without driver
+        // support for more it falls back to one.
+        int multisamples = 0;
         // Plays the game's sounds when the machine has an audio device.
         bool sound = true;
     };
@@ -57,12 +58,14 @@ public:
     void present();
     // The desktop's own loop: one loop step per frame at the target frame rate (the refresh
     // rate, or 60 Hz when it reports none, while the game sets no rate), until the scene quits.
+    // While nothing moves it sleeps until the scene's next timer or the next event.
     void run(Scene& scene, FrameLoop& loop);
 
 private:
     SdlPlatform(SDL_Window* window, void* context, std::string dataFolder);
     [[nodiscard]] double framePeriod() const;
-    void waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline);
+    // Sleeps in the event queue until the deadline; an idle wait also ends at the first event.
+    void waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline, bool idle);
     void setPaused(Scene& scene, bool paused);
 
     SDL_Window* m_window;

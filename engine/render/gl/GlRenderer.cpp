@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.hpp"
 #include "engine/render/MeshGeometry.hpp"
+#include "engine/render/PixelRect.hpp"
 #include "engine/render/gl/ShaderSources.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -66,6 +67,11 @@ GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop)
         vertexAttribute(4, 2, stride, offsetof(RenderVertex, style));
     }
     glBindVertexArray(0);
+    // A multisampled window cannot take a copy of a single-sampled picture; it is drawn whole.
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    if (sampleBuffers == 0)
+        m_target = std::make_unique<GlFrameTarget>();
     glGenTextures(1, &m_atlas);
     glBindTexture(GL_TEXTURE_2D, m_atlas);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -180,16 +186,45 @@ void GlRenderer::drawMeshes(const RenderQueue& queue) {
 }
 
 void GlRenderer::draw(const RenderQueue& queue) {
+    drawFrame(queue, nullptr);
+}
+
+void GlRenderer::drawChanged(const RenderQueue& queue, const PixelRect& area) {
+    drawFrame(queue, &area);
+}
+
+void GlRenderer::drawFrame(const RenderQueue& queue, const PixelRect* area) {
+    const bool kept = m_target && m_target->bind(queue.view().screen);
+    // Everything outside the area keeps the last picture's pixels.
+    if (area && kept) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area->x, area->y, area->width, area->height);
+    }
+    drawLayers(queue);
+    glDisable(GL_SCISSOR_TEST);
+    if (m_target)
+        m_target->present();
+}
+
+void GlRenderer::drawLayers(const RenderQueue& queue) {
     const RenderView& view = queue.view();
     m_drawCalls = 0;
     glViewport(0, 0, view.screen.x, view.screen.y);
-    glClearColor(view.backgroundBottom.r, view.backgroundBottom.g, view.backgroundBottom.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The backdrop covers every pixel, so only depth needs clearing.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_atlas);
     uploadAtlas(queue);
 
+    // The backdrop first, so the bodies' smoothed outlines blend over it.
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    drawBatch(m_backdrop, backdropOf(view), m_backdropShader, glm::mat4(1.0f));
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -200,13 +235,8 @@ void GlRenderer::draw(const RenderQueue& queue) {
     glCullFace(GL_BACK);
     drawMeshes(queue);
     glDisable(GL_CULL_FACE);
-    // The backdrop lies at the far end of the depth range and comes after the bodies, so the
-    // depth test skips every pixel they cover.
-    glDepthMask(GL_FALSE);
-    drawBatch(m_backdrop, backdropOf(view), m_backdropShader, glm::mat4(1.0f));
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
     drawBatch(m_world, queue.world(), m_shape, view.viewProjection);
 
     glDisable(GL_DEPTH_TEST);

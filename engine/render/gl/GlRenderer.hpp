@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderBackend.hpp"
 #include "engine/render/RenderQueue.hpp"
+#include "engine/render/gl/GlFrameTarget.hpp"
 #include "engine/render/gl/GlShader.hpp"
 
 #include <glm/glm.hpp>
@@ -12,9 +13,10 @@
 
 namespace engine {
 
-// Draws draw lists with OpenGL ES 3.0 into the current context's default framebuffer: the
-// backdrop, the solid bodies (one instanced call per shape), the see-through world batch and
-// the overlay batch.
+// Draws draw lists with OpenGL ES 3.0: the backdrop, the solid bodies (one instanced call per
+// shape), the see-through world batch and the overlay batch. A window without multisampling
+// is drawn through an off-screen picture that keeps the last frame, so a frame that changed
+// in one place redraws only there and copies the picture to the window.
 class GlRenderer final : public RenderBackend {
 public:
     // Needs a current context. Null, with the reason logged, when a shader fails.
@@ -24,6 +26,7 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void draw(const RenderQueue& queue) override;
+    void drawChanged(const RenderQueue& queue, const PixelRect& area) override;
     [[nodiscard]] int drawCalls() const override { return m_drawCalls; }
     // The framebuffer's pixels as RGBA, bottom row first.
     [[nodiscard]] std::vector<std::uint8_t> readPixels(glm::ivec2 size) const;
@@ -48,6 +51,8 @@ private:
                    const glm::mat4& viewProjection);
     void drawMeshes(const RenderQueue& queue);
     void uploadAtlas(const RenderQueue& queue);
+    void drawFrame(const RenderQueue& queue, const PixelRect* area);
+    void drawLayers(const RenderQueue& queue);
 
     GlShader m_mesh;
     GlShader m_shape;
@@ -56,6 +61,7 @@ private:
     Batch m_backdrop;
     Batch m_world;
     Batch m_overlay;
+    std::unique_ptr<GlFrameTarget> m_target; // null on a multisampled window
     GLuint m_atlas = 0;
     std::uint64_t m_atlasVersion = 0;
     int m_drawCalls = 0;

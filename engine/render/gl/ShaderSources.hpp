@@ -4,7 +4,9 @@
 namespace engine::shaders {
 
 // Solid bodies, one instance per body: lit from the scene light, with a soft highlight and a
-// faint rim so rounded edges read as rounded.
+// faint rim so rounded edges read as rounded. The outline is smoothed without multisampling:
+// where a rounded edge turns away from the eye, the last pixel and a half before the
+// silhouette fade out, measured by how fast the facing changes from pixel to pixel.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -53,7 +55,11 @@ void main() {
     float facing = clamp(dot(n, toEye), 0.0, 1.0);
     float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing) * 0.12;
     vec3 lit = vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse) * uLightColor;
-    fragColor = vec4(lit + vec3(highlight + rim), vColor.a);
+    float coverage = clamp(facing / max(fwidth(facing) * 1.5, 1e-4), 0.0, 1.0);
+    fragColor = vec4(lit + vec3(highlight + rim), vColor.a * coverage);
+    // A partly covered outline pixel keeps no depth, so a shadow behind the body still
+    // darkens it instead of leaving a light seam.
+    gl_FragDepth = coverage < 1.0 ? 1.0 : gl_FragCoord.z;
 }
 )";
 

@@ -102,6 +102,27 @@ TEST_F(SceneTest, WorldPlacementFollowsParentAndSurvivesReparenting) {
     EXPECT_EQ(scene.rootCount(), 2u);
 }
 
+// The world matrix is cached; every change above or on the object must show at once.
+TEST_F(SceneTest, CachedWorldPlacementFollowsEveryChangeUpTheChain) {
+    SceneObject& top = scene.createObject("top");
+    SceneObject& middle = top.createChild("middle");
+    SceneObject& leaf = middle.createChild("leaf");
+    leaf.transform().setLocalPosition({1, 0, 0});
+    const auto leafX = [&] { return leaf.transform().position().x; };
+    EXPECT_FLOAT_EQ(leafX(), 1.0f);
+    top.transform().setLocalPosition({10, 0, 0});
+    EXPECT_FLOAT_EQ(leafX(), 11.0f) << "a grandparent moved";
+    middle.transform().setLocalScale(glm::vec3(3.0f));
+    EXPECT_FLOAT_EQ(leafX(), 13.0f) << "a parent scaled";
+    leaf.transform().setPosition({5, 0, 0});
+    EXPECT_FLOAT_EQ(leaf.transform().localPosition().x, -5.0f / 3.0f) << "through the inverse";
+    EXPECT_FLOAT_EQ(leaf.transform().inverseTransformPoint({8, 0, 0}).x, 1.0f);
+    leaf.transform().setParent(&top.transform(), false);
+    EXPECT_FLOAT_EQ(leafX(), 10.0f - 5.0f / 3.0f) << "reparented, keeping the local placement";
+    top.transform().setLocalEulerAngles({0, 0, 90});
+    EXPECT_NEAR(leaf.transform().position().y, -5.0f / 3.0f, 1e-5f) << "a grandparent turned";
+}
+
 TEST_F(SceneTest, EulerAnglesRoundTrip) {
     const glm::vec3 cases[] = {{10, 0, 0}, {0, 0, 325}, {0, 0, 306.5f}, {30, 45, 60}};
     for (const auto& e : cases) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -73,6 +75,36 @@ TEST_F(AnimatorTest, ChangeOfStateBlendsFromTheOldPose) {
     EXPECT_NEAR(a.pose().position.y, 0.05f, 1e-4f);
     advance(0.2f);
     EXPECT_NEAR(a.pose().position.x, 0.0f, 1e-4f);
+}
+
+// A clip sampled at 10 poses a second steps its pose every 0.1 s and asks for frames only then.
+TEST_F(AnimatorTest, SampledClipStepsItsPoseAndSleepsBetweenSteps) {
+    AnimatorController c;
+    c.setBlendTime(0.0f);
+    c.addState(1, {[](float t) { return Pose{{0, t, 0}}; }, 1.0f, true, 10.0f});
+    c.addState(2, {[](float t) { return Pose{{t, 0, 0}}; }, 0.5f, false});
+    Animator& a = scene.createObject("figure").addComponent<Animator>();
+    a.setController(std::move(c));
+    a.setInteger("State", 1);
+    struct Step {
+        float dt;
+        float y;
+        double idle;
+    };
+    const Step steps[] = {
+        {0.05f, 0.0f, 0.05}, {0.04f, 0.0f, 0.01}, {0.01f, 0.1f, 0.1}, {0.12f, 0.2f, 0.08}};
+    for (const Step& s : steps) {
+        scene.frame(s.dt);
+        EXPECT_NEAR(a.pose().position.y, s.y, 1e-5f);
+        EXPECT_NEAR(scene.secondsUntilNextFrame(), s.idle, 1e-4);
+    }
+    scene.time().timeScale = 0.5f;
+    scene.frame(0.0f);
+    EXPECT_NEAR(scene.secondsUntilNextFrame(), 0.16, 1e-4) << "game time runs at half speed";
+    a.setInteger("State", 2);
+    scene.frame(1.2f);
+    EXPECT_EQ(scene.secondsUntilNextFrame(), std::numeric_limits<double>::infinity())
+        << "a clip held at its end asks for no frames";
 }
 
 TEST_F(AnimatorTest, OffsetMatrixAppliesScaleThenRotationThenMove) {

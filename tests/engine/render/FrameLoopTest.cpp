@@ -1,13 +1,20 @@
 #include "engine/render/FrameLoop.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/NullRenderBackend.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SceneRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/time/Clock.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 using namespace engine;
 
@@ -59,6 +66,111 @@ TEST_F(FrameLoopTest, MinimisedWindowRunsLogicOnly) {
     EXPECT_EQ(drawnIn(5, {0, 0}), 0);
     EXPECT_EQ(scene.time().frameCount, 5);
     EXPECT_EQ(drawnIn(1), 1);
+}
+
+struct Waiter : Component {
+    double resumedAt = -1.0;
+    Routine wait(float seconds) {
+        co_await engine::seconds(seconds);
+        resumedAt = scene().time().time;
+    }
+    Routine everyFrame() {
+        for (;;)
+            co_await nextFrame();
+    }
+};
+
+struct IdleCase {
+    const char* name;
+    std::function<void(Scene&, SceneObject&)> arrange;
+    double idle;
+};
+
+TEST_F(FrameLoopTest, IdlesUntilTheNextTimerOnlyWhileNothingMoves) {
+    const double never = std::numeric_limits<double>::infinity();
+    const IdleCase cases[] = {
+        {"a still board", [](Scene&, SceneObject&) {}, never},
+        {"a routine waits 2 s",
+         [](Scene&, SceneObject& o) {
+             auto& w = o.addComponent<Waiter>();
+             w.startRoutine(w.wait(2.0f));
+         },
+         2.0},
+        {"a routine waits for frames",
+         [](Scene&, SceneObject& o) {
+             auto& w = o.addComponent<Waiter>();
+             w.startRoutine(w.everyFrame());
+         },
+         0.0},
+        {"a tween runs",
+         [](Scene& s, SceneObject& o) {
+             s.tweens().moveTo(o, {1, 0, 0}, 1.0f);
+         },
+         0.0},
+        {"a delayed call in 1.5 s",
+         [](Scene& s, SceneObject& o) { s.tweens().delayedCall(&o, 1.5f, [] {}); }, 1.5},
+        {"particles in flight",
+         [](Scene&, SceneObject& o) { o.addComponent<ParticleSystem>().play(); }, 0.0},
+        {"an empty particle system",
+         [](Scene&, SceneObject& o) { o.addComponent<ParticleSystem>(); }, never},
+        {"a looping animation",
+         [](Scene&, SceneObject& o) {
+             o.addComponent<Animator>().setController(
+                 AnimatorController().addState(0, {[](float) { return Pose{}; }, 1.0f, true}));
+         },
+         0.0},
+        {"a trail behind a moving tile",
+         [](Scene& s, SceneObject& o) {
+             o.addComponent<TrailRenderer>();
+             s.frame(0.01f);
+             o.transform().translate({1, 0, 0});
+         },
+         0.0},
+        {"a trail on a still tile", [](Scene&, SceneObject& o) { o.addComponent<TrailRenderer>(); },
+         never},
+    };
+    for (const IdleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        VirtualClock step;
+        FrameLoop l(s, step, renderer, backend);
+        SceneObject& o = s.createObject("o");
+        l.step({540, 960});
+        c.arrange(s, o);
+        l.step({540, 960});
+        // Timers count from the frame they were set in, which has run once more since.
+        const double expected = c.idle > 0.0 && c.idle != never ? c.idle - step.step() : c.idle;
+        if (expected == never)
+            EXPECT_EQ(l.idleFor(), never);
+        else
+            EXPECT_NEAR(l.idleFor(), expected, 1e-6);
+    }
+}
+
+// A clock that lets exactly the time pass that the loop said it may sleep, as the desktop does.
+class SleepingClock final : public Clock {
+public:
+    explicit SleepingClock(const FrameLoop*& loop) : m_loop(&loop) {}
+    float tick() override {
+        const double idle = *m_loop ? (*m_loop)->idleFor() : 0.0;
+        return idle > 0.0 && idle < 1e9 ? static_cast<float>(idle) : 1.0f / 60.0f;
+    }
+
+private:
+    const FrameLoop** m_loop;
+};
+
+TEST_F(FrameLoopTest, ASleepingLoopEndsAWaitOfTwoSecondsAfterTwoSeconds) {
+    const FrameLoop* current = nullptr;
+    SleepingClock sleeper(current);
+    FrameLoop l(scene, sleeper, renderer, backend);
+    auto& waiter = tile->addComponent<Waiter>();
+    waiter.startRoutine(waiter.wait(2.0f));
+    l.step({540, 960});
+    current = &l;
+    l.step({540, 960});
+    EXPECT_NEAR(waiter.resumedAt, 2.0, 1e-5) << "one frame of 1/60 s, then one sleep";
+    EXPECT_EQ(l.framesRun(), 2);
 }
 
 } // namespace

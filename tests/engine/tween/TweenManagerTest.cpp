@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -110,6 +112,72 @@ TEST_F(TweenManagerTest, CompletionCallbackMayStartTheNextTween) {
     EXPECT_FLOAT_EQ(object.transform().position().x, 1.0f);
     frames(2);
     EXPECT_FLOAT_EQ(object.transform().position().x, 3.0f);
+}
+
+TEST_F(TweenManagerTest, NewerTweenOfAPropertyWinsEvenInAFreedLowerSlot) {
+    float angle = 0.0f;
+    const auto set = [&](float v) { angle = v; };
+    // The short tween takes the first slot and frees it; the long old one holds the second.
+    tweens.floatTo(object, 0.0f, 1.0f, 0.1f, [](float) {});
+    tweens.floatTo(object, 0.0f, 10.0f, 10.0f, set).setEase(easeLinear);
+    frames(2);
+    // The newer tween lands in the freed first slot and must still be applied last.
+    tweens.floatTo(object, 100.0f, 200.0f, 1.0f, set).setEase(easeLinear);
+    frames(1);
+    EXPECT_NEAR(angle, 110.0f, 1e-3f);
+    frames(9);
+    EXPECT_FLOAT_EQ(angle, 200.0f);
+    frames(1);
+    EXPECT_LT(angle, 200.0f) << "the old tween runs on alone once the newer one has ended";
+}
+
+TEST_F(TweenManagerTest, CountsFollowKillsCompletionsAndDestruction) {
+    SceneObject& other = scene.createObject("other");
+    TweenRef move = tweens.moveTo(object, {1, 0, 0}, 1.0f);
+    tweens.delayedCall(&object, 0.15f, [] {});
+    tweens.scaleTo(other, glm::vec3(2.0f), 0.1f);
+    EXPECT_EQ(tweens.activeCount(), 3u);
+    EXPECT_EQ(tweens.activeCount(object), 2u);
+    frames(1);
+    EXPECT_EQ(tweens.activeCount(other), 0u) << "completed";
+    move.kill();
+    EXPECT_FALSE(move.isActive());
+    EXPECT_EQ(tweens.activeCount(object), 1u);
+    scene.destroyImmediate(object);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+struct DueCase {
+    const char* name;
+    bool tween;
+    float delay;
+    bool unscaled;
+    float timeScale;
+    double expected;
+};
+
+TEST_F(TweenManagerTest, SecondsUntilDueNamesTheNextChange) {
+    const double never = std::numeric_limits<double>::infinity();
+    const DueCase cases[] = {
+        {"nothing pending", false, 0.0f, false, 1.0f, never},
+        {"a running tween", true, 0.0f, false, 1.0f, 0.0},
+        {"a delayed call", false, 2.0f, false, 1.0f, 2.0},
+        {"a call at half speed", false, 2.0f, false, 0.5f, 4.0},
+        {"a call on frozen time", false, 2.0f, false, 0.0f, never},
+        {"an unscaled call on frozen time", false, 2.0f, true, 0.0f, 2.0},
+    };
+    for (const DueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        SceneObject& o = s.createObject("o");
+        if (c.tween)
+            s.tweens().moveTo(o, {1, 0, 0}, 5.0f);
+        if (c.delay > 0.0f)
+            s.tweens().delayedCall(
+                &o, c.delay, [] {}, c.unscaled);
+        s.time().timeScale = c.timeScale;
+        EXPECT_DOUBLE_EQ(s.tweens().secondsUntilDue(s.time()), c.expected);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/TutorialFixture.hpp"
+#include "tests/game/screens/GameScreens.hpp"
 
 class InputManagerTest : public GameFixture {
 protected:
@@ -130,6 +131,83 @@ TEST_F(InputManagerTest, LockInputFromTheBusSwitchesPointerInputOffAndOn) {
     EXPECT_EQ(level().SelectedNumberTiles.size(), 1u);
     release();
     settle();
+}
+
+TEST_F(InputManagerTest, ALockOrDisableDuringAPressEndsItUnresolved) {
+    struct Case {
+        const char* name;
+        bool disable; // else the bus locks input
+    } cases[] = {{"the bus locks input", false}, {"the input manager is disabled", true}};
+    const auto switchInput = [&](const Case& c, bool on) {
+        if (c.disable)
+            input().setEnabled(on);
+        else
+            scene().bus().broadcast(Message::LockInput, !on);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setTiles({{{0, 0}, 2}, {{1, 0}, 2}});
+        const auto board = boardValues();
+        press({0, 0});
+        moveTo({1, 0});
+        ASSERT_EQ(level().SelectedNumberTiles.size(), 2u);
+        clearEvents();
+        switchInput(c, false);
+        EXPECT_TRUE(level().SelectedNumberTiles.empty());
+        EXPECT_FALSE(input().Pressing());
+        for (const glm::ivec2 cell : {glm::ivec2(0, 0), glm::ivec2(1, 0)})
+            EXPECT_EQ(tile(cell)->animator->getInteger("State"), Number::kStateRest);
+        switchInput(c, true);
+        release(); // the press has ended already: nothing to resolve
+        settle();
+        EXPECT_EQ(boardValues(), board);
+        EXPECT_EQ(count(Message::SaveProgress), 0);
+        press({1, 0}); // the next press starts from an empty chain
+        ASSERT_EQ(level().SelectedNumberTiles.size(), 1u);
+        EXPECT_EQ(level().SelectedNumberTiles.front(), tile({1, 0}));
+        release();
+        settle();
+    }
+}
+
+TEST_F(InputManagerTest, APressInTheFrameBeforeAResultScreenLocksInputLeavesNoChain) {
+    struct Case {
+        const char* name;
+        GUIScreenType screen;
+        int special; // the value at (2, 2) of a quiet board: a 10 wins, anything else loses
+        const char* button;
+    } cases[] = {
+        {"win", GUIScreenType::GameoverWin, 10, "ContinueButton"},
+        {"loss", GUIScreenType::GameoverLose, 6, "RestartButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        settle();
+        Rows rows = quietBoard(6);
+        put(rows, {2, 2}, c.special);
+        if (c.screen == GUIScreenType::GameoverWin) { // a move left after the win
+            put(rows, {0, 0}, 2);
+            put(rows, {1, 0}, 2);
+        }
+        setBoard(rows);
+        tap();
+        const GameScreens screens(scene());
+        for (int i = 0; i < 600 && !(input().InputEnabled() && screens.open(c.screen)); ++i)
+            frames(1);
+        ASSERT_TRUE(input().InputEnabled()) << "the release gives input back before the screen";
+        press({4, 5});
+        EXPECT_TRUE(level().SelectedNumberTiles.empty());
+        EXPECT_FALSE(input().InputEnabled());
+        release();
+        advance(1.0);
+        tap(GameScreens::centre(*screens.open(c.screen), c.button));
+        settle();
+        press({3, 3});
+        EXPECT_EQ(level().SelectedNumberTiles, std::vector<Number*>{tile({3, 3})});
+        release();
+        settle();
+    }
 }
 
 class TutorialInputTest : public TutorialFixture {

@@ -382,6 +382,49 @@ TEST_F(DriverSessionTest, QuitWritesTheSaveFileAndStopsReading) {
     EXPECT_GT(saved.appQuitTime, 0.0);
 }
 
+TEST_F(DriverSessionTest, RestartStartsTheGameAgainFromTheDataFolder) {
+    finishTutorial(data);
+    json stored = json::array();
+    for (const json& column : quietBoard(6))
+        stored.push_back({{"RowInt", column}});
+    const json record = {{"Winned", false}, {"Points", 17},       {"BestPoints", 40},
+                         {"Level", 0},      {"tutorialLevel", 5}, {"SaveExists", true},
+                         {"Grid", stored},  {"appQuitTime", 0.0}};
+    struct Case {
+        const char* name;
+        std::string restart;
+        bool tutorial;
+        int points;
+        json board; // null: the board that was in play before the restart
+    } cases[] = {
+        {"from the folder as the quit left it", R"({"cmd":"restart"})", false, 0, nullptr},
+        {"from a record written first", json{{"cmd", "restart"}, {"save", record}}.dump(), false,
+         17, quietBoard(6)},
+        {"as a new player", R"({"cmd":"restart","save":null,"seed":9})", true, 0, nullptr},
+    };
+    json inPlay = quietBoard(2);
+    inPlay[1][0] = 2; // a pair of 2s: the game goes on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Session s = runDriver(data, {R"({"cmd":"settle"})", setBoard(inPlay),
+                                           R"({"cmd":"tap","screen":[5,5]})", c.restart,
+                                           R"({"cmd":"frames","count":1})", R"({"cmd":"state"})"});
+        ASSERT_EQ(s.replies.size(), 6u);
+        EXPECT_EQ(s.replies[3], (json{{"ok", true}, {"time", 0.0}, {"frame", 0}}));
+        const json& state = s.last();
+        EXPECT_EQ(state["tutorial"], c.tutorial);
+        EXPECT_EQ(state["points"], c.points);
+        if (!c.tutorial)
+            EXPECT_EQ(state["board"], c.board.is_null() ? inPlay : c.board);
+        finishTutorial(data);
+    }
+    const Session bad =
+        runDriver(data, {R"({"cmd":"restart","save":3})", R"({"cmd":"restart","seed":-1})"});
+    EXPECT_EQ(bad.replies.at(0)["error"], "restart: save must be an object or null");
+    EXPECT_EQ(bad.replies.at(1)["error"],
+              "restart: seed must be a whole number from 0 to 4294967295");
+}
+
 TEST_F(DriverSessionTest, TheSeedDecidesTheBoard) {
     const auto boardFor = [](const char* seed) {
         TempFolder fresh;

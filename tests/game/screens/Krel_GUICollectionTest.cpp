@@ -230,14 +230,40 @@ TEST_F(Krel_GUICollectionTest, LaunchesRunWhileTheGameIsFrozen) {
     EXPECT_EQ(calls, std::vector<int>{3});
 }
 
-TEST_F(Krel_GUICollectionTest, DestroyingTheCollectionMidFlightLeavesTheIconsStill) {
+TEST_F(Krel_GUICollectionTest, ADestroyedCollectionTakesItsIconsAndLaunchesWithIt) {
+    // Two icons in flight and one still waiting for its launch.
     rewards.AddPrefabOnScreenPositionWithDelay(addStar, record(), {10, 20}, {0, 300}, 0.0f, 2);
+    rewards.AddPrefabOnScreenPositionWithDelay(addStar, record(), {10, 20}, {0, 300}, 1.0f, 1);
     frames(3);
+    ASSERT_EQ(icons().size(), 2u);
     scene.destroy(rewards.object());
-    frames(10);
+    frames(12);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(icons().size(), 2u);
+    EXPECT_TRUE(icons().empty());
     EXPECT_EQ(scene.tweens().activeCount(), 0u);
+}
+
+TEST_F(Krel_GUICollectionTest, ABatchScheduledWhileTheCollectionIsInactiveStillLands) {
+    struct Case {
+        const char* name;
+        bool series;
+    } cases[] = {{"scattered batch", false}, {"series", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        rewards.object().setActive(false);
+        if (c.series)
+            rewards.AddPrefabInSeriesOnWorldPositionWithDelay(addStar, record(), {0, 0, 10},
+                                                              counter, 0.25f, 3);
+        else
+            rewards.AddPrefabOnScreenPositionWithDelay(addStar, record(), {0, 0}, {0, 300}, 0.25f,
+                                                       3);
+        frames(20);
+        EXPECT_EQ(rewards.AnimsInProgress(), 0);
+        EXPECT_EQ(calls, std::vector<int>{3});
+        EXPECT_TRUE(icons().empty());
+        rewards.object().setActive(true);
+    }
 }
 
 TEST(Krel_GUICollectionLoadTest, ACollectionLoadedWithItsSceneFindsTheCameraOnFirstUse) {

@@ -1,6 +1,7 @@
 #include "game/screens/WinGUI.hpp"
 
 #include "game/chain/InputManager.hpp"
+#include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 
@@ -82,6 +83,42 @@ TEST_F(WinGUITest, ContinueGivesTheSameBoardBackOnceAndNoSecondWinFollows) {
     advance(2.0);
     EXPECT_EQ(count(Message::Win), 0);
     EXPECT_EQ(GameScreens(scene()).open(GUIScreenType::GameoverWin), nullptr);
+}
+
+TEST_F(WinGUITest, AMoveThatAlsoLosesShowsTheLoseScreenOnceTheWinScreenIsClosed) {
+    settle();
+    Rows rows = quietBoard(6); // no move, and a 10 on it
+    put(rows, {3, 3}, 10);
+    setBoard(rows);
+    game().SetPoints(42);
+    clearEvents();
+    tap();
+    advance(3.0);
+    const GameScreens screens(scene());
+    GUIScreen* win = screens.open(GUIScreenType::GameoverWin);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(screens.open(GUIScreenType::GameoverLose), nullptr);
+    EXPECT_EQ(count(Message::Fail), 0);
+
+    tap(GameScreens::centre(*win, "ContinueButton"));
+    // The move goes on from the close: no press is taken on the way to the lose screen.
+    press({0, 0});
+    EXPECT_TRUE(level().SelectedNumberTiles.empty());
+    release();
+    EXPECT_EQ(screens.open(GUIScreenType::GameoverWin), nullptr);
+    GUIScreen* lose = screens.open(GUIScreenType::GameoverLose);
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(count(Message::Fail), 1);
+    advance(1.0);
+    EXPECT_FALSE(input().InputEnabled());
+    EXPECT_EQ(GameScreens::text(*lose, "Score"), "Your score: 42");
+
+    tap(GameScreens::centre(*lose, "RestartButton"));
+    settle();
+    EXPECT_EQ(screens.open(GUIScreenType::GameoverWin), nullptr);
+    EXPECT_EQ(screens.open(GUIScreenType::GameoverLose), nullptr);
+    EXPECT_TRUE(input().InputEnabled());
+    EXPECT_EQ(count(Message::Fail), 1);
 }
 
 } // namespace

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Measures the game's real window under Xvfb and Mesa's software renderer: start-up to the
+# first drawn frame, memory, and CPU and wake-ups on a settled board, on the tutorial screen,
+# while a chain is dragged and while a chain is held still. Each figure is the median of RUNS
+# runs (default 5) of SECONDS seconds (default 10).
+#
+#   bench/window/measure.sh [BUILD_DIR]        # default: build
+#   RUNS=3 SECONDS_PER_FIGURE=5 bench/window/measure.sh
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build}"
+game="$build/app/numchain"
+runs="${RUNS:-5}"
+window_seconds="${SECONDS_PER_FIGURE:-10}"
+settle_seconds="${SETTLE_SECONDS:-4}"
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 1; }
+done
+[[ -x "$game" ]] || { echo "measure.sh: no game at $game (build first)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own, numbered by Xvfb itself so parallel runs do not collide.
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -1 "$work/display")"
+export LIBGL_ALWAYS_SOFTWARE=1
+
+ticks_per_second="$(getconf CLK_TCK)"
+
+# CPU ticks (user + system) of every thread of the process.
+cpu_ticks() { awk '{ s = $0; sub(/.*\) /, "", s); split(s, f, " "); print f[12] + f[13] }' "/proc/$1/stat"; }
+# Context switches of every thread: each one is the thread waking up once.
+wakeups() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+# Prints "cpu_percent wakeups_per_second" over the given seconds while "$2..." runs (or sleeps).
+sample() {
+    local pid=$1 seconds=$2
+    shift 2
+    local c0 w0 t0 c1 w1 t1
+    c0=$(cpu_ticks "$pid"); w0=$(wakeups "$pid"); t0=$(date +%s.%N)
+    if (($#)); then "$@"; else sleep "$seconds"; fi
+    c1=$(cpu_ticks "$pid"); w1=$(wakeups "$pid"); t1=$(date +%s.%N)
+    awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v t0="$t0" -v t1="$t1" -v hz="$ticks_per_second" \
+        'BEGIN { d = t1 - t0; printf "%.2f %.1f\n", 100 * c / hz / d, w / d }'
+}
+
+# The colour of one pixel of the window, as ImageMagick names it.
+pixel() { import -silent -window "$1" -crop "1x1+$2+$3" txt:- 2>/dev/null | tail -1 | awk '{ print $3 }'; }
+
+# Starts the game on the data folder $1 and waits for its window; sets game_pid and window.
+# False when no window came.
+launch() {
+    "$game" --seed 1 --data-dir "$1" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=""
+    for _ in $(seq 400); do
+        window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1 || true)
+        [[ -n "$window" ]] && return 0
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.01
+    done
+    stop_game
+    return 1
+}
+
+# Starts the game on the data folder $1, waits for its window and its first drawn frame.
+# Sets game_pid, window and startup_ms. A start that the X server turns away is tried again.
+start_game() {
+    local data=$1 t0 tries=0
+    t0=$(date +%s%N)
+    until launch "$data"; do
+        tries=$((tries + 1))
+        if ((tries == 3)); then
+            echo "measure.sh: no window" >&2
+            cat "$work/game.log" >&2
+            exit 1
+        fi
+        t0=$(date +%s%N)
+    done
+    # The first frame paints the backdrop over the black that a new window shows.
+    for _ in $(seq 1000); do
+        local c
+        c=$(pixel "$window" 270 20)
+        [[ -n "$c" && "$c" != "#000000" && "$c" != "#000000FF" ]] && break
+    done
+    startup_ms=$((($(date +%s%N) - t0) / 1000000))
+}
+
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+memory() { awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { printf "%.1f %.1f\n", r / 1024, p / 1024 }' "/proc/$1/smaps_rollup"; }
+
+# Board cell (column from the left, row from the top) to window pixels, for the default
+# 540 x 960 window and the 5 x 6 board.
+# The board's layout decides these: check them against a screenshot when it changes.
+cell_x() { echo $((72 + $1 * 98)); }
+cell_y() { echo $((300 + $1 * 98)); }
+
+# With --seed 1 the fifth row holds two 5s side by side: the drag runs from the first to the
+# second and back, so the chain grows and shrinks while the line follows the pointer.
+drag_for() {
+    local seconds=$1 end x0 y0
+    x0=$(cell_x 0)
+    y0=$(cell_y 4)
+    xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
+    end=$(($(date +%s%N) + seconds * 1000000000))
+    while (($(date +%s%N) < end)); do
+        for step in $(seq 0 18) $(seq 18 -1 0); do
+            xdotool mousemove --window "$window" "$((x0 + step * 5))" "$((y0 + (step % 6) * 3))"
+            sleep 0.016
+        done
+    done
+    xdotool mouseup 1
+}
+
+hold_for() {
+    xdotool mousemove --window "$window" "$(cell_x 0)" "$(cell_y 4)" mousedown 1
+    sleep "$1"
+    xdotool mouseup 1
+}
+hold_sample() { sample "$game_pid" "$window_seconds" hold_for "$window_seconds"; }
+drag_sample() { sample "$game_pid" "$window_seconds" drag_for "$window_seconds"; }
+
+settled_folder() {
+    mkdir -p "$1"
+    printf '%s' '{"Winned":false,"Points":0,"BestPoints":0,"Level":0,"tutorialLevel":5,"SaveExists":false,"Grid":[],"appQuitTime":0.0}' |
+        base64 -w0 >"$1/krelpp"
+}
+
+declare -A figures
+add() { figures[$1]+="$2 "; }
+
+for run in $(seq "$runs"); do
+    # A settled board: start-up, memory, idle, then a held chain and a dragged one.
+    rm -rf "$work/board" && settled_folder "$work/board"
+    start_game "$work/board"
+    add startup "$startup_ms"
+    sleep "$settle_seconds"
+    read -r rss pss < <(memory "$game_pid")
+    add rss "$rss"; add pss "$pss"
+    read -r cpu wake < <(sample "$game_pid" "$window_seconds")
+    add idle_cpu "$cpu"; add idle_wake "$wake"
+    read -r cpu wake < <(hold_sample)
+    add hold_cpu "$cpu"; add hold_wake "$wake"
+    sleep "$settle_seconds"
+    read -r cpu wake < <(drag_sample)
+    add drag_cpu "$cpu"; add drag_wake "$wake"
+    stop_game
+
+    # A new player: the tutorial screen with the waving figure.
+    rm -rf "$work/new" && mkdir -p "$work/new"
+    start_game "$work/new"
+    sleep "$settle_seconds"
+    read -r cpu wake < <(sample "$game_pid" "$window_seconds")
+    add tutorial_cpu "$cpu"; add tutorial_wake "$wake"
+    stop_game
+    echo "run $run of $runs done" >&2
+done
+
+median() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "medians of $runs runs, ${window_seconds} s each, 540 x 960 under Xvfb with Mesa's software renderer"
+printf '%-44s %s\n' "start to first drawn frame (ms)" "$(median "${figures[startup]}")"
+printf '%-44s %s / %s\n' "RSS / PSS on a settled board (MiB)" "$(median "${figures[rss]}")" "$(median "${figures[pss]}")"
+printf '%-44s %s %% CPU, %s wake-ups/s\n' "settled board, idle" "$(median "${figures[idle_cpu]}")" "$(median "${figures[idle_wake]}")"
+printf '%-44s %s %% CPU, %s wake-ups/s\n' "tutorial screen, idle" "$(median "${figures[tutorial_cpu]}")" "$(median "${figures[tutorial_wake]}")"
+printf '%-44s %s %% CPU, %s wake-ups/s\n' "dragging a chain" "$(median "${figures[drag_cpu]}")" "$(median "${figures[drag_wake]}")"
+printf '%-44s %s %% CPU, %s wake-ups/s\n' "holding a chain still" "$(median "${figures[hold_cpu]}")" "$(median "${figures[hold_wake]}")"

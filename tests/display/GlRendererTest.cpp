@@ -1,0 +1,67 @@
+#include "engine/render/gl/GlRenderer.hpp"
+
+#include "engine/platform/sdl/SdlPlatform.hpp"
+#include "engine/render/ChangedArea.hpp"
+
+#include "tests/support/TempFolder.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// A lit body, a soft round shadow in the world and a UI square; `shift` moves all three.
+RenderQueue frame(glm::ivec2 screen, float shift) {
+    RenderView view;
+    view.screen = screen;
+    view.viewProjection = glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -100.0f, 100.0f);
+    view.backgroundTop = {0.9f, 0.8f, 0.7f, 1.0f};
+    view.backgroundBottom = {0.6f, 0.7f, 0.9f, 1.0f};
+    RenderQueue q;
+    q.reset(view, nullptr);
+    q.addMesh({MeshKind::Box, glm::vec3(80.0f, 80.0f, 30.0f), 12.0f},
+              glm::translate(glm::mat4(1.0f), glm::vec3(150.0f + shift, 200.0f, 0.0f)),
+              {0.2f, 0.6f, 0.5f, 1.0f});
+    const glm::vec3 c(160.0f + shift, 180.0f, 10.0f);
+    q.beginItem(c, 0);
+    q.addRoundedRect({c + glm::vec3(-50, -50, 0), c + glm::vec3(50, -50, 0),
+                      c + glm::vec3(50, 50, 0), c + glm::vec3(-50, 50, 0)},
+                     {50.0f, 50.0f}, 20.0f, 12.0f, {0.0f, 0.0f, 0.0f, 0.3f});
+    q.beginOverlay();
+    const glm::vec2 ui(60.0f + shift, 400.0f);
+    q.addRoundedRect({glm::vec3(ui, 0), glm::vec3(ui.x + 40, ui.y, 0),
+                      glm::vec3(ui.x + 40, ui.y + 40, 0), glm::vec3(ui.x, ui.y + 40, 0)},
+                     {20.0f, 20.0f}, 8.0f, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    q.finish();
+    return q;
+}
+
+// Redrawing only the changed area over the last picture gives the very pixels of a whole
+// redraw.
+TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
+    TempFolder folder;
+    const auto platform =
+        SdlPlatform::create({.windowSize = {320, 480}, .dataFolder = folder.path()});
+    ASSERT_TRUE(platform) << "needs a display (run under xvfb-run)";
+    const auto gl = GlRenderer::create();
+    ASSERT_TRUE(gl);
+    const glm::ivec2 size = platform->screenSize();
+    const RenderQueue first = frame(size, 0.0f);
+    const RenderQueue second = frame(size, 25.0f);
+    const std::optional<PixelRect> area = ChangedArea::between(second, first);
+    ASSERT_TRUE(area);
+    EXPECT_LT(area->width * area->height, size.x * size.y / 2) << "a part of the screen";
+
+    gl->draw(first);
+    gl->drawChanged(second, *area);
+    const std::vector<std::uint8_t> partial = gl->readPixels(size);
+    gl->draw(second);
+    const std::vector<std::uint8_t> whole = gl->readPixels(size);
+    EXPECT_TRUE(partial == whole);
+    gl->draw(first);
+    EXPECT_FALSE(gl->readPixels(size) == whole) << "the two frames differ";
+}
+
+} // namespace

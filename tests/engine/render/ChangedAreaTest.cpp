@@ -1,0 +1,120 @@
+#include "engine/render/ChangedArea.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace engine;
+
+namespace {
+
+// World units are screen pixels here, so areas read directly.
+RenderView pixelView() {
+    RenderView view;
+    view.screen = {540, 960};
+    view.viewProjection = glm::ortho(0.0f, 540.0f, 0.0f, 960.0f, -100.0f, 100.0f);
+    return view;
+}
+
+std::array<glm::vec3, 4> square(glm::vec2 at, float size) {
+    return {glm::vec3(at, 0.0f), glm::vec3(at.x + size, at.y, 0.0f),
+            glm::vec3(at.x + size, at.y + size, 0.0f), glm::vec3(at.x, at.y + size, 0.0f)};
+}
+
+void worldSquare(RenderQueue& q, glm::vec2 at, float z = 0.0f) {
+    q.beginItem({at, z}, 0);
+    q.addQuad(square(at, 10.0f), {}, glm::vec4(1.0f), glm::vec4(0.0f), ShapeMode::Solid);
+}
+
+// What both frames share: a body at (100, 100), two world squares, a UI square.
+struct Frame {
+    glm::vec2 body{100.0f, 100.0f};
+    glm::vec2 first{300.0f, 300.0f};
+    float firstDepth = 1.0f;
+    glm::vec2 ui{400.0f, 800.0f};
+    bool extraUi = false;
+    RenderView view = pixelView();
+
+    RenderQueue build() const {
+        RenderQueue q;
+        q.reset(view, nullptr);
+        q.addMesh({MeshKind::Box, glm::vec3(20.0f), 0.0f},
+                  glm::translate(glm::mat4(1.0f), glm::vec3(body, 0.0f)), glm::vec4(1.0f));
+        worldSquare(q, first, firstDepth);
+        worldSquare(q, {305.0f, 300.0f}, 0.0f);
+        q.beginOverlay();
+        q.addQuad(square(ui, 20.0f), {}, glm::vec4(1.0f), glm::vec4(0.0f), ShapeMode::Solid);
+        if (extraUi)
+            q.addQuad(square({10.0f, 10.0f}, 5.0f), {}, glm::vec4(1.0f), glm::vec4(0.0f),
+                      ShapeMode::Solid);
+        q.finish();
+        return q;
+    }
+};
+
+// Projection rounding may widen an area by a pixel, never narrow it.
+void expectArea(const std::optional<PixelRect>& actual, const std::optional<PixelRect>& expected) {
+    ASSERT_EQ(actual.has_value(), expected.has_value());
+    if (!expected)
+        return;
+    EXPECT_LE(actual->x, expected->x);
+    EXPECT_GE(actual->x, expected->x - 1);
+    EXPECT_LE(actual->y, expected->y);
+    EXPECT_GE(actual->y, expected->y - 1);
+    const int right = actual->x + actual->width;
+    const int top = actual->y + actual->height;
+    EXPECT_GE(right, expected->x + expected->width);
+    EXPECT_LE(right, expected->x + expected->width + 1);
+    EXPECT_GE(top, expected->y + expected->height);
+    EXPECT_LE(top, expected->y + expected->height + 1);
+}
+
+struct Case {
+    const char* name;
+    std::function<void(Frame&)> change;
+    std::optional<PixelRect> expected; // null: the whole screen
+};
+
+TEST(ChangedAreaTest, CoversWhatChangedAndOnlyThat) {
+    const Case cases[] = {
+        {"nothing", [](Frame&) {}, PixelRect{}},
+        // Old and new place of the UI square, two pixels of margin around both.
+        {"a UI square moved", [](Frame& f) { f.ui.x += 30.0f; }, PixelRect{398, 798, 54, 24}},
+        {"a UI square came", [](Frame& f) { f.extraUi = true; }, PixelRect{8, 8, 9, 9}},
+        // The body's box is 20 wide around its centre: old 90..110, new 90..140.
+        {"a body moved", [](Frame& f) { f.body.x += 30.0f; }, PixelRect{88, 88, 54, 24}},
+        // Drawn after the other square now: both squares' areas, where they overlap.
+        {"two world squares swapped their order", [](Frame& f) { f.firstDepth = -1.0f; },
+         PixelRect{298, 298, 19, 14}},
+        {"another screen size",
+         [](Frame& f) {
+             f.view.screen = {600, 960};
+         },
+         std::nullopt},
+        {"another camera", [](Frame& f) { f.view.viewProjection[3][0] += 0.1f; }, std::nullopt},
+    };
+    const RenderQueue drawn = Frame{}.build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frame next;
+        c.change(next);
+        expectArea(ChangedArea::between(next.build(), drawn), c.expected);
+    }
+}
+
+TEST(ChangedAreaTest, GeometryBehindTheEyeRedrawsEverything) {
+    RenderView view = pixelView();
+    view.viewProjection = glm::perspective(1.0f, 0.5625f, 0.1f, 100.0f);
+    RenderQueue drawn;
+    drawn.reset(view, nullptr);
+    drawn.finish();
+    RenderQueue next;
+    next.reset(view, nullptr);
+    worldSquare(next, {0.0f, 0.0f}, 5.0f); // z = +5 lies behind a camera looking along -z
+    next.finish();
+    EXPECT_EQ(ChangedArea::between(next, drawn), std::nullopt);
+}
+
+} // namespace
