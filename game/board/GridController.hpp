@@ -23,6 +23,9 @@ class LineRenderer;
 // fall and refill after a move, searches for a legal move and tests for a win.
 class GridController : public engine::Component {
 public:
+    // The first tile of this value wins the game.
+    static constexpr int WinningValue = 10;
+
     struct BestNumberInfo {
         int bestNumber = 0;
         int Count = 0;

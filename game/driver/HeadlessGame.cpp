@@ -30,6 +30,7 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
         Configuration::SetAssetsFolder(settings.assetsFolder);
     engine::Random::global().seed(settings.seed);
     m_platform.setRefreshRate(settings.refreshRate);
+    m_platform.setScreenSize(settings.screenSize);
     m_scene.setPlatform(&m_platform);
     m_scene.setContainer(&m_container);
     m_loaded = load ? load(m_scene, m_container) : loadMainScene(m_scene, m_container);

@@ -36,6 +36,8 @@ public:
         int fps = 60;
         // What the headless display reports; the game pins its frame rate to it.
         int refreshRate = 60;
+        // The headless screen in pixels.
+        glm::ivec2 screenSize{540, 960};
         // What the recorder keeps for events() and takeLog(); echoed log lines go where the
         // lines of the code that made the game go (standard error unless it set a sink).
         GameRecorder::Settings recording;
