@@ -8,11 +8,13 @@ namespace engine {
 // wentDown and wentUp with the control up again.
 class ButtonControl {
 public:
-    void setRaw(bool down) {
+    // Whether the control changed.
+    bool setRaw(bool down) {
         if (down == m_raw)
-            return;
+            return false;
         m_raw = down;
         (down ? m_downArrived : m_upArrived) = true;
+        return true;
     }
 
     void update() {

@@ -1,5 +1,6 @@
 #include "engine/input/InputAction.hpp"
 
+#include "engine/input/InputActionAsset.hpp"
 #include "engine/input/InputSystem.hpp"
 
 #include <stdexcept>
@@ -27,6 +28,13 @@ template <> float InputAction::readValue<float>() const {
 template <> glm::vec2 InputAction::readValue<glm::vec2>() const {
     requireControlType(InputControlType::Vector2, "glm::vec2");
     return m_value;
+}
+
+std::span<const glm::vec2> InputAction::readTrail() const {
+    requireControlType(InputControlType::Vector2, "glm::vec2");
+    if (!enabled() || m_description.bindings.empty())
+        return {};
+    return m_description.bindings[m_followed].trail(m_map->asset().input());
 }
 
 void InputAction::requireControlType(InputControlType wanted, const char* typeName) const {

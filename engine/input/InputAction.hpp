@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
     // float for button actions (0 or 1), glm::vec2 for Vector2 actions; asking for the other
     // type throws std::logic_error.
     template <class T> [[nodiscard]] T readValue() const;
+    // For Vector2 actions: the way the followed control came this frame, oldest first, ending
+    // where it is now (see PointerTrack); empty while disabled or for other controls. Asking a
+    // button action throws std::logic_error.
+    [[nodiscard]] std::span<const glm::vec2> readTrail() const;
 
     [[nodiscard]] PhaseEvent& started() { return m_started; }
     [[nodiscard]] PhaseEvent& performed() { return m_performed; }

@@ -65,4 +65,15 @@ InputControl::Reading InputControl::read(const InputSystem& input) const {
     return readButton(input.keyboard().key(m_key));
 }
 
+std::span<const glm::vec2> InputControl::trail(const InputSystem& input) const {
+    switch (m_source) {
+    case Source::MousePosition:
+        return input.mouse().trail();
+    case Source::TouchPosition:
+        return input.touchscreen().primaryTouchTrail();
+    default:
+        return {};
+    }
+}
+
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] bool isButton() const;
     [[nodiscard]] std::string path() const;
     [[nodiscard]] Reading read(const InputSystem& input) const;
+    // A position's way this frame (see PointerTrack); empty for a button.
+    [[nodiscard]] std::span<const glm::vec2> trail(const InputSystem& input) const;
 
 private:
     InputControl(Source source, Key key) : m_source(source), m_key(key) {}

@@ -1,23 +1,34 @@
 #pragma once
 
 #include "engine/input/ButtonControl.hpp"
+#include "engine/input/PointerTrack.hpp"
 
 #include <glm/glm.hpp>
 
 namespace engine {
 
-// The mouse: pointer position in screen pixels (origin at the bottom left) and the left button.
+// The mouse: pointer position in screen pixels (origin at the bottom left), the way it came this
+// frame (from where the left button went down, if it did), and the left button.
 class Mouse {
 public:
-    void setPosition(const glm::vec2& pixels) { m_position = pixels; }
-    void setButton(bool down) { m_left.setRaw(down); }
-    void update() { m_left.update(); }
+    void setPosition(const glm::vec2& pixels) { m_track.moveTo(pixels); }
+    // The same place after the screen changed size.
+    void relocate(const glm::vec2& pixels) { m_track.relocate(pixels); }
+    void setButton(bool down) {
+        if (m_left.setRaw(down) && down)
+            m_track.startHere();
+    }
+    void update() {
+        m_left.update();
+        m_track.update();
+    }
 
-    [[nodiscard]] const glm::vec2& position() const { return m_position; }
+    [[nodiscard]] const glm::vec2& position() const { return m_track.position(); }
+    [[nodiscard]] std::span<const glm::vec2> trail() const { return m_track.trail(); }
     [[nodiscard]] const ButtonControl& leftButton() const { return m_left; }
 
 private:
-    glm::vec2 m_position{0.0f};
+    PointerTrack m_track;
     ButtonControl m_left;
 };
 

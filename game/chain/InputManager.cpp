@@ -17,12 +17,18 @@
 #include "engine/render/LineRenderer.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
 // Cells are one world unit apart: this admits the eight surrounding cells and nothing farther.
 constexpr float kNeighbourDistance = 1.45f;
 constexpr float kRayLength = 200.0f;
+// The pointer's way between two reported positions is sampled at most this often, and no
+// closer than this many pixels apart.
+constexpr float kMaxSamples = 256.0f;
+constexpr float kMinStepPixels = 1.0f;
 
 } // namespace
 
@@ -119,20 +125,57 @@ engine::RaycastHit InputManager::PerformRaycast(const glm::vec3& point, std::uin
 engine::Routine InputManager::PressRoutine() {
     // Ends after the release: the release disables the actions, so "Click" reads 0.
     while (inputActions->TouchScreen().Click().readValue<float>() != 0.0f) {
-        const glm::vec2 pointer = inputActions->TouchScreen().Position().readValue<glm::vec2>();
-        const engine::RaycastHit hit = PerformRaycast(glm::vec3(pointer, 0.0f), inputLayerMask);
-        if (hit.collider) {
-            Number* tile = hit.object->getComponent<Number>();
-            if (!tile)
-                co_return; // something else is in the way: nothing more joins this press
-            // A board being cleared for the next level takes no chain: its tiles are leaving.
-            if (!gridController->IsRestarting())
-                PointAt(tile);
-        }
-        DrawPointerLine(pointer);
+        // The first frame's trail starts where the press went down, the later ones where the
+        // last frame left the pointer.
+        const std::span<const glm::vec2> trail = inputActions->TouchScreen().Position().readTrail();
+        if (trail.empty() || !FollowTrail(trail))
+            co_return; // something else is in the way: nothing more joins this press
+        DrawPointerLine(trail.back());
         co_await engine::nextFrame();
     }
     HidePointerLine();
+}
+
+bool InputManager::FollowTrail(std::span<const glm::vec2> trail) {
+    if (!PointAtScreen(trail.front()))
+        return false;
+    const float step = SampleStep();
+    for (std::size_t i = 1; i < trail.size(); ++i) {
+        const glm::vec2 from = trail[i - 1];
+        const glm::vec2 to = trail[i];
+        const int samples = static_cast<int>(
+            std::clamp(std::ceil(glm::distance(from, to) / step), 1.0f, kMaxSamples));
+        for (int k = 1; k <= samples; ++k)
+            if (!PointAtScreen(glm::mix(from, to, static_cast<float>(k) / samples)))
+                return false;
+    }
+    return true;
+}
+
+float InputManager::SampleStep() {
+    if (!mainCamera)
+        mainCamera = engine::Camera::main(scene());
+    // A quarter of a cell on the screen: cells are one world unit apart. Without a board
+    // there is nothing to pass over: the ends of the way are enough.
+    if (gridController->Positions().empty())
+        return std::numeric_limits<float>::infinity();
+    const glm::vec3 origin = gridController->Positions()(0, 0);
+    const glm::vec3 a = mainCamera->worldToScreenPoint(origin);
+    const glm::vec3 b = mainCamera->worldToScreenPoint(origin + glm::vec3(1.0f, 0.0f, 0.0f));
+    return std::max(glm::distance(glm::vec2(a), glm::vec2(b)) * 0.25f, kMinStepPixels);
+}
+
+bool InputManager::PointAtScreen(const glm::vec2& point) {
+    const engine::RaycastHit hit = PerformRaycast(glm::vec3(point, 0.0f), inputLayerMask);
+    if (!hit.collider)
+        return true;
+    Number* tile = hit.object->getComponent<Number>();
+    if (!tile)
+        return false;
+    // A board being cleared for the next level takes no chain: its tiles are leaving.
+    if (!gridController->IsRestarting())
+        PointAt(tile);
+    return true;
 }
 
 void InputManager::DrawPointerLine(const glm::vec2& pointer) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class GameManager;
@@ -22,8 +23,9 @@ class Camera;
 class LineRenderer;
 } // namespace engine
 
-// Turns pointer input into a chain of tiles: while the pointer is down it casts a ray through
-// it every frame, lets the tile under it extend the chain when the rules allow, and redraws the
+// Turns pointer input into a chain of tiles: while the pointer is down it casts rays along the
+// way the pointer came since the last frame (from where it went down, in the first frame), lets
+// each tile it passed extend the chain in order when the rules allow, and redraws the
 // chain's line; on release it locks input, lets the chain be resolved, raises the last tile and
 // lets the board settle. The only listener of "LockInput".
 class InputManager : public engine::Component {
@@ -67,7 +69,14 @@ protected:
 private:
     engine::Routine PressRoutine();
     engine::Routine ReleaseRoutine();
-    // One pass of the press routine over the tile under the pointer.
+    // Every tile along the pointer's trail, in order; false when something other than a tile
+    // is in the way, which ends the press's chain.
+    bool FollowTrail(std::span<const glm::vec2> trail);
+    // The tile under the screen point, if any; false as above.
+    bool PointAtScreen(const glm::vec2& point);
+    // Screen pixels between two samples of the trail.
+    [[nodiscard]] float SampleStep();
+    // The tile under the pointer extends (or cuts back) the chain, or starts it.
     void PointAt(Number* tile);
     // A press ends as a release would, but nothing is resolved, scored or saved.
     void EndPressUnresolved();

@@ -129,6 +129,16 @@ void GameFixture::drag(const std::vector<glm::ivec2>& cells) {
     release();
 }
 
+void GameFixture::sweep(const std::vector<glm::ivec2>& cells, bool down) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i == 0 && down)
+            m_game->pointerDown(screenPoint(cells[i]));
+        else
+            m_game->pointerMove(screenPoint(cells[i]));
+    }
+    frames(1);
+}
+
 void GameFixture::tap(glm::vec2 screen) {
     m_game->pointerDown(screen);
     frames(1);

@@ -71,6 +71,9 @@ protected:
     void movePointer(glm::vec2 screen);
     void release();
     void drag(const std::vector<glm::ivec2>& cells);
+    // One frame in which the pointer passes the cells' resting places in order (as a quick
+    // flick does between two frames); with down it goes down on the first.
+    void sweep(const std::vector<glm::ivec2>& cells, bool down);
     // A press and release at a screen point (one frame each); near the corner it misses the
     // board, which makes a move with an empty chain.
     void tap(glm::vec2 screen = {5.0f, 5.0f});

@@ -33,11 +33,19 @@ protected:
         setBoard(rows);
     }
 
-    // The chain while the pointer is still down after visiting the cells.
+    // The chain while the pointer is still down after visiting the cells, one a frame.
     std::vector<glm::ivec2> chainAfter(const std::vector<glm::ivec2>& cells) {
-        press(cells.front());
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            moveTo(cells[i]);
+        std::vector<std::vector<glm::ivec2>> frames;
+        for (const glm::ivec2& cell : cells)
+            frames.push_back({cell});
+        return chainAfterFrames(frames);
+    }
+
+    // The same with the cells each frame's pointer passes; it goes down on the first one.
+    std::vector<glm::ivec2> chainAfterFrames(const std::vector<std::vector<glm::ivec2>>& frames) {
+        sweep(frames.front(), true);
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            sweep(frames[i], false);
         std::vector<glm::ivec2> chain;
         for (const Number* n : level().SelectedNumberTiles)
             chain.push_back(n->Position);
@@ -63,14 +71,59 @@ TEST_F(InputManagerTest, WhichTilesJoinTheChain) {
          {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
          {{0, 0}, {1, 0}, {2, 0}}},
         {"back onto a tile of the chain that is not adjacent",
-         {{{0, 0}, 4}, {{1, 0}, 4}, {{2, 0}, 4}},
-         {{0, 0}, {1, 0}, {2, 0}, {0, 0}},
-         {{0, 0}, {1, 0}, {2, 0}}},
+         {{{0, 0}, 4}, {{1, 1}, 4}, {{2, 0}, 4}},
+         {{0, 0}, {1, 1}, {2, 0}, {0, 0}},
+         {{0, 0}, {1, 1}, {2, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setTiles(c.tiles);
         EXPECT_EQ(chainAfter(c.pointer), c.chain);
+    }
+}
+
+// A pointer that moves far between two frames passes every cell on its way, and a press that
+// moves on before its first frame starts where it went down.
+TEST_F(InputManagerTest, EveryTileAQuickStrokePassesJoinsInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<glm::ivec2, int>> tiles;
+        std::vector<std::vector<glm::ivec2>> frames;
+        std::vector<glm::ivec2> chain;
+    } cases[] = {
+        {"down and on to the next tile within one frame",
+         {{{0, 0}, 2}, {{1, 0}, 2}},
+         {{{0, 0}, {1, 0}}},
+         {{0, 0}, {1, 0}}},
+        {"down and across three tiles within one frame",
+         {{{0, 0}, 3}, {{1, 0}, 3}, {{2, 0}, 3}},
+         {{{0, 0}, {2, 0}}},
+         {{0, 0}, {1, 0}, {2, 0}}},
+        {"a straight sweep over four tiles in one frame",
+         {{{0, 0}, 4}, {{1, 0}, 4}, {{2, 0}, 4}, {{3, 0}, 4}},
+         {{{0, 0}}, {{3, 0}}},
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        {"a diagonal sweep in one frame",
+         {{{0, 0}, 3}, {{1, 1}, 3}, {{2, 2}, 3}},
+         {{{0, 0}}, {{2, 2}}},
+         {{0, 0}, {1, 1}, {2, 2}}},
+        {"a bent way reported point by point in one frame",
+         {{{0, 0}, 4}, {{1, 0}, 4}, {{1, 1}, 4}, {{1, 2}, 4}},
+         {{{0, 0}}, {{1, 0}, {1, 2}}},
+         {{0, 0}, {1, 0}, {1, 1}, {1, 2}}},
+        {"a tile of another value on the way is passed over",
+         {{{0, 0}, 3}, {{1, 0}, 3}, {{2, 0}, 5}, {{3, 0}, 3}},
+         {{{0, 0}}, {{3, 0}}},
+         {{0, 0}, {1, 0}}},
+        {"back over the chain cuts it at each tile passed",
+         {{{0, 0}, 4}, {{1, 0}, 4}, {{2, 0}, 4}},
+         {{{0, 0}}, {{1, 0}}, {{2, 0}}, {{0, 0}}},
+         {{0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setTiles(c.tiles);
+        EXPECT_EQ(chainAfterFrames(c.frames), c.chain);
     }
 }
 
