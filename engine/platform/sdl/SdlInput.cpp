@@ -57,14 +57,16 @@ void SdlInput::handle(const SDL_Event& e, InputSystem& input, glm::ivec2 windowP
                       glm::ivec2 pixels) {
     switch (e.type) {
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-            input.mouse().setPosition(
-                fromWindowPoint(e.motion.x, e.motion.y, windowPoints, pixels));
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            break;
+        m_mousePoint = glm::ivec2(e.motion.x, e.motion.y);
+        input.mouse().setPosition(fromWindowPoint(e.motion.x, e.motion.y, windowPoints, pixels));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
             break;
+        m_mousePoint = glm::ivec2(e.button.x, e.button.y);
         input.mouse().setPosition(fromWindowPoint(e.button.x, e.button.y, windowPoints, pixels));
         input.mouse().setButton(e.type == SDL_MOUSEBUTTONDOWN);
         break;
@@ -72,18 +74,21 @@ void SdlInput::handle(const SDL_Event& e, InputSystem& input, glm::ivec2 windowP
         if (m_primaryFinger)
             break;
         m_primaryFinger = e.tfinger.fingerId;
+        m_touchFraction = glm::vec2(e.tfinger.x, e.tfinger.y);
         input.touchscreen().setPrimaryTouchPosition(fromTouch(e.tfinger.x, e.tfinger.y, pixels));
         input.touchscreen().setPrimaryTouch(true);
         break;
     case SDL_FINGERMOTION:
-        if (m_primaryFinger == e.tfinger.fingerId)
-            input.touchscreen().setPrimaryTouchPosition(
-                fromTouch(e.tfinger.x, e.tfinger.y, pixels));
+        if (m_primaryFinger != e.tfinger.fingerId)
+            break;
+        m_touchFraction = glm::vec2(e.tfinger.x, e.tfinger.y);
+        input.touchscreen().setPrimaryTouchPosition(fromTouch(e.tfinger.x, e.tfinger.y, pixels));
         break;
     case SDL_FINGERUP:
         if (m_primaryFinger != e.tfinger.fingerId)
             break;
         m_primaryFinger.reset();
+        m_touchFraction = glm::vec2(e.tfinger.x, e.tfinger.y);
         input.touchscreen().setPrimaryTouchPosition(fromTouch(e.tfinger.x, e.tfinger.y, pixels));
         input.touchscreen().setPrimaryTouch(false);
         break;
@@ -95,6 +100,15 @@ void SdlInput::handle(const SDL_Event& e, InputSystem& input, glm::ivec2 windowP
     default:
         break;
     }
+}
+
+void SdlInput::resized(InputSystem& input, glm::ivec2 windowPoints, glm::ivec2 pixels) const {
+    if (m_mousePoint)
+        input.mouse().relocate(
+            fromWindowPoint(m_mousePoint->x, m_mousePoint->y, windowPoints, pixels));
+    if (m_touchFraction)
+        input.touchscreen().relocatePrimaryTouch(
+            fromTouch(m_touchFraction->x, m_touchFraction->y, pixels));
 }
 
 } // namespace engine

@@ -136,7 +136,7 @@ bool SdlPlatform::pumpEvents(Scene& scene) {
     bool redraw = false;
     glm::ivec2 points{0};
     SDL_GetWindowSize(m_window, &points.x, &points.y);
-    const glm::ivec2 pixels = screenSize();
+    glm::ivec2 pixels = screenSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -163,8 +163,14 @@ bool SdlPlatform::pumpEvents(Scene& scene) {
                 setPaused(scene, false);
                 redraw = true;
                 break;
-            case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The events after this one, and the pointers that stay put, take the new size.
+                SDL_GetWindowSize(m_window, &points.x, &points.y);
+                pixels = screenSize();
+                m_input.resized(scene.input(), points, pixels);
+                redraw = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
                 redraw = true;
                 break;
             default:
