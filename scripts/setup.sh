@@ -11,6 +11,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core python3
     clang-14 libclang-rt-14-dev
+    python3 python3-matplotlib
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -30,7 +30,6 @@ constexpr double kColumnWait = 0.15;
 constexpr double kRestartLeadIn = 0.5;
 constexpr double kRestartTileWait = 0.05;
 constexpr double kRestartLeadOut = 1.0;
-constexpr int kWinningValue = 10;
 
 const GameplayConfiguration& gameplay() {
     return *GameplayConfiguration::Instance();
@@ -351,6 +350,16 @@ const glm::vec3& GridController::RestingPosition(const Number* number) const {
     return m_positions(number->Position.x, number->Position.y);
 }
 
+bool GridController::TilesMoving() const {
+    const engine::TweenManager& tweens = scene().tweens();
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (const Number* tile = m_numbers(x, y);
+                tile && tweens.activeCount(tile->object()) != 0)
+                return true;
+    return false;
+}
+
 bool GridController::CheckMovesExists() {
     return m_moveSearch.Exists(m_numbers);
 }
@@ -360,7 +369,7 @@ void GridController::WinCheck() {
         return;
     for (int x = 0; x < m_numbers.width(); ++x)
         for (int y = 0; y < m_numbers.height(); ++y)
-            if (const Number* n = m_numbers(x, y); n && n->Value() == kWinningValue) {
+            if (const Number* n = m_numbers(x, y); n && n->Value() == WinningValue) {
                 scene().bus().broadcast(Message::Win);
                 return;
             }

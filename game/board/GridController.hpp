@@ -23,6 +23,9 @@ class LineRenderer;
 // fall and refill after a move, searches for a legal move and tests for a win.
 class GridController : public engine::Component {
 public:
+    // The first tile of this value wins the game.
+    static constexpr int WinningValue = 10;
+
     struct BestNumberInfo {
         int bestNumber = 0;
         int Count = 0;
@@ -39,6 +42,9 @@ public:
     [[nodiscard]] BestNumberInfo BestNumber() const { return m_bestNumber; }
     // True from the start of the restart routine until it hands over to the next level.
     [[nodiscard]] bool IsRestarting() const { return m_restarting; }
+    // Whether a tile on the board is still being moved, turned or faded by a tween (new tiles
+    // still fall for a while after board input comes back).
+    [[nodiscard]] bool TilesMoving() const;
 
     void BestNumberSearch();
     // Starts the restart routine: clears the board tile by tile and starts the next level.

@@ -101,6 +101,9 @@ engine::Routine LevelController::MergeRoutine() {
         } else {
             for (std::size_t i = 0; i + 1 < SelectedNumberTiles.size(); ++i)
                 co_await MergeStep(i);
+            // A lone 1 rises without a merge step; it still sounds like one.
+            if (SelectedNumberTiles.size() == 1)
+                SoundPlayer::PlayIn(scene(), Sound::Merge);
             SelectedNumberTiles.back()->UnSelectNumber();
         }
     }

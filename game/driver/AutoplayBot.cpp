@@ -2,16 +2,15 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
+#include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
-#include "game/driver/ChainFinder.hpp"
+#include "game/driver/AutoplayReport.hpp"
 #include "game/driver/DriverOptions.hpp"
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIScreen.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +23,9 @@ namespace {
 constexpr double kTurnTimeout = 60.0;
 constexpr int kDismissAttempts = 5;
 constexpr double kDismissWait = 1.0;
+constexpr int kHighestNoted = 2 * GridController::WinningValue;
+// A screen point in the bottom-left corner, below the board and clear of every button.
+constexpr glm::vec2 kBesideTheBoard{5.0f, 5.0f};
 
 Array2D<int> valuesOf(GridController& grid) {
     const auto& numbers = grid.Numbers();
@@ -35,18 +37,29 @@ Array2D<int> valuesOf(GridController& grid) {
     return values;
 }
 
-nlohmann::ordered_json resultJson(int index, const AutoplayBot::GameResult& r) {
-    nlohmann::ordered_json j;
-    j["game"] = index;
-    j["moves"] = r.moves;
-    j["points"] = r.points;
-    j["best"] = r.best;
-    j["won"] = r.won;
-    j["lost"] = r.lost;
-    return j;
+// The distance in pixels between the centres of neighbouring cells of a first board laid out
+// on a phone's screen; 0 when no board settled.
+double phonePitch(HeadlessGame::Settings settings) {
+    const ScratchFolder scratch;
+    settings.dataFolder = scratch.path();
+    settings.screenSize = AutoplayBot::PhoneScreen;
+    HeadlessGame game(settings);
+    if (scratch.path().empty() || !game.loaded())
+        return 0.0;
+    AutoplayBot::skipTutorial(game);
+    if (!game.runUntil([&] { return game.settled(); }, kTurnTimeout))
+        return 0.0;
+    const auto first = game.cellToScreen({0, 0});
+    const auto right = game.cellToScreen({1, 0});
+    const auto above = game.cellToScreen({0, 1});
+    const auto next = right ? right : above;
+    return first && next ? static_cast<double>(glm::distance(*first, *next)) : 0.0;
 }
 
 } // namespace
+
+AutoplayBot::AutoplayBot(HeadlessGame& game, std::optional<StrongPlanner> planner, bool stopAtWin)
+    : m_game(game), m_planner(std::move(planner)), m_stopAtWin(stopAtWin) {}
 
 int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     std::optional<ScratchFolder> scratch;
@@ -59,6 +72,9 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     settings.fps = options.fps;
     settings.recordEvents = false;
     settings.echoLog = false;
+    // Measured first, on a game of its own, so the games below start as they always do.
+    AutoplayReport::Run figures;
+    figures.phonePitch = phonePitch(settings);
     HeadlessGame game(settings);
     if (!game.loaded()) {
         for (const std::string& line : game.takeLog().error)
@@ -68,51 +84,41 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     // The games read the configuration between frames.
     const engine::Context::Scope scope(game.scene().context());
     skipTutorial(game);
+    const GameplayConfiguration& config = *GameplayConfiguration::Instance();
+    figures.board = config.GridSize;
+    figures.range = config.RandRange;
 
-    AutoplayBot bot(game);
+    const bool strong = options.bot == DriverOptions::Bot::Strong;
+    figures.bot = strong ? "strong" : "simple";
+    std::optional<StrongPlanner> planner;
+    if (strong)
+        planner.emplace(config.RandRange, options.seed, StrongPlanner::Settings{});
+    AutoplayBot bot(game, std::move(planner), options.stopAtWin);
+    AutoplayReport report;
     const auto started = std::chrono::steady_clock::now();
-    long long moves = 0;
-    long long points = 0;
-    int best = 0;
-    int wins = 0;
-    int losses = 0;
     for (int i = 1; i <= options.games; ++i) {
-        const GameResult r = bot.playGame();
+        const GameResult result = bot.playGame();
         (void)game.takeLog(); // "Win" and "Fail" lines, one per game: nobody reads them here
-        moves += r.moves;
-        points += r.points;
-        best = std::max(best, r.best);
-        wins += r.won ? 1 : 0;
-        losses += r.lost ? 1 : 0;
-        out << resultJson(i, r).dump() << '\n';
+        out << report.add(result).dump() << '\n';
     }
-    const double wall =
+    figures.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    nlohmann::ordered_json summary;
-    summary["summary"] = true;
-    summary["games"] = options.games;
-    summary["moves"] = moves;
-    summary["meanMoves"] = static_cast<double>(moves) / options.games;
-    summary["meanPoints"] = static_cast<double>(points) / options.games;
-    summary["bestValue"] = best;
-    summary["wins"] = wins;
-    summary["losses"] = losses;
-    summary["gameSeconds"] = game.time();
-    summary["frames"] = game.frameCount();
-    summary["wallSeconds"] = wall;
-    summary["movesPerSecond"] = wall > 0.0 ? static_cast<double>(moves) / wall : 0.0;
-    summary["framesPerSecond"] = wall > 0.0 ? static_cast<double>(game.frameCount()) / wall : 0.0;
-    out << summary.dump() << std::endl;
+    figures.gameSeconds = game.time();
+    figures.frames = game.frameCount();
+    out << report.summary(figures).dump() << std::endl;
     game.quit();
     return 0;
 }
 
 AutoplayBot::GameResult AutoplayBot::playGame() {
     GameResult result;
+    bool tappedBeside = false;
+    Array2D<int> beforeMove;
+    m_game.gameManager().Progress.Winned = false;
     // Turns also count screens answered, so a button that never takes cannot hold the bot.
     for (int turns = 0; result.moves < MaxMovesPerGame && turns < 2 * MaxMovesPerGame; ++turns) {
         const Turn turn = waitForTurn();
-        result.best = std::max(result.best, m_game.grid().BestNumber().bestNumber);
+        noteValues(result);
         if (turn == Turn::Lost) {
             if (const auto* fail =
                     m_game.openScreen(GUIScreenType::GameoverLose)->getComponent<FailGUI>())
@@ -124,13 +130,30 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
         if (turn == Turn::Won) {
             result.won = true;
             dismiss(GUIScreenType::GameoverWin);
+            if (m_stopAtWin)
+                break;
             continue;
         }
-        const std::vector<glm::ivec2> chain = turn == Turn::Move
-                                                  ? ChainFinder::bestChain(valuesOf(m_game.grid()))
-                                                  : std::vector<glm::ivec2>();
-        if (chain.empty())
+        const Array2D<int> values = valuesOf(m_game.grid());
+        if (turn == Turn::Move && !beforeMove.empty() &&
+            std::ranges::equal(values.columns(), beforeMove.columns(), std::ranges::equal)) {
+            // The game took the bot's last chain as no move at all: it would only be drawn
+            // again, for ever.
+            result.stuck = true;
             break;
+        }
+        const ChainFinder::Chain chain = turn == Turn::Move ? choose(values) : ChainFinder::Chain();
+        if (chain.empty()) {
+            // A dealt board can hold no chain: as a player would, touch beside the board, a
+            // release without a chain, so the game's end checks run and find the loss.
+            if (turn != Turn::Move || tappedBeside)
+                break;
+            tapBeside();
+            tappedBeside = true;
+            continue;
+        }
+        tappedBeside = false;
+        beforeMove = values;
         play(chain);
         ++result.moves;
     }
@@ -144,6 +167,22 @@ void AutoplayBot::skipTutorial(HeadlessGame& game) {
     game.gameManager().Progress.tutorialLevel =
         std::max(game.gameManager().Progress.tutorialLevel,
                  static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size()));
+}
+
+ChainFinder::Chain AutoplayBot::choose(const Array2D<int>& values) {
+    return m_planner ? m_planner->choose(values) : ChainFinder::bestChain(values);
+}
+
+void AutoplayBot::noteValues(GameResult& result) const {
+    const auto& numbers = m_game.grid().Numbers();
+    for (int x = 0; x < numbers.width(); ++x)
+        for (int y = 0; y < numbers.height(); ++y)
+            if (const Number* tile = numbers(x, y)) {
+                result.best = std::max(result.best, tile->Value());
+                // Values far above a win are one crafted board's, not a figure to keep.
+                if (tile->Value() <= kHighestNoted)
+                    result.firstReached.try_emplace(tile->Value(), result.moves);
+            }
 }
 
 AutoplayBot::Turn AutoplayBot::waitForTurn() {
@@ -182,13 +221,20 @@ void AutoplayBot::dismiss(GUIScreenType type) {
     }
 }
 
-void AutoplayBot::play(const std::vector<glm::ivec2>& chain) {
+void AutoplayBot::play(const ChainFinder::Chain& chain) {
     m_game.pointerDown(*m_game.cellToScreen(chain.front()));
     m_game.frame();
     for (std::size_t i = 1; i < chain.size(); ++i) {
         m_game.pointerMove(*m_game.cellToScreen(chain[i]));
         m_game.frame();
     }
+    m_game.pointerUp();
+    m_game.frame();
+}
+
+void AutoplayBot::tapBeside() {
+    m_game.pointerDown(kBesideTheBoard);
+    m_game.frame();
     m_game.pointerUp();
     m_game.frame();
 }

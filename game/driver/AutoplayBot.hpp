@@ -1,33 +1,49 @@
 #pragma once
 
+#include "game/driver/ChainFinder.hpp"
+#include "game/driver/StrongPlanner.hpp"
 #include "game/screens/GUIScreenType.hpp"
 
 #include <glm/glm.hpp>
 
 #include <iosfwd>
+#include <map>
+#include <optional>
 #include <vector>
 
 class HeadlessGame;
 struct DriverOptions;
 
 // numchain --autoplay GAMES: plays whole normal games through the headless game and the real
-// input path, one move per settled board, choosing the chain of the highest value
-// (ChainFinder). Win screens are continued; a lost game's restart button starts the next one.
+// input path, one move per settled board. The simple bot, a casual player, plays the chain of
+// the highest value (ChainFinder); the strong one, a skilled player, plans (StrongPlanner).
+// Every game is a new player's first game: it can win. Win screens are continued (or end the
+// game, with stopAtWin); a lost game's restart button starts the next one.
 class AutoplayBot {
 public:
     struct GameResult {
         int moves = 0;
         int points = 0;
         int best = 0; // highest tile value the game reached
+        // Each tile value the game showed, and the moves played before it first showed (the
+        // values dealt at the start show after 0 moves).
+        std::map<int, int> firstReached;
         bool won = false;
         bool lost = false;
+        // The game left the board as it was after one of the bot's chains (it took the drag
+        // as no move), so the game was ended there.
+        bool stuck = false;
     };
 
     // A game that has run this many moves without a loss is ended with a restart.
     static constexpr int MaxMovesPerGame = 5000;
+    // The screen on which the tile pitch is measured: a phone held upright.
+    static constexpr glm::ivec2 PhoneScreen{390, 844};
 
-    // The game must be loaded and its tutorial over (see skipTutorial).
-    explicit AutoplayBot(HeadlessGame& game) : m_game(game) {}
+    // The game must be loaded and its tutorial over (see skipTutorial). Without a planner the
+    // bot is the simple one.
+    explicit AutoplayBot(HeadlessGame& game, std::optional<StrongPlanner> planner = std::nullopt,
+                         bool stopAtWin = false);
 
     // Plays from the current board to the end of one game; the next game is being dealt when
     // this returns.
@@ -44,10 +60,15 @@ private:
 
     [[nodiscard]] Turn waitForTurn();
     [[nodiscard]] bool screenReady(GUIScreenType type);
+    [[nodiscard]] ChainFinder::Chain choose(const Array2D<int>& values);
+    void noteValues(GameResult& result) const;
     // Taps the screen's button until the screen closes.
     void dismiss(GUIScreenType type);
-    void play(const std::vector<glm::ivec2>& chain);
+    void play(const ChainFinder::Chain& chain);
+    void tapBeside();
     void restart();
 
     HeadlessGame& m_game;
+    std::optional<StrongPlanner> m_planner;
+    bool m_stopAtWin = false;
 };

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kValueFlags = {"--autoplay", "--seed", "--fps",
-                                                         "--data-dir", "--assets"};
+constexpr std::array<std::string_view, 6> kValueFlags = {"--autoplay", "--seed",   "--fps",
+                                                         "--data-dir", "--assets", "--bot"};
 
 bool isModeFlag(const std::string& arg) {
     return arg == "--driver" || arg == "--autoplay";
@@ -48,6 +48,10 @@ std::optional<DriverOptions> DriverOptions::parse(const std::vector<std::string>
             options.mode = Mode::Driver;
             continue;
         }
+        if (flag == "--stop-at-win") {
+            options.stopAtWin = true;
+            continue;
+        }
         if (std::find(kValueFlags.begin(), kValueFlags.end(), flag) == kValueFlags.end()) {
             error = "unknown option " + flag;
             return std::nullopt;
@@ -66,6 +70,11 @@ std::optional<DriverOptions> DriverOptions::parse(const std::vector<std::string>
                             options.seed, error);
         } else if (flag == "--fps") {
             ok = readNumber(flag, value, 1, 10000, options.fps, error);
+        } else if (flag == "--bot") {
+            ok = value == "simple" || value == "strong";
+            options.bot = value == "strong" ? Bot::Strong : Bot::Simple;
+            if (!ok)
+                error = "--bot needs simple or strong, not \"" + value + "\"";
         } else if (flag == "--data-dir") {
             options.dataFolder = value;
         } else {

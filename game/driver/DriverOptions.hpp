@@ -8,12 +8,16 @@
 // The command line of the two headless modes of the game:
 //
 //     numchain --driver [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]
-//     numchain --autoplay GAMES [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]
+//     numchain --autoplay GAMES [--bot simple|strong] [--stop-at-win] [--seed N] [--data-dir DIR]
+//              [--assets DIR] [--fps N]
 struct DriverOptions {
     enum class Mode { Driver, Autoplay };
+    enum class Bot { Simple, Strong };
 
     Mode mode = Mode::Driver;
-    int games = 0; // autoplay only
+    int games = 0;          // autoplay only
+    Bot bot = Bot::Simple;  // autoplay only
+    bool stopAtWin = false; // autoplay only: a game ends at its first 10
     std::uint32_t seed = 1;
     std::string dataFolder;   // empty: the mode's default
     std::string assetsFolder; // empty: the shipped assets

@@ -58,6 +58,7 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
         Configuration::SetAssetsFolder(settings.assetsFolder);
     engine::Random::global().seed(settings.seed);
     m_platform.setRefreshRate(settings.refreshRate);
+    m_platform.setScreenSize(settings.screenSize);
     m_scene.setPlatform(&m_platform);
     m_scene.setContainer(&m_container);
     m_loaded = load ? load(m_scene, m_container) : loadMainScene(m_scene, m_container);
@@ -169,12 +170,8 @@ bool HeadlessGame::animating() {
     if (routines.runningCount(grid()) != 0 || routines.runningCount(inputManager()) != 0 ||
         routines.runningCount(levelController()) != 0)
         return true;
-    const auto& numbers = grid().Numbers();
-    for (int x = 0; x < numbers.width(); ++x)
-        for (int y = 0; y < numbers.height(); ++y)
-            if (const Number* tile = numbers(x, y);
-                tile && m_scene.tweens().activeCount(tile->object()) != 0)
-                return true;
+    if (grid().TilesMoving())
+        return true;
     // Closing screens have left the manager's list but still fade. Screens are made as root
     // objects, so the board's tiles need no search.
     for (std::size_t i = 0; i < m_scene.rootCount(); ++i)

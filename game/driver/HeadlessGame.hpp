@@ -43,6 +43,8 @@ public:
         int fps = 60;
         // What the headless display reports; the game pins its frame rate to it.
         int refreshRate = 60;
+        // The headless screen in pixels.
+        glm::ivec2 screenSize{540, 960};
         // Keep every bus broadcast for takeEvents (costs a JSON value per broadcast).
         bool recordEvents = true;
         // Keep log lines for takeLog; echoed to standard error as well when echoLog is set.

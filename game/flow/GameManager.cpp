@@ -179,7 +179,9 @@ void GameManager::UpdateProgress() {
 }
 
 void GameManager::SaveGame() {
-    if (TutorialLevel().isTutorial)
+    // Before the first board is built (a quit before the first frame) the record still holds
+    // the stored board, which an empty one must not replace.
+    if (TutorialLevel().isTutorial || gridController->Numbers().empty())
         return;
     Progress.Grid = GridSave::PreSerialize(gridController->Numbers());
     Progress.SaveExists = true;

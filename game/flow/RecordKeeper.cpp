@@ -1,6 +1,5 @@
 #include "game/flow/RecordKeeper.hpp"
 
-#include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
@@ -13,15 +12,13 @@
 
 #include <algorithm>
 
-void RecordKeeper::Constructor(::GameManager* gameManager, ::GridController* gridController,
-                               ::LevelController* levelController) {
+void RecordKeeper::Constructor(::GameManager* gameManager, ::LevelController* levelController) {
     this->gameManager = gameManager;
-    this->gridController = gridController;
     this->levelController = levelController;
 }
 
 void RecordKeeper::inject(const engine::Container& c) {
-    Constructor(&c.get<::GameManager>(), &c.get<::GridController>(), &c.get<::LevelController>());
+    Constructor(&c.get<::GameManager>(), &c.get<::LevelController>());
 }
 
 void RecordKeeper::onCreate() {
@@ -34,7 +31,6 @@ void RecordKeeper::onEnable() {
     bus.addListener(Message::BuildNewLevel, this, &RecordKeeper::OnBuildNewLevel);
     // "SetNormalColors" comes with every release, before the chain is resolved.
     bus.addListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
-    bus.addListener(Message::IncreaseNumber, this, &RecordKeeper::OnNumberIncreased);
     bus.addListener(Message::Win, this, &RecordKeeper::OnWin);
     bus.addListener(Message::Fail, this, &RecordKeeper::OnFail);
 }
@@ -43,7 +39,6 @@ void RecordKeeper::onDisable() {
     auto& bus = scene().bus();
     bus.removeListener(Message::BuildNewLevel, this, &RecordKeeper::OnBuildNewLevel);
     bus.removeListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
-    bus.removeListener(Message::IncreaseNumber, this, &RecordKeeper::OnNumberIncreased);
     bus.removeListener(Message::Win, this, &RecordKeeper::OnWin);
     bus.removeListener(Message::Fail, this, &RecordKeeper::OnFail);
 }
@@ -58,26 +53,15 @@ void RecordKeeper::OnBuildNewLevel(bool restore) {
 void RecordKeeper::OnChainReleased() {
     const std::vector<Number*>& chain = levelController->SelectedNumberTiles;
     const int length = static_cast<int>(chain.size());
-    // The same test the merge makes: a chain as long as its value is accepted.
-    if (!Counting() || chain.empty() || length != chain.back()->Value() ||
-        length <= records.LongestChain)
+    // The same test the merge makes: a chain as long as its value is accepted, and its last
+    // tile rises by one.
+    if (!Counting() || chain.empty() || length != chain.back()->Value())
         return;
-    records.LongestChain = length;
-    Save();
-}
-
-void RecordKeeper::OnNumberIncreased() {
-    if (!Counting())
+    const int made = length + 1;
+    if (length <= records.LongestChain && made <= records.HighestTile)
         return;
-    int highest = records.HighestTile;
-    const auto& numbers = gridController->Numbers();
-    for (int x = 0; x < numbers.width(); ++x)
-        for (int y = 0; y < numbers.height(); ++y)
-            if (const Number* tile = numbers(x, y))
-                highest = std::max(highest, tile->Value());
-    if (highest == records.HighestTile)
-        return;
-    records.HighestTile = highest;
+    records.LongestChain = std::max(records.LongestChain, length);
+    records.HighestTile = std::max(records.HighestTile, made);
     Save();
 }
 

@@ -5,17 +5,16 @@
 #include "engine/core/Component.hpp"
 
 class GameManager;
-class GridController;
 class LevelController;
 
 // Keeps the player's records as games are played: a game counts as played when its first board
 // is dealt (a board restored from the save file is the same game), as won when its first 10 is
-// made; the best score, the highest tile and the longest accepted chain follow the moves.
+// made; the best score, the highest tile a merge made and the longest accepted chain follow the
+// moves.
 // Tutorial play counts for nothing. Each change is written to the preferences store at once.
 class RecordKeeper : public engine::Component {
 public:
-    void Constructor(::GameManager* gameManager, ::GridController* gridController,
-                     ::LevelController* levelController);
+    void Constructor(::GameManager* gameManager, ::LevelController* levelController);
 
     [[nodiscard]] const PlayerRecords& Records() const { return records; }
 
@@ -28,14 +27,12 @@ protected:
 private:
     void OnBuildNewLevel(bool restore);
     void OnChainReleased();
-    void OnNumberIncreased();
     void OnWin();
     void OnFail();
     [[nodiscard]] bool Counting() const;
     void Save();
 
     ::GameManager* gameManager = nullptr;
-    ::GridController* gridController = nullptr;
     ::LevelController* levelController = nullptr;
     PlayerRecords records;
 };

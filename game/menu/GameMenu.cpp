@@ -149,7 +149,7 @@ void GameMenu::ShowOverMenu(GUIScreenType type) {
 
 bool GameMenu::CanOpen() const {
     if (open || gameManager->TutorialLevel().isTutorial || gridController->IsRestarting() ||
-        gridController->Numbers().empty())
+        gridController->Numbers().empty() || gridController->TilesMoving())
         return false;
     const InputManager* input = Input();
     if (!input || !input->InputEnabled())

@@ -32,7 +32,8 @@ public:
     // Opens the menu at once when CanOpen(), or as soon as it can within three seconds (a tap on
     // the menu button is also a touch of the board, which makes a move of its own).
     void Open();
-    // The board is at rest in normal play, no result screen shows, and the menu is closed.
+    // The board is at rest in normal play (input back and no tile still falling or turning), no
+    // result screen shows, and the menu is closed.
     [[nodiscard]] bool CanOpen() const;
     // Resumes the game.
     void Close();

@@ -9,8 +9,9 @@
 void NewGameConfirmScreenTemplate::Build(engine::SceneObject& root) {
     using M = MenuLayout;
     engine::SceneObject& card =
-        M::Panel(root, GUIScreenType::NewGameConfirm, SortOrder, "New game?", 1, 2);
-    M::Line(card, "Question", 0).setText("This board and its score go.");
-    M::Choice(card, "Confirm", 1, 0, "New game", M::Coral, &GameMenu::StartNewGame);
-    M::Choice(card, "Cancel", 1, 1, "Cancel", M::Slate, &GameMenu::CancelNewGame);
+        M::Panel(root, GUIScreenType::NewGameConfirm, SortOrder, "New game?", 2, 2);
+    M::Line(card, "Question", 0).setText("This board and its score");
+    M::Line(card, "QuestionEnd", 1).setText("will be lost.");
+    M::Choice(card, "Confirm", 2, 0, "New game", M::Coral, &GameMenu::StartNewGame);
+    M::Choice(card, "Cancel", 2, 1, "Cancel", M::Slate, &GameMenu::CancelNewGame);
 }

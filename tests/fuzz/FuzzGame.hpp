@@ -7,12 +7,16 @@
 #include <string>
 
 // The headless game on the shipped assets, quiet: no log on standard error, no event record.
-inline std::unique_ptr<HeadlessGame> makeFuzzGame(const std::string& dataFolder, int fps) {
+inline HeadlessGame::Settings fuzzGameSettings(const std::string& dataFolder, int fps) {
     HeadlessGame::Settings settings;
     settings.dataFolder = dataFolder;
     settings.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
     settings.fps = fps;
     settings.recordEvents = false;
     settings.echoLog = false;
-    return std::make_unique<HeadlessGame>(settings);
+    return settings;
+}
+
+inline std::unique_ptr<HeadlessGame> makeFuzzGame(const std::string& dataFolder, int fps) {
+    return std::make_unique<HeadlessGame>(fuzzGameSettings(dataFolder, fps));
 }

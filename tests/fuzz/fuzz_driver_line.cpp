@@ -15,17 +15,15 @@ namespace {
 
 struct Session {
     FuzzFolder data{"driver"};
-    std::unique_ptr<HeadlessGame> game;
     std::unique_ptr<DriverCommands> commands;
     DriverProtocol protocol;
 
     void start() {
         protocol = DriverProtocol();
         commands.reset();
-        game = makeFuzzGame(data.path().string(), 1);
-        if (!game->loaded())
+        commands = std::make_unique<DriverCommands>(fuzzGameSettings(data.path().string(), 1));
+        if (!commands->game().loaded())
             std::abort();
-        commands = std::make_unique<DriverCommands>(*game);
         commands->install(protocol);
     }
 };
@@ -34,7 +32,7 @@ struct Session {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Session session;
-    if (!session.game || session.game->quitted())
+    if (!session.commands || session.commands->game().quitted())
         session.start();
     const std::string reply =
         session.protocol.handle(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -62,6 +62,12 @@ void GameFixture::startGame() {
             }
             if (!tutorialFromAssets)
                 LevelsConfiguration::Instance(&tutorial);
+            if (const GameplayConfiguration* shipped = GameplayConfiguration::Instance()) {
+                m_gameplay = *shipped;
+                m_gameplay.GridSize = boardSize;
+                m_gameplay.RandRange = newValues;
+                GameplayConfiguration::Instance(&m_gameplay);
+            }
             registerMissingScreenTemplates();
             return loadMainScene(scene, container);
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/driver/HeadlessGame.hpp"
 
@@ -27,8 +28,9 @@ class LevelController;
 class Number;
 
 // The whole game, headless (a HeadlessGame): a HeadlessPlatform on a temporary data folder, a
-// fixed seed, a fixed frame step of 1/60 s, the configuration from the source tree's assets,
-// and the real pointer (the primary touch) aimed at the screen points of board cells.
+// fixed seed, a fixed frame step of 1/60 s, the configuration from the source tree's assets but
+// the tests' own board (boardSize, newValues), and the real pointer (the primary touch) aimed at
+// the screen points of board cells.
 //
 //     TEST_F(GameFixture, ...) { drag({{0, 0}, {1, 1}}); settle(); EXPECT_...; }
 //
@@ -114,11 +116,17 @@ protected:
     // the levels of the assets folder.
     LevelsConfiguration tutorial;
     bool tutorialFromAssets = false;
+    // The normal board the next startGame() deals, whatever the assets ship: 5 x 6, new tiles
+    // 1 to 5 (RandRange [1, 6)), the board the tests' scripted boards are written for.
+    glm::ivec2 boardSize{5, 6};
+    glm::ivec2 newValues{1, 6};
     engine::LogCapture log;
     // The display's refresh rate the headless platform reports.
     int refreshRate = 60;
 
 private:
+    // The assets' gameplay settings with boardSize and newValues.
+    GameplayConfiguration m_gameplay;
     std::unique_ptr<HeadlessGame> m_game;
     // The test's code runs in the game's context, as the game's own code does: what it reads of
     // the configuration, the templates or the save file is the game's.

@@ -24,7 +24,8 @@ inline constexpr AssetFault kStartupFaults[] = {
      "/_Configuration/GUI.json: member \"AllGUIScreens[2].Template\": template \"WinScreen\" "
      "builds a screen of type GameoverWin, not GameoverLose"},
     // Numbers beyond their bounds.
-    {"board too large for an int", "_Configuration/Gameplay.json", "[5, 6]", "[50000, 50000]",
+    {"board too large for an int", "_Configuration/Gameplay.json", "\"GridSize\": [7, 8]",
+     "\"GridSize\": [50000, 50000]",
      "/_Configuration/Gameplay.json: member \"GridSize\": expected 1 to 200 columns and rows"},
     {"fall that never ends", "_Configuration/Gameplay.json", "\"NumbersFallDownTime\": 0.25",
      "\"NumbersFallDownTime\": 1e9",
@@ -33,10 +34,11 @@ inline constexpr AssetFault kStartupFaults[] = {
     {"negative merge step", "_Configuration/Gameplay.json", "\"MergeTime\": 0.12",
      "\"MergeTime\": -0.5",
      "/_Configuration/Gameplay.json: member \"MergeTime\": expected a number from 0 to 5"},
-    {"only zeros", "_Configuration/Gameplay.json", "[1, 6]", "[0, 1]",
+    {"only zeros", "_Configuration/Gameplay.json", "\"RandRange\": [4, 8]", "\"RandRange\": [0, 1]",
      "/_Configuration/Gameplay.json: member \"RandRange\": expected [lowest, one above the "
      "highest] with 1 <= lowest < highest <= 10"},
-    {"negative values", "_Configuration/Gameplay.json", "[1, 6]", "[-5, 0]",
+    {"negative values", "_Configuration/Gameplay.json", "\"RandRange\": [4, 8]",
+     "\"RandRange\": [-5, 0]",
      "/_Configuration/Gameplay.json: member \"RandRange\": expected [lowest, one above the "
      "highest] with 1 <= lowest < highest <= 10"},
     {"number beyond a double", "_Configuration/Gameplay.json", "0.45", "1e400",

@@ -1,6 +1,7 @@
 #include "game/driver/AutoplayBot.hpp"
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
+#include "game/driver/StrongPlanner.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -34,5 +35,28 @@ void BM_AutoplayGame(benchmark::State& state) {
     state.counters["movesPerGame"] = moves / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_AutoplayGame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The strong bot's planning of one move on a 7 x 9 board of new tiles 1 to 6, without the game:
+// the boards come from the bot's own model, played on by the planner itself.
+void BM_StrongPlannerMove(benchmark::State& state) {
+    const glm::ivec2 range{1, 7};
+    BoardModel::Dice dice(1);
+    Array2D<int> values(7, 9, 0);
+    for (int x = 0; x < values.width(); ++x)
+        for (int y = 0; y < values.height(); ++y)
+            values(x, y) = dice.range(range.x, range.y);
+    const BoardModel start(values, range);
+    BoardModel board = start;
+    StrongPlanner planner(range, 1, StrongPlanner::Settings{});
+    for (auto _ : state) {
+        const ChainFinder::Chain chain = planner.choose(board.values());
+        if (chain.empty()) {
+            board = start; // a lost game: deal the first board again
+            continue;
+        }
+        board.play(chain, dice);
+    }
+}
+BENCHMARK(BM_StrongPlannerMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -61,6 +61,21 @@ TEST_F(SoundPlayerTest, ARejectedChainBuzzes) {
     EXPECT_EQ(heard(), (std::vector<std::string>{"select-0", "select-1", "reject"}));
 }
 
+TEST_F(SoundPlayerTest, ALoneOneSoundsLikeAMerge) {
+    settle();
+    Rows rows = quietBoard(5);
+    put(rows, {0, 0}, 1);
+    put(rows, {4, 5}, 1); // a second 1, so the board keeps a move
+    setBoard(rows);
+    heard();
+    drag({{0, 0}});
+    settle();
+    const std::vector<std::string> got = heard();
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 2),
+              (std::vector<std::string>{"select-0", "merge-0"}));
+}
+
 TEST_F(SoundPlayerTest, SoundOffSilencesEverythingAndVibrationOffEveryImpulse) {
     GameSettings::SetSoundOn(platform().preferences(), false);
     GameSettings::SetVibrationOn(platform().preferences(), false);

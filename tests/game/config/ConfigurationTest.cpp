@@ -1,5 +1,6 @@
 #include "game/config/Configuration.hpp"
 #include "engine/platform/Log.hpp"
+#include "game/board/GridController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/AudioConfiguration.hpp"
 #include "game/config/EditorConfiguration.hpp"
@@ -7,6 +8,7 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
+#include "game/driver/CellBound.hpp"
 
 #include "tests/support/ConfigurationFixture.hpp"
 
@@ -104,8 +106,11 @@ TEST(ConfigurationAssetsTest, TheGamesOwnAssetsLoadCompletely) {
     }
     EXPECT_EQ(colours.size(), 11u) << "every value's colour differs from the others";
 
-    EXPECT_EQ(gameplay->GridSize, glm::ivec2(5, 6));
-    EXPECT_LT(gameplay->RandRange.x, gameplay->RandRange.y);
+    ASSERT_LT(gameplay->RandRange.x, gameplay->RandRange.y);
+    const glm::ivec2 size = gameplay->GridSize;
+    EXPECT_GE(size.x * size.y,
+              CellBound::cellsFor(GridController::WinningValue, gameplay->RandRange.y - 1))
+        << "a 10 can be made on the shipped board";
     for (const auto* curve : {&gameplay->NumbersFallDown, &gameplay->NewNumbersFallDown}) {
         EXPECT_FLOAT_EQ(curve->evaluate(0.0f), 0.0f);
         EXPECT_FLOAT_EQ(curve->evaluate(1.0f), 1.0f);

@@ -9,6 +9,11 @@ namespace {
 
 using Cells = std::vector<glm::ivec2>;
 
+// A board of one value in every cell.
+Array2D<int> filled(int w, int h, int value) {
+    return Array2D<int>(w, h, value);
+}
+
 // A board of empty cells with the given tiles.
 Array2D<int> boardWith(const std::vector<std::pair<glm::ivec2, int>>& tiles, int w = 4, int h = 4) {
     Array2D<int> board(w, h, 0);
@@ -47,8 +52,9 @@ TEST(ChainFinderTest, FindsTheHighestResolvableChain) {
         {"higher value first",
          {{{0, 0}, 2}, {{0, 1}, 2}, {{3, 0}, 3}, {{3, 1}, 3}, {{2, 2}, 3}},
          3},
-        // The game's own search gives up on this one; a full backtrack finds it.
+        // A search that never takes a step back gives up on this one; a full backtrack finds it.
         {"branching fives", {{{0, 0}, 5}, {{0, 1}, 5}, {{0, 2}, 5}, {{1, 1}, 5}, {{2, 0}, 5}}, 5},
+        {"a tile of 1000000000", {{{1, 1}, 1000000000}, {{0, 0}, 2}, {{0, 1}, 2}}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,6 +67,63 @@ TEST(ChainFinderTest, FindsTheHighestResolvableChain) {
         expectResolvable(board, chain);
         EXPECT_EQ(static_cast<int>(chain.size()), c.value);
     }
+}
+
+// Crafted boards that a plain backtracking search would take for ever on: thirty 31s hold no
+// chain but endless paths, thirty-six hold one.
+TEST(ChainFinderTest, CraftedBoardsAreAnsweredAtOnce) {
+    struct Case {
+        const char* name;
+        Array2D<int> board;
+        int value; // of the chain found; 0 for none
+    } cases[] = {
+        {"thirty 31s", filled(5, 6, 31), 0},
+        {"thirty-six 31s", filled(6, 6, 31), 31},
+        {"a full board of 1000000000", filled(8, 10, 1000000000), 0},
+        {"eighty 80s", filled(8, 10, 80), 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Cells chain = ChainFinder::bestChain(c.board);
+        EXPECT_EQ(static_cast<int>(chain.size()), c.value);
+        if (c.value != 0)
+            expectResolvable(c.board, chain);
+    }
+}
+
+TEST(ChainFinderTest, OffersOneChainEndingOnEachTileThatCanEndOne) {
+    // Three 3s in a row (the middle one cannot end a chain of three), a pair of 2s, a lone 1 and
+    // a 4 that cannot chain.
+    const Array2D<int> board = boardWith({{{0, 0}, 3},
+                                          {{1, 0}, 3},
+                                          {{2, 0}, 3},
+                                          {{0, 2}, 2},
+                                          {{1, 2}, 2},
+                                          {{3, 3}, 1},
+                                          {{3, 0}, 4}});
+    const std::vector<Cells> chains = ChainFinder::chains(board);
+    ASSERT_EQ(chains.size(), 5u);
+    std::vector<std::pair<int, int>> ends;
+    int previousValue = 10;
+    for (const Cells& chain : chains) {
+        expectResolvable(board, chain);
+        const int value = board(chain.back().x, chain.back().y);
+        EXPECT_LE(value, previousValue) << "highest value first";
+        previousValue = value;
+        ends.emplace_back(chain.back().x, chain.back().y);
+    }
+    std::sort(ends.begin(), ends.end());
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 2}, {1, 2}, {2, 0}, {3, 3}};
+    EXPECT_EQ(ends, expected);
+}
+
+TEST(ChainFinderTest, GroupSizesCountEqualNeighboursDiagonalsToo) {
+    const Array2D<int> board = boardWith({{{0, 0}, 2}, {{1, 1}, 2}, {{2, 2}, 2}, {{3, 3}, 3}});
+    const Array2D<int> sizes = ChainFinder::groupSizes(board);
+    EXPECT_EQ(sizes(0, 0), 3);
+    EXPECT_EQ(sizes(2, 2), 3);
+    EXPECT_EQ(sizes(3, 3), 1);
+    EXPECT_EQ(sizes(1, 0), 0) << "an empty cell";
 }
 
 } // namespace

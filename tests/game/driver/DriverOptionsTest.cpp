@@ -23,6 +23,14 @@ TEST(DriverOptionsTest, ReadsEveryOptionOfBothModes) {
     EXPECT_EQ(bot->seed, 1u);
     EXPECT_EQ(bot->fps, 60);
     EXPECT_TRUE(bot->dataFolder.empty());
+    EXPECT_EQ(bot->bot, DriverOptions::Bot::Simple);
+    EXPECT_FALSE(bot->stopAtWin);
+
+    const auto strong =
+        DriverOptions::parse({"--autoplay", "2", "--bot", "strong", "--stop-at-win"}, error);
+    ASSERT_TRUE(strong) << error;
+    EXPECT_EQ(strong->bot, DriverOptions::Bot::Strong);
+    EXPECT_TRUE(strong->stopAtWin);
 }
 
 TEST(DriverOptionsTest, RejectsBadCommandLinesWithAReason) {
@@ -43,6 +51,9 @@ TEST(DriverOptionsTest, RejectsBadCommandLinesWithAReason) {
         {"negative seed",
          {"--driver", "--seed", "-1"},
          "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
+        {"unknown bot",
+         {"--autoplay", "1", "--bot", "clever"},
+         "--bot needs simple or strong, not \"clever\""},
         {"trailing text",
          {"--driver", "--fps", "60x"},
          "--fps needs a whole number from 1 to 10000, not \"60x\""},

@@ -1,6 +1,7 @@
 #include "game/flow/PlayerProgressHelper.hpp"
 
 #include "tests/support/ChildProcess.hpp"
+#include "tests/support/GameplayAssets.hpp"
 #include "tests/support/ShippedTutorial.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -26,10 +27,17 @@ struct Session {
     [[nodiscard]] const json& last() const { return replies.back(); }
 };
 
+// The shipped assets with the 5 x 6 board of new tiles 1 to 5 that the scripted boards below
+// are written for.
+const GameplayAssets& sessionAssets() {
+    static const GameplayAssets assets(5, 6, 1, 5);
+    return assets;
+}
+
 Session runDriver(const TempFolder& data, const std::vector<std::string>& lines,
                   std::vector<std::string> args = {"--seed", "7"}) {
     args.insert(args.begin(), {"--driver", "--data-dir", data.path().string(), "--assets",
-                               NUMCHAIN_SOURCE_DIR "/assets"});
+                               sessionAssets().path()});
     std::string input;
     for (const std::string& line : lines)
         input += line + "\n";

@@ -103,6 +103,33 @@ TEST_F(GameManagerTest, RestartedGameRestoresTheBoardCellForCell) {
     EXPECT_EQ(events()[static_cast<std::size_t>(build)].args, nlohmann::json::array({true}));
 }
 
+// A game that quits before its first frame (a script that only reads the state) has built no
+// board yet: the stored one must survive.
+class QuitBeforeTheFirstFrameTest : public GameFixture {
+protected:
+    void beforeFirstFrame() override {
+        if (quitEarly)
+            scene().quit();
+    }
+    bool quitEarly = false;
+};
+
+TEST_F(QuitBeforeTheFirstFrameTest, KeepsTheStoredBoard) {
+    settle();
+    Rows rows = quietBoard(5);
+    put(rows, {0, 0}, 1);
+    setBoard(rows); // unlike the board the seed deals
+    tap();          // a settled move stores it
+    settle();
+    const Rows before = boardValues();
+    quitEarly = true;
+    restartGame();
+    quitEarly = false;
+    restartGame();
+    settle();
+    EXPECT_EQ(boardValues(), before);
+}
+
 TEST_F(GameManagerTest, AQuitDuringAMergeBringsBackAFullBoardThatPlaysOn) {
     settle();
     Rows rows = quietBoard(6);

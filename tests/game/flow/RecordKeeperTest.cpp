@@ -50,6 +50,32 @@ TEST_F(RecordKeeperTest, AWonAndALostGameAreCountedAndKeptAcrossStarts) {
     EXPECT_EQ(records().LongestChain, 9);
 }
 
+// The highest tile is the highest a merge made, not one the board was dealt or refilled with.
+TEST_F(RecordKeeperTest, TheHighestTileIsTheOneAMergeMade) {
+    struct Case {
+        const char* what;
+        std::vector<glm::ivec2> chain; // of 1s or 2s on a board of 5 to 8
+        int made;
+    };
+    const Case cases[] = {
+        {"a lone 1 tapped", {{0, 0}}, 2},
+        {"two 2s joined", {{0, 0}, {1, 0}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartGame();
+        settle();
+        Rows rows = quietBoard(5);
+        for (const glm::ivec2 cell : c.chain)
+            put(rows, cell, static_cast<int>(c.chain.size()));
+        put(rows, {4, 5}, 1); // a move left, so that the game goes on to the next case
+        setBoard(rows);
+        drag(c.chain);
+        advance(3.0);
+        EXPECT_EQ(records().HighestTile, c.made);
+    }
+}
+
 TEST(PlayerRecordsTest, DamagedValuesInTheStoreReadAsZero) {
     TempFolder folder;
     engine::Preferences preferences(folder.path().string());

@@ -1,12 +1,14 @@
 #include "game/menu/GameMenu.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/flow/RecordKeeper.hpp"
 
 #include "engine/input/InputSystem.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
@@ -94,6 +96,27 @@ TEST_F(GameMenuTest, AskedForDuringAMoveTheMenuOpensOnceTheBoardIsAtRest) {
     EXPECT_FALSE(m.IsOpen()) << "opened during a move";
     advance(2.5);
     EXPECT_TRUE(m.IsOpen());
+}
+
+TEST_F(GameMenuTest, AskedForWhileANewBoardFallsInTheMenuWaitsForTheLastTile) {
+    openMenu();
+    tapButton(GUIScreenType::Pause, "NewGame");
+    tapButton(GUIScreenType::NewGameConfirm, "Confirm");
+    for (int frame = 0; frame < 600 && !(input().InputEnabled() && !grid().Numbers().empty());
+         ++frame)
+        frames(1);
+    ASSERT_TRUE(input().InputEnabled()) << "the new board never took input";
+    GameMenu& m = menu();
+    m.Open();
+    for (int frame = 0; frame < 180 && !m.IsOpen(); ++frame)
+        frames(1);
+    ASSERT_TRUE(m.IsOpen());
+    const engine::TweenManager& tweens = scene().tweens();
+    const auto& numbers = grid().Numbers();
+    for (int x = 0; x < numbers.width(); ++x)
+        for (int y = 0; y < numbers.height(); ++y)
+            EXPECT_EQ(tweens.activeCount(numbers(x, y)->object()), 0u)
+                << "the tile at (" << x << ", " << y << ") stopped mid-fall under the menu";
 }
 
 TEST_F(GameMenuTest, AskedForOverTheLoseScreenTheMenuStaysShut) {

@@ -1,0 +1,84 @@
+#include "game/driver/StrongPlanner.hpp"
+
+#include "game/board/GridController.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Below every board that still has a move, whatever its tiles, and above.
+constexpr double kLost = -1.0e9;
+constexpr double kWon = 1.0e9;
+// What a group that already holds a chain adds besides its share: a move in hand.
+constexpr double kMovable = 3.0;
+
+bool holds(const Array2D<int>& values, int value) {
+    for (int x = 0; x < values.width(); ++x)
+        for (int y = 0; y < values.height(); ++y)
+            if (values(x, y) >= value)
+                return true;
+    return false;
+}
+
+} // namespace
+
+StrongPlanner::StrongPlanner(glm::ivec2 range, std::uint64_t seed, Settings settings)
+    : m_range(range), m_dice(seed), m_settings(settings) {}
+
+ChainFinder::Chain StrongPlanner::choose(const Array2D<int>& values) {
+    std::vector<ChainFinder::Chain> candidates = ChainFinder::chains(values);
+    if (candidates.size() <= 1)
+        return candidates.empty() ? ChainFinder::Chain() : candidates.front();
+    // Drawn once per move and shared by every candidate, so they meet the same refills.
+    const auto seed = static_cast<std::uint64_t>(m_dice.range(0, std::numeric_limits<int>::max()));
+    std::size_t best = 0;
+    double bestScore = std::numeric_limits<double>::lowest();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const ChainFinder::Chain& chain = candidates[i];
+        if (values(chain.back().x, chain.back().y) + 1 >= GridController::WinningValue)
+            return chain;
+        double score = 0.0;
+        for (int s = 0; s < m_settings.samples; ++s)
+            score += future(values, chain, seed + static_cast<std::uint64_t>(s));
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return candidates[best];
+}
+
+double StrongPlanner::future(const Array2D<int>& values, const ChainFinder::Chain& chain,
+                             std::uint64_t seed) const {
+    BoardModel board(values, m_range);
+    BoardModel::Dice dice(seed);
+    board.play(chain, dice);
+    for (int step = 0; step < m_settings.depth; ++step) {
+        if (holds(board.values(), GridController::WinningValue))
+            return kWon / (step + 1);
+        const ChainFinder::Chain next = ChainFinder::bestChain(board.values());
+        if (next.empty())
+            return kLost / (step + 1);
+        board.play(next, dice);
+    }
+    return evaluate(board.values());
+}
+
+double StrongPlanner::evaluate(const Array2D<int>& values) {
+    // Each group of equal connected tiles scores the square of the share of a chain it holds
+    // (a group of four 8s: (4 / 8)^2) times its value, so tiles gathered count for more than
+    // tiles apart, and high ones for more than low ones. Each of its tiles adds its part.
+    const Array2D<int> sizes = ChainFinder::groupSizes(values);
+    double score = 0.0;
+    for (int x = 0; x < values.width(); ++x)
+        for (int y = 0; y < values.height(); ++y) {
+            const int value = values(x, y);
+            if (value < 1)
+                continue;
+            const double size = sizes(x, y);
+            const double share = std::min(1.0, size / value);
+            score += (share * share * value + (share >= 1.0 ? kMovable : 0.0)) / size;
+        }
+    return score;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/driver/BoardModel.hpp"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+
+// The strong bot's move choice, standing for a skilled player: every candidate chain (one per
+// tile that can end one, ChainFinder::chains) is tried on the bot's own model of the board,
+// followed by a few greedy moves over random refills, several times over; the chain whose
+// futures score best on average is played. A future scores by how well its tiles stand to
+// merge on (see evaluate); a future that runs out of moves scores lowest, the sooner the lower.
+// A chain that makes a winning tile is played at once.
+class StrongPlanner {
+public:
+    struct Settings {
+        int samples = 12; // random futures per candidate
+        int depth = 3; // greedy moves (ChainFinder::bestChain) in each future after the candidate
+    };
+
+    // range: the values new tiles take, [x, y) as GameplayConfiguration.RandRange.
+    StrongPlanner(glm::ivec2 range, std::uint64_t seed, Settings settings);
+
+    // The chain to play; empty when the board holds none.
+    [[nodiscard]] ChainFinder::Chain choose(const Array2D<int>& values);
+
+    // How well a board stands to merge on (higher is better), as the futures are scored.
+    [[nodiscard]] static double evaluate(const Array2D<int>& values);
+
+private:
+    [[nodiscard]] double future(const Array2D<int>& values, const ChainFinder::Chain& chain,
+                                std::uint64_t seed) const;
+
+    glm::ivec2 m_range;
+    BoardModel::Dice m_dice;
+    Settings m_settings;
+};
