@@ -1,17 +1,10 @@
 #pragma once
 
-#include <functional>
+#include "app/SceneLoader.hpp"
+
 #include <string>
 
-namespace engine {
-class Container;
-class Scene;
-} // namespace engine
-
 namespace app {
-
-// Builds the scene to show; false when start-up must stop (it has logged why).
-using SceneLoader = std::function<bool(engine::Scene&, engine::Container&)>;
 
 struct DesktopOptions {
     std::string assetsFolder;   // holds fonts/

@@ -1,23 +1,27 @@
-# numchain_module(NAME DIRS dir... [DEPS target...] [LIBS library...] [THIRD_PARTY tag...]
-#                 [LEAN_HEADERS dir...])
+# numchain_module(NAME [LAYER_ONLY] DIRS dir... [DEPS target...] [LIBS library...]
+#                 [THIRD_PARTY tag...] [LEAN_HEADERS dir...])
 #
 # One module of the layering: a static library of the .cpp files directly in DIRS (folders
 # relative to the source root, not their subfolders: a backend in engine/platform/sdl is a
 # module of its own). DEPS are the modules it may use; they are linked PUBLIC and are the only
 # folders of ours that its files may include. LIBS are linked PRIVATE. THIRD_PARTY names the
-# library headers that only this module may include (SDL, GL). The headers in LEAN_HEADERS
-# folders (those that nearly every file includes) include no JSON library.
+# library headers that only this module may include (SDL, GL, emscripten). The headers in
+# LEAN_HEADERS folders (those that nearly every file includes) include no JSON library.
+# LAYER_ONLY records a module that this build cannot compile (the browser backend outside
+# emscripten) without making its target, so its includes are still checked.
 #
 # Every module is written to ${CMAKE_BINARY_DIR}/layers.txt by numchain_write_layers(), which
 # the layering test reads, so the targets are the one statement of who may include whom.
 function(numchain_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 M "" "" "DIRS;DEPS;LIBS;THIRD_PARTY;LEAN_HEADERS")
+    cmake_parse_arguments(PARSE_ARGV 1 M "LAYER_ONLY" "" "DIRS;DEPS;LIBS;THIRD_PARTY;LEAN_HEADERS")
     set(sources "")
     foreach(dir ${M_DIRS})
         file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
         list(APPEND sources ${found})
     endforeach()
-    if(sources)
+    if(M_LAYER_ONLY)
+        # No target: only the layering record below.
+    elseif(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_compile_features(${name} PUBLIC cxx_std_20)

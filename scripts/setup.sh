@@ -13,19 +13,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     python3 python3-matplotlib
 )
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "setup: installing ${missing[*]}"
-    as_root=()
-    [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-    # Through env: sudo drops the caller's environment, and apt must not stop to ask questions.
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh setup "${packages[@]}"
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)"

@@ -20,7 +20,7 @@ struct ScreenRect {
 enum class HapticImpulse { Light, Medium, Warning };
 
 // What the game asks of the device it runs on. The SDL backend answers for the desktop, the
-// headless backend for tests and the automation driver; a browser backend can follow.
+// headless backend for tests and the automation driver, the web backend for a browser.
 class Platform {
 public:
     virtual ~Platform() = default;

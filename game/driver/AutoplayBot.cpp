@@ -19,6 +19,15 @@
 
 namespace {
 
+// Cell by cell (the browser build's library has no std::ranges::equal).
+bool sameValues(const Array2D<int>& a, const Array2D<int>& b) {
+    const auto x = a.columns();
+    const auto y = b.columns();
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& c, const auto& d) {
+        return std::equal(c.begin(), c.end(), d.begin(), d.end());
+    });
+}
+
 // Longer than any settling the game does (a restart clears the board tile by tile).
 constexpr double kTurnTimeout = 60.0;
 constexpr int kDismissAttempts = 5;
@@ -70,8 +79,8 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     settings.dataFolder = scratch ? scratch->path() : options.dataFolder;
     settings.assetsFolder = options.assetsFolder;
     settings.fps = options.fps;
-    settings.recordEvents = false;
-    settings.echoLog = false;
+    settings.recording.recordEvents = false;
+    settings.recording.echoLog = false;
     // Measured first, on a game of its own, so the games below start as they always do.
     AutoplayReport::Run figures;
     figures.phonePitch = phonePitch(settings);
@@ -135,8 +144,7 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
             continue;
         }
         const Array2D<int> values = valuesOf(m_game.grid());
-        if (turn == Turn::Move && !beforeMove.empty() &&
-            std::ranges::equal(values.columns(), beforeMove.columns(), std::ranges::equal)) {
+        if (turn == Turn::Move && !beforeMove.empty() && sameValues(values, beforeMove)) {
             // The game took the bot's last chain as no move at all: it would only be drawn
             // again, for ever.
             result.stuck = true;

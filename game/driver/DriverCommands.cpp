@@ -5,10 +5,9 @@
 #include "game/driver/GameReport.hpp"
 #include "game/flow/Encryptor.hpp"
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 namespace {
 
@@ -18,26 +17,6 @@ using Json = nlohmann::ordered_json;
 // (some 270,000 idle frames a second) every reply comes within seconds.
 constexpr double kMaxSeconds = 3600.0;
 constexpr int kMaxFrames = 1'000'000;
-
-constexpr std::array kScreenTypes = {GUIScreenType::Gameplay,       GUIScreenType::GameoverWin,
-                                     GUIScreenType::GameoverLose,   GUIScreenType::CoinsCollection,
-                                     GUIScreenType::Reshuffle,      GUIScreenType::Tutorial,
-                                     GUIScreenType::Pause,          GUIScreenType::Records,
-                                     GUIScreenType::NewGameConfirm, GUIScreenType::Example};
-
-std::optional<GUIScreenType> screenTypeNamed(const std::string& name) {
-    for (const GUIScreenType type : kScreenTypes)
-        if (guiScreenTypeName(type) == name)
-            return type;
-    return std::nullopt;
-}
-
-std::string screenTypeNames() {
-    std::string names;
-    for (const GUIScreenType type : kScreenTypes)
-        names += (names.empty() ? "" : ", ") + guiScreenTypeName(type);
-    return names;
-}
 
 const char* hapticName(engine::HapticImpulse impulse) {
     switch (impulse) {
@@ -49,10 +28,6 @@ const char* hapticName(engine::HapticImpulse impulse) {
         return "warning";
     }
     return "unknown";
-}
-
-std::string cellText(glm::ivec2 cell) {
-    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
 }
 
 std::string sizeText(int columns, int rows) {
@@ -74,7 +49,9 @@ bool writeSaveFile(const std::filesystem::path& folder, const nlohmann::json& re
 } // namespace
 
 DriverCommands::DriverCommands(const HeadlessGame::Settings& settings)
-    : m_settings(settings), m_game(std::make_unique<HeadlessGame>(settings)) {
+    : m_settings(settings), m_game(std::make_unique<HeadlessGame>(settings)), m_queries([this] {
+          return DriverQueries::Target{m_game.get(), &m_game->recorder()};
+      }) {
     m_gameScope.emplace(m_game->scene().context());
 }
 
@@ -98,13 +75,10 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("resume", {}, &DriverCommands::resume);
     add("quit", {}, &DriverCommands::quit);
     add("restart", {"save", "seed"}, &DriverCommands::restart);
-    add("state", {}, &DriverCommands::state);
-    add("events", {}, &DriverCommands::events);
-    add("log", {}, &DriverCommands::log);
     add("set_board", {"board"}, &DriverCommands::setBoard);
-    add("moves_exist", {}, &DriverCommands::movesExist);
     add("sounds", {}, &DriverCommands::sounds);
     add("haptics", {}, &DriverCommands::haptics);
+    m_queries.install(protocol);
 }
 
 DriverCommands::Reply DriverCommands::advance(const CommandArgs& args) {
@@ -146,7 +120,7 @@ DriverCommands::Reply DriverCommands::release(const CommandArgs&) {
 DriverCommands::Reply DriverCommands::drag(const CommandArgs& args) {
     std::vector<glm::vec2> points;
     for (const glm::ivec2 cell : args.cells("cells"))
-        points.push_back(cellPoint(args, cell));
+        points.push_back(DriverQueries::cellPoint(*m_game, args, cell));
     m_game->pointerDown(points.front());
     m_game->frame();
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -164,20 +138,10 @@ DriverCommands::Reply DriverCommands::tap(const CommandArgs& args) {
 }
 
 DriverCommands::Reply DriverCommands::tapButton(const CommandArgs& args) {
-    const std::string name = args.text("screen");
-    const auto type = screenTypeNamed(name);
-    if (!type)
-        args.fail("screen must name a screen type: " + screenTypeNames());
-    if (!m_game->openScreen(*type))
-        args.fail("no " + name + " screen is open");
-    const std::string button = args.has("button") ? args.text("button") : std::string();
-    const auto centre = m_game->buttonCentre(*type, button);
-    if (!centre)
-        args.fail("the " + name + " screen has no " +
-                  (button.empty() ? std::string("button") : "button " + button));
-    tapAt(*centre);
+    const glm::vec2 centre = DriverQueries::buttonPoint(*m_game, args);
+    tapAt(centre);
     Json j;
-    j["point"] = Json::array({centre->x, centre->y});
+    j["point"] = Json::array({centre.x, centre.y});
     j.update(clock());
     return j;
 }
@@ -231,30 +195,6 @@ DriverCommands::Reply DriverCommands::restart(const CommandArgs& args) {
     return clock();
 }
 
-DriverCommands::Reply DriverCommands::state(const CommandArgs&) {
-    return GameReport::state(*m_game);
-}
-
-DriverCommands::Reply DriverCommands::events(const CommandArgs&) {
-    Json list = Json::array();
-    for (HeadlessGame::Event& event : m_game->takeEvents()) {
-        Json& e = list.emplace_back();
-        e["name"] = std::move(event.name);
-        e["args"] = Json(event.args);
-    }
-    Json j;
-    j["events"] = std::move(list);
-    return j;
-}
-
-DriverCommands::Reply DriverCommands::log(const CommandArgs&) {
-    HeadlessGame::LogLines lines = m_game->takeLog();
-    Json j;
-    j["debug"] = std::move(lines.debug);
-    j["error"] = std::move(lines.error);
-    return j;
-}
-
 DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
     const std::vector<std::vector<int>> values = args.board("board");
     auto& numbers = m_game->grid().Numbers();
@@ -275,12 +215,6 @@ DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
             if (Number* tile = numbers(x, y))
                 tile->SetNumber(values[x][y]);
     return {};
-}
-
-DriverCommands::Reply DriverCommands::movesExist(const CommandArgs&) {
-    Json j;
-    j["value"] = m_game->grid().CheckMovesExists();
-    return j;
 }
 
 DriverCommands::Reply DriverCommands::sounds(const CommandArgs&) {
@@ -305,18 +239,8 @@ DriverCommands::Reply DriverCommands::haptics(const CommandArgs&) {
 glm::vec2 DriverCommands::pointerTarget(const CommandArgs& args) const {
     if (args.has("cell") == args.has("screen"))
         args.fail("give either cell or screen");
-    return args.has("cell") ? cellPoint(args, args.cell("cell")) : args.point("screen");
-}
-
-glm::vec2 DriverCommands::cellPoint(const CommandArgs& args, glm::ivec2 cell) const {
-    const auto point = m_game->cellToScreen(cell);
-    if (!point) {
-        const auto& numbers = m_game->grid().Numbers();
-        args.fail(numbers.empty() ? "no board yet"
-                                  : "cell " + cellText(cell) + " is outside the " +
-                                        sizeText(numbers.width(), numbers.height()) + " board");
-    }
-    return *point;
+    return args.has("cell") ? DriverQueries::cellPoint(*m_game, args, args.cell("cell"))
+                            : args.point("screen");
 }
 
 void DriverCommands::tapAt(glm::vec2 point) {

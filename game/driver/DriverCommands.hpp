@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/driver/DriverProtocol.hpp"
+#include "game/driver/DriverQueries.hpp"
 #include "game/driver/HeadlessGame.hpp"
 
 #include "engine/context/Context.hpp"
@@ -11,14 +12,15 @@
 #include <optional>
 
 // The driver's commands over a headless game: time, pointer input, screen buttons, the
-// application's pause, quit and next start, and the views of state, events and log
-// (docs/driver.md). It starts the game with the settings and starts it again on "restart".
+// application's pause, quit and next start (docs/driver.md), and beside them the read-only
+// DriverQueries over the same game. It starts the game with the settings and starts it again
+// on "restart".
 class DriverCommands {
 public:
     explicit DriverCommands(const HeadlessGame::Settings& settings);
 
     void install(DriverProtocol& protocol);
-    // The game being played: after a restart, the new one.
+    // Installs the queries as well. The game being played: after a restart, the new one.
     [[nodiscard]] HeadlessGame& game() const { return *m_game; }
 
 private:
@@ -38,17 +40,12 @@ private:
     Reply resume(const CommandArgs& args);
     Reply quit(const CommandArgs& args);
     Reply restart(const CommandArgs& args);
-    Reply state(const CommandArgs& args);
-    Reply events(const CommandArgs& args);
-    Reply log(const CommandArgs& args);
     Reply setBoard(const CommandArgs& args);
-    Reply movesExist(const CommandArgs& args);
     Reply sounds(const CommandArgs& args);
     Reply haptics(const CommandArgs& args);
 
     // The screen point that a command's exactly one of "cell" and "screen" names.
     [[nodiscard]] glm::vec2 pointerTarget(const CommandArgs& args) const;
-    [[nodiscard]] glm::vec2 cellPoint(const CommandArgs& args, glm::ivec2 cell) const;
     // Press and release at a pixel, one frame each.
     void tapAt(glm::vec2 point);
     [[nodiscard]] Reply clock() const;
@@ -58,4 +55,5 @@ private:
     // The requests read the game's configuration between frames: its context is current from
     // its start to its end.
     std::optional<engine::Context::Scope> m_gameScope;
+    DriverQueries m_queries;
 };

@@ -5,7 +5,7 @@
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/config/TutorialLevelSO.hpp"
-#include "game/driver/HeadlessGame.hpp"
+#include "game/driver/GameView.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
@@ -47,14 +47,14 @@ Json screenJson(const GUIScreen& screen) {
 
 } // namespace
 
-DriverProtocol::Reply GameReport::clock(const HeadlessGame& game) {
+DriverProtocol::Reply GameReport::clock(const GameView& game) {
     Json j;
     j["time"] = std::round(game.time() * 1e6) / 1e6;
     j["frame"] = game.frameCount();
     return j;
 }
 
-Json GameReport::board(HeadlessGame& game) {
+Json GameReport::board(const GameView& game) {
     const auto& numbers = game.grid().Numbers();
     Json columns = Json::array();
     for (int x = 0; x < numbers.width(); ++x) {
@@ -67,14 +67,14 @@ Json GameReport::board(HeadlessGame& game) {
     return columns;
 }
 
-Json GameReport::screens(HeadlessGame& game) {
+Json GameReport::screens(const GameView& game) {
     Json list = Json::array();
     for (const GUIScreen* screen : game.guiManager().AllOpenedUIScreens)
         list.push_back(screenJson(*screen));
     return list;
 }
 
-DriverProtocol::Reply GameReport::state(HeadlessGame& game) {
+DriverProtocol::Reply GameReport::state(const GameView& game) {
     const GameManager& manager = game.gameManager();
     const PlayerProgress& progress = manager.Progress;
     const auto tutorial = manager.TutorialLevel();
@@ -88,6 +88,7 @@ DriverProtocol::Reply GameReport::state(HeadlessGame& game) {
     j["gameState"] = gameStateName(manager.GetGameState());
     j["previousGameState"] = gameStateName(manager.PreviousGameState());
     j["inputEnabled"] = game.inputManager().InputEnabled();
+    j["settled"] = game.settled();
     j["tutorial"] = tutorial.isTutorial;
     j["tutorialLevel"] =
         tutorial.isTutorial && tutorial.level ? Json(tutorial.level->assetPath()) : Json();

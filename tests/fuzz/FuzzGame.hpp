@@ -12,8 +12,8 @@ inline HeadlessGame::Settings fuzzGameSettings(const std::string& dataFolder, in
     settings.dataFolder = dataFolder;
     settings.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
     settings.fps = fps;
-    settings.recordEvents = false;
-    settings.echoLog = false;
+    settings.recording.recordEvents = false;
+    settings.recording.echoLog = false;
     return settings;
 }
 

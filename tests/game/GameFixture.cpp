@@ -53,7 +53,7 @@ void GameFixture::startGame() {
     settings.assetsFolder = assetsFolder;
     settings.refreshRate = refreshRate;
     // The tests read the log through their own capture.
-    settings.captureLog = false;
+    settings.recording.captureLog = false;
     m_game = std::make_unique<HeadlessGame>(
         settings, [this](engine::Scene& scene, engine::Container& container) {
             if (!GUIConfiguration::Instance()) {

@@ -6,7 +6,8 @@ usage: check_layers.py LAYERS_FILE SOURCE_ROOT
 LAYERS_FILE has one line a module, written by CMake (cmake/NumchainModule.cmake):
     name|dir,dir|dep,dep|tag,tag|lean,lean
 A file in one of a module's folders may include files of those folders and of the folders of
-the modules it depends on (directly or through them); the library headers of a tag (SDL, GL)
+the modules it depends on (directly or through them); the library headers of a tag (SDL, GL,
+emscripten)
 only where its module names the tag; and headers in a lean folder include no JSON library.
 Prints one line a fault and exits 1 when there is any.
 """
@@ -18,6 +19,7 @@ OURS = ("engine/", "game/", "app/")
 THIRD_PARTY = {
     "SDL": re.compile(r"^SDL"),
     "GL": re.compile(r"^(GLES\d*|EGL|GL)/"),
+    "emscripten": re.compile(r"^emscripten[/.]"),
 }
 JSON = re.compile(r"^nlohmann/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

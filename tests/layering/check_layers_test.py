@@ -11,6 +11,7 @@ LAYERS = """engine_core|engine/core||
 engine_render|engine/render|engine_core|
 engine_gl|engine/render/gl|engine_render|GL
 engine_sdl|engine/platform/sdl|engine_core|SDL
+engine_web|engine/platform/web|engine_core|emscripten
 game|game/board|engine_render|
 """
 LAYERS_LEAN = "engine_core|engine/core|||engine/core\n"
@@ -37,9 +38,13 @@ CASES = [
     ("the SDL backend takes nothing from the GL one", LAYERS,
      {"engine/platform/sdl/Sdl.cpp": '#include "engine/render/gl/GlRenderer.hpp"\n'},
      ["engine/platform/sdl/Sdl.cpp:1: engine_sdl includes engine/render/gl/GlRenderer.hpp"]),
+    ("emscripten's headers in the browser backend only", LAYERS,
+     {"engine/platform/web/Web.cpp": "#include <emscripten/html5.h>\n#include <emscripten.h>\n",
+      "engine/render/Renderer.cpp": "#include <emscripten.h>\n"},
+     ["engine/render/Renderer.cpp:1: engine_render includes emscripten.h"]),
     ("a folder of no module", LAYERS,
-     {"engine/platform/web/Web.cpp": "\n"},
-     ["engine/platform/web: belongs to no module"]),
+     {"engine/platform/other/Other.cpp": "\n"},
+     ["engine/platform/other: belongs to no module"]),
     ("JSON in a lean header, not in its source", LAYERS_LEAN,
      {"engine/core/Scene.hpp": "#include <nlohmann/json.hpp>\n",
       "engine/core/Scene.cpp": "#include <nlohmann/json.hpp>\n"},

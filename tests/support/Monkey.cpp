@@ -35,7 +35,7 @@ HeadlessGame::Settings settingsFor(std::uint32_t seed, const std::string& dataFo
     s.seed = seed;
     s.dataFolder = dataFolder;
     s.assetsFolder = assetsFolder;
-    s.echoLog = false;
+    s.recording.echoLog = false;
     return s;
 }
 

@@ -14,8 +14,8 @@ void BM_AutoplayGame(benchmark::State& state) {
     HeadlessGame::Settings settings;
     settings.dataFolder = data.path();
     settings.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
-    settings.recordEvents = false;
-    settings.echoLog = false;
+    settings.recording.recordEvents = false;
+    settings.recording.echoLog = false;
     HeadlessGame game(settings);
     if (!game.loaded()) {
         state.SkipWithError("the game did not load");

@@ -45,7 +45,7 @@ struct DriverBench {
         HeadlessGame::Settings s;
         s.dataFolder = folder.path();
         s.assetsFolder = NUMCHAIN_SOURCE_DIR "/assets";
-        s.echoLog = false;
+        s.recording.echoLog = false;
         return s;
     }
 };

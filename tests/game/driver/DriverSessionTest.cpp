@@ -311,6 +311,7 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
     ASSERT_EQ(s.replies.size(), 4u);
     EXPECT_EQ(s.replies[0]["frame"], 0) << "no frame runs before the first command";
     EXPECT_EQ(s.replies[0]["board"], json::array());
+    EXPECT_EQ(s.replies[0]["settled"], false);
 
     const json& state = s.replies[2];
     std::vector<std::string> keys;
@@ -320,6 +321,7 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
                                                  "gameState",
                                                  "previousGameState",
                                                  "inputEnabled",
+                                                 "settled",
                                                  "tutorial",
                                                  "tutorialLevel",
                                                  "tutorialIndex",
@@ -364,6 +366,47 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
     const auto build = std::find(names.begin(), names.end(), "BuildNewLevel") - names.begin();
     ASSERT_LT(build, static_cast<long>(events.size()));
     EXPECT_EQ(events[build]["args"], json::array({false}));
+}
+
+// cell_point and button_point name the points that press and tap_button touch, and refuse what
+// press and tap_button refuse, without running a frame.
+TEST_F(DriverSessionTest, PointQueriesNameWhatAFingerWouldTouch) {
+    finishTutorial(data);
+    const Session s =
+        runDriver(data, {
+                            R"({"cmd":"cell_point","cell":[0,0]})",
+                            R"({"cmd":"settle"})",
+                            R"({"cmd":"cell_point","cell":[3,2]})",
+                            R"({"cmd":"state"})",
+                            R"({"cmd":"cell_point","cell":[5,0]})",
+                            R"({"cmd":"button_point","screen":"GameoverLose"})",
+                            R"({"cmd":"button_point","screen":"Gameplay","button":"Nope"})",
+                            R"({"cmd":"button_point","screen":"Nope"})",
+                            setBoard(quietBoard(2)),
+                            R"({"cmd":"tap","screen":[5,5]})",
+                            R"({"cmd":"advance","seconds":5})",
+                            R"({"cmd":"button_point","screen":"GameoverLose"})",
+                            R"({"cmd":"tap_button","screen":"GameoverLose"})",
+                        });
+    ASSERT_EQ(s.replies.size(), 13u);
+    EXPECT_EQ(s.replies[0]["error"], "cell_point: no board yet");
+    const json& point = s.replies[2]["point"];
+    ASSERT_EQ(point.size(), 2u);
+    EXPECT_EQ(s.replies[3]["frame"], s.replies[1]["frame"]) << "a query runs no frame";
+    EXPECT_EQ(s.replies[4]["error"], "cell_point: cell [5, 0] is outside the 5 x 6 board");
+    EXPECT_EQ(s.replies[5]["error"], "button_point: no GameoverLose screen is open");
+    EXPECT_EQ(s.replies[6]["error"], "button_point: the Gameplay screen has no button Nope");
+    EXPECT_EQ(s.replies[7]["error"].get<std::string>().rfind("button_point: screen must name", 0),
+              0u);
+    EXPECT_EQ(s.replies[11]["point"], s.replies[12]["point"]);
+
+    // A new game of the same seed: the same board, where the point lies on the cell.
+    const TempFolder fresh;
+    finishTutorial(fresh);
+    const Session press =
+        runDriver(fresh, {R"({"cmd":"settle"})", json{{"cmd", "press"}, {"screen", point}}.dump(),
+                          R"({"cmd":"state"})"});
+    EXPECT_EQ(press.last()["chain"], json::parse("[[3,2]]"));
 }
 
 TEST_F(DriverSessionTest, QuitWritesTheSaveFileAndStopsReading) {

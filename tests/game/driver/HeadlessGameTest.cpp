@@ -50,7 +50,7 @@ protected:
     HeadlessGame::Settings settings() const {
         HeadlessGame::Settings s;
         s.dataFolder = data.path().string();
-        s.echoLog = false;
+        s.recording.echoLog = false;
         return s;
     }
     TempFolder data;
@@ -172,7 +172,7 @@ private:
         s.seed = seed;
         s.dataFolder = data.path().string();
         s.assetsFolder = assets;
-        s.echoLog = false;
+        s.recording.echoLog = false;
         return s;
     }
     [[nodiscard]] Array2D<int> values() {

@@ -102,7 +102,7 @@ TEST(MainSceneTest, TheGameSettlesAtTheBoundsOfItsConfiguration) {
         HeadlessGame::Settings settings;
         settings.dataFolder = data.path().string();
         settings.assetsFolder = assets.path();
-        settings.echoLog = false;
+        settings.recording.echoLog = false;
         HeadlessGame game(settings);
         ASSERT_TRUE(game.loaded());
         EXPECT_TRUE(game.runUntil([&] { return game.settled(); }, 60.0));

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <utility>
+
+struct EmscriptenKeyboardEvent;
+struct EmscriptenMouseEvent;
+struct EmscriptenTouchEvent;
+
+namespace engine {
+
+class InputSystem;
+
+// Turns the canvas's touch and mouse events, and the page's keys, into the engine's device
+// state. The page reports
+// CSS pixels from the canvas's top left; the devices want the drawing buffer's pixels from the
+// bottom left, so points are scaled by the canvas's pixel ratio and y is flipped, here and
+// nowhere else. The first finger down is the primary touch until it lifts; the page's own
+// handling of the events (scrolling, zooming, the mouse events a browser makes from touches)
+// is turned off; keys keep theirs (the browser's shortcuts still work).
+class WebInput {
+public:
+    // Listens to the element's events (a CSS selector such as "#canvas") until destroyed.
+    WebInput(const char* target, InputSystem& input);
+    ~WebInput();
+    WebInput(const WebInput&) = delete;
+    WebInput& operator=(const WebInput&) = delete;
+
+    // The canvas's size in CSS pixels and in drawing-buffer pixels.
+    void setCanvasSize(glm::dvec2 css, glm::ivec2 pixels);
+    // Whether an event arrived since the last call (a sleeping loop must run a frame then).
+    [[nodiscard]] bool takeArrived() { return std::exchange(m_arrived, false); }
+
+private:
+    static int onMouse(int type, const EmscriptenMouseEvent* event, void* self);
+    static int onTouch(int type, const EmscriptenTouchEvent* event, void* self);
+    static int onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+    void touch(int type, const EmscriptenTouchEvent& event);
+    [[nodiscard]] glm::vec2 toScreen(double x, double y) const;
+
+    const char* m_target;
+    InputSystem* m_input;
+    glm::dvec2 m_css{1.0};
+    glm::ivec2 m_pixels{1};
+    std::optional<long> m_primaryFinger;
+    bool m_arrived = false;
+};
+
+} // namespace engine

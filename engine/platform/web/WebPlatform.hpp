@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/Preferences.hpp"
+#include "engine/platform/web/WebAudioOutput.hpp"
+#include "engine/platform/web/WebInput.hpp"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+
+struct EmscriptenVisibilityChangeEvent;
+
+namespace engine {
+
+class FrameLoop;
+class Scene;
+class WebStorage;
+
+// The browser: a canvas that fills the page with a WebGL 2 context, its touch and mouse
+// events, the safe area the page's CSS reports, vibration, Web Audio, and the data folder that
+// WebStorage keeps in IndexedDB. The browser drives the frame loop: one step per animation
+// frame while anything moves; while nothing does, animation frames pass without a step until
+// the scene's next timer, an input event or a resize.
+// Hiding the page pauses the scene and showing it resumes it; leaving the page quits it. After
+// every frame, pause and quit, data the game wrote goes on to IndexedDB. The first drawn frame is
+// marked on the page's performance timeline.
+class WebPlatform final : public Platform {
+public:
+    // The element the game draws on and the CSS selector of an element whose padding is the
+    // page's safe-area insets.
+    struct Options {
+        std::string canvas = "#canvas";
+        std::string safeAreaProbe = "#safe-area";
+    };
+
+    // Null, with one log line saying why, when the browser gives no WebGL 2 context. The
+    // storage must have loaded: the preferences are read from its folder here.
+    [[nodiscard]] static std::unique_ptr<WebPlatform> create(const Options& options,
+                                                             WebStorage& storage);
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    [[nodiscard]] glm::ivec2 screenSize() const override { return m_pixels; }
+    [[nodiscard]] ScreenRect safeArea() const override { return m_safeArea; }
+    // Browsers do not tell the display's rate; their animation frames follow it.
+    [[nodiscard]] int refreshRate() const override { return 0; }
+    void setVSync(bool) override {}
+    // Kept for the game to read; the browser's animation frames set the pace.
+    void setTargetFrameRate(int fps) override { m_targetFrameRate = fps; }
+    [[nodiscard]] int targetFrameRate() const override { return m_targetFrameRate; }
+    [[nodiscard]] const std::string& dataFolder() const override;
+    [[nodiscard]] Preferences& preferences() override { return m_preferences; }
+    void haptic(HapticImpulse impulse) override;
+    [[nodiscard]] AudioOutput* audio() override { return &m_audio; }
+
+    // The canvas's size in CSS pixels (its drawing buffer is that times the pixel ratio).
+    [[nodiscard]] glm::dvec2 cssSize() const { return m_css; }
+
+    // Hands the frame loop to the browser: from the next animation frame on, each one runs a
+    // loop step. Returns at once; the scene and loop must outlive the page.
+    void run(Scene& scene, FrameLoop& loop);
+    // The page is being left: the scene quits (it saves) and the data goes to storage.
+    void leavePage();
+
+private:
+    WebPlatform(const Options& options, int context, WebStorage& storage);
+    static void frameCallback(void* self);
+    static int onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    void frame();
+    // Matches the drawing buffer to the canvas's CSS size and the pixel ratio; true when it
+    // changed (the picture must be drawn again).
+    bool fitCanvas();
+    void readSafeArea();
+    void setHidden(bool hidden);
+
+    Options m_options;
+    int m_context;
+    WebStorage* m_storage;
+    Preferences m_preferences;
+    WebAudioOutput m_audio;
+    std::unique_ptr<WebInput> m_input;
+    Scene* m_scene = nullptr;
+    FrameLoop* m_loop = nullptr;
+    glm::dvec2 m_css{0.0};
+    glm::ivec2 m_pixels{0};
+    ScreenRect m_safeArea;
+    int m_targetFrameRate = 0;
+    double m_wakeAt = 0.0; // seconds on the page's clock
+    bool m_woken = false;
+    bool m_hidden = false;
+    bool m_drawn = false;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+// The browser build's download and start-up: the size of each file the page loads (raw and
+// gzip -9) and the time from navigation to the first drawn frame in headless Chromium, as a
+// phone, over fresh visits (nothing cached) and second visits (the offline cache serves).
+// usage: node measure.mjs [VISITS]   (scripts/web.sh --measure builds first)
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+import { launchPhone, openPage, serve, start } from "./phone.mjs";
+
+const SITE = fileURLToPath(new URL("../../build-web/site/", import.meta.url));
+const visits = Number(process.argv[2] || 7);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+let raw = 0, packed = 0;
+for (const name of ["numchain.wasm", "numchain.js", "numchain.data", "index.html", "page.js"]) {
+  const bytes = readFileSync(SITE + name);
+  const gz = gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  packed += gz;
+  console.log(`${name.padEnd(14)} ${(bytes.length / 1024).toFixed(0).padStart(5)} KiB raw ${(gz / 1024).toFixed(0).padStart(5)} KiB gzip`);
+}
+console.log(`${"all".padEnd(14)} ${(raw / 1024).toFixed(0).padStart(5)} KiB raw ${(packed / 1024).toFixed(0).padStart(5)} KiB gzip`);
+
+const server = await serve(SITE);
+const first = [], second = [];
+try {
+  for (let i = 0; i < visits; ++i) {
+    const { browser, context } = await launchPhone();
+    const page = await openPage(context);
+    first.push(await start(page, server.url));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    second.push(await start(page, server.url));
+    await browser.close();
+  }
+} finally {
+  server.close();
+}
+const list = (xs) => xs.map((x) => x.toFixed(0)).join(", ");
+console.log(`first frame, fresh visit: median ${median(first).toFixed(0)} ms (${list(first)})`);
+console.log(`first frame, second visit: median ${median(second).toFixed(0)} ms (${list(second)})`);
