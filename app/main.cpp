@@ -12,6 +12,7 @@
 #include <charconv>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
 struct SceneChoice {
     bool demo = false;
     bool handOverlay = false;
+    bool seeded = false;
 };
 
 template <class T> std::optional<T> number(std::string_view text) {
@@ -115,6 +117,7 @@ bool parse(int argc, char** argv, app::DesktopOptions& o, SceneChoice& scene) {
                 return false;
             }
             engine::Random::global().seed(*seed);
+            scene.seeded = true;
         }
     }
     return true;
@@ -148,6 +151,9 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    // A player's game deals new boards at every start; a screenshot repeats without --seed.
+    if (!choice.seeded && options.screenshotPath.empty())
+        engine::Random::global().seed(std::random_device{}());
 #if NUMCHAIN_DESKTOP
     Configuration::SetAssetsFolder(options.assetsFolder);
     return app::runDesktop(options, sceneLoader(choice));

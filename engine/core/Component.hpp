@@ -11,6 +11,20 @@ class Scene;
 class SceneObject;
 class Transform;
 
+// Kinds of component the walks that run every frame look for, as bits, so that finding one
+// on an object compares tags instead of casting. A class with a kind declares
+// `static constexpr std::uint8_t kKinds` (its own bit and its bases') and passes it to its
+// base's constructor; every other component has none.
+namespace ComponentKind {
+inline constexpr std::uint8_t kCanvas = 1u << 0;
+inline constexpr std::uint8_t kGraphic = 1u << 1;
+inline constexpr std::uint8_t kImage = 1u << 2;
+inline constexpr std::uint8_t kText = 1u << 3;
+inline constexpr std::uint8_t kWorldOnCanvas = 1u << 4;
+inline constexpr std::uint8_t kButton = 1u << 5;
+inline constexpr std::uint8_t kCanvasGroup = 1u << 6;
+} // namespace ComponentKind
+
 // Base of everything that lives on a scene object. The engine drives the lifecycle through
 // non-virtual entry points that call the protected hooks below; the hooks have empty defaults,
 // so an override never needs to call its base.
@@ -21,6 +35,7 @@ class Transform;
 class Component {
 public:
     Component() = default;
+    explicit Component(std::uint8_t kinds) : m_kinds(kinds) {}
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
@@ -29,6 +44,7 @@ public:
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] Scene& scene() const;
     [[nodiscard]] std::uint64_t id() const { return m_id; }
+    [[nodiscard]] std::uint8_t kinds() const { return m_kinds; }
 
     [[nodiscard]] bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
@@ -86,6 +102,7 @@ private:
     bool m_started = false;
     bool m_pendingDestroy = false;
     bool m_updates = true;
+    std::uint8_t m_kinds = 0;
     Stage m_stage = Stage::Built;
 };
 

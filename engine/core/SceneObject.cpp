@@ -70,6 +70,7 @@ SceneObject& SceneObject::createChild(std::string name) {
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_object = this;
+    m_kinds |= c.m_kinds;
     m_components.push_back(std::move(component));
     m_scene->onComponentAttached(c);
     return c;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.hpp"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +65,9 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
         return m_components;
     }
+    // Whether a component of one of these kinds (ComponentKind bits) was ever attached here:
+    // a walk skips the objects without one.
+    [[nodiscard]] bool mayHaveKind(std::uint8_t kinds) const { return (m_kinds & kinds) != 0; }
 
 private:
     friend class Scene;
@@ -87,6 +91,8 @@ private:
     bool m_pendingDestroy = false;
     // Running tweens and delayed calls bound to this object, kept by the scene's tweens.
     std::uint32_t m_tweenCount = 0;
+    // The kinds of every component attached so far (a destroyed one's stay).
+    std::uint8_t m_kinds = 0;
     SceneObject* m_parent = nullptr;
     Transform m_transform;
     std::vector<std::unique_ptr<SceneObject>> m_children;
@@ -111,16 +117,37 @@ template <class T, class... Args> T& SceneObject::addComponent(Args&&... args) {
     return ref;
 }
 
+namespace detail {
+template <class T>
+concept KindTagged = requires {
+    { T::kKinds } -> std::convertible_to<std::uint8_t>;
+};
+
+// The component as a T, or none: by its kind bits where T has them, else by a cast.
+template <class T, class C> T* asComponent(C* c) {
+    if constexpr (KindTagged<T>)
+        return (c->kinds() & T::kKinds) == T::kKinds ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+} // namespace detail
+
 template <class T> T* SceneObject::getComponent() const {
+    if constexpr (detail::KindTagged<T>)
+        if (!mayHaveKind(T::kKinds))
+            return nullptr;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get()))
+        if (auto* t = detail::asComponent<T>(c.get()))
             return t;
     return nullptr;
 }
 
 template <class T, class F> void SceneObject::forEachComponent(F&& f) const {
+    if constexpr (detail::KindTagged<T>)
+        if (!mayHaveKind(T::kKinds))
+            return;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get()))
+        if (auto* t = detail::asComponent<T>(c.get()))
             f(*t);
 }
 

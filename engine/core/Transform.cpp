@@ -57,8 +57,17 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::position() const {
-    // The cached world matrix carries it; a still object pays no multiplication.
-    return parent() ? glm::vec3(localToWorld()[3]) : m_localPosition;
+    const Transform* p = parent();
+    if (!p)
+        return m_localPosition;
+    // The cached world matrix carries it; a still object pays no multiplication. A moving
+    // one takes the parent's matrix times its local position, the column the full product
+    // would give, term for term in the same order, without building its own matrix.
+    const glm::mat4& above = p->localToWorld();
+    if (!m_dirty && p == m_builtParent && p->m_version == m_parentVersion)
+        return glm::vec3(m_world[3]);
+    return glm::vec3(above[0] * m_localPosition.x + above[1] * m_localPosition.y +
+                     above[2] * m_localPosition.z + above[3]);
 }
 
 glm::quat Transform::rotation() const {

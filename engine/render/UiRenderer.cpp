@@ -98,10 +98,10 @@ void UiRenderer::draw(const Scene& scene, RenderQueue& queue) const {
         const glm::vec4 color = drawnColor(*g);
         if (!rt || color.a <= 0.0f)
             continue;
-        if (const auto* image = dynamic_cast<const Image*>(g))
-            drawImage(*image, *rt, color, queue);
-        else if (const auto* text = dynamic_cast<const Text*>(g))
-            drawText(*text, *rt, color, queue);
+        if (g->kinds() & ComponentKind::kImage)
+            drawImage(static_cast<const Image&>(*g), *rt, color, queue);
+        else if (g->kinds() & ComponentKind::kText)
+            drawText(static_cast<const Text&>(*g), *rt, color, queue);
     }
 }
 

@@ -13,6 +13,9 @@ class Graphic;
 // isReachable() for the look.
 class Button : public Component {
 public:
+    static constexpr std::uint8_t kKinds = ComponentKind::kButton;
+
+    Button() : Component(kKinds) {}
     [[nodiscard]] bool interactable() const { return m_interactable; }
     void setInteractable(bool on) { m_interactable = on; }
 

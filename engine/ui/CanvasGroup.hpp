@@ -10,6 +10,9 @@ namespace engine {
 // catches taps but its controls do not react.
 class CanvasGroup : public Component {
 public:
+    static constexpr std::uint8_t kKinds = ComponentKind::kCanvasGroup;
+
+    CanvasGroup() : Component(kKinds) {}
     [[nodiscard]] float alpha() const { return m_alpha; }
     void setAlpha(float alpha) { m_alpha = alpha; }
     [[nodiscard]] bool interactable() const { return m_interactable; }

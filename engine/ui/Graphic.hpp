@@ -12,6 +12,8 @@ class RectTransform;
 // alpha when drawn) and whether it catches pointer hits.
 class Graphic : public Component {
 public:
+    static constexpr std::uint8_t kKinds = ComponentKind::kGraphic;
+
     [[nodiscard]] const glm::vec4& color() const { return m_color; }
     void setColor(const glm::vec4& color) { m_color = color; }
     [[nodiscard]] bool raycastTarget() const { return m_raycastTarget; }
@@ -21,7 +23,8 @@ public:
     [[nodiscard]] RectTransform* rectTransform() const;
 
 protected:
-    explicit Graphic(bool raycastTarget) : m_raycastTarget(raycastTarget) {}
+    Graphic(std::uint8_t kinds, bool raycastTarget)
+        : Component(kinds | kKinds), m_raycastTarget(raycastTarget) {}
 
 private:
     glm::vec4 m_color{1.0f};

@@ -8,7 +8,9 @@ namespace engine {
 // pointer hits by default, so it blocks taps on whatever lies behind it.
 class Image : public Graphic {
 public:
-    Image() : Graphic(true) {}
+    static constexpr std::uint8_t kKinds = Graphic::kKinds | ComponentKind::kImage;
+
+    Image() : Graphic(kKinds, true) {}
 
     [[nodiscard]] float cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(float pixels) { m_cornerRadius = pixels; }

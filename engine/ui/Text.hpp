@@ -13,7 +13,9 @@ public:
     enum class HorizontalAlignment { Left, Center, Right };
     enum class VerticalAlignment { Top, Middle, Bottom };
 
-    Text() : Graphic(false) {}
+    static constexpr std::uint8_t kKinds = Graphic::kKinds | ComponentKind::kText;
+
+    Text() : Graphic(kKinds, false) {}
 
     [[nodiscard]] const std::string& text() const { return m_text; }
     void setText(std::string text) { m_text = std::move(text); }

@@ -8,6 +8,11 @@ namespace engine {
 // of the board): the canvas draws it and its subtree in this object's place among its
 // graphics, projected by the main camera and faded by the canvas groups above it, so it shows
 // and dims with its screen. The world pass leaves everything under a canvas alone.
-class WorldOnCanvas : public Component {};
+class WorldOnCanvas : public Component {
+public:
+    static constexpr std::uint8_t kKinds = ComponentKind::kWorldOnCanvas;
+
+    WorldOnCanvas() : Component(kKinds) {}
+};
 
 } // namespace engine

@@ -123,6 +123,25 @@ TEST_F(SceneTest, CachedWorldPlacementFollowsEveryChangeUpTheChain) {
     EXPECT_NEAR(leaf.transform().position().y, -5.0f / 3.0f, 1e-5f) << "a grandparent turned";
 }
 
+// A moving child's position is worked out without its own matrix; it must be the matrix's
+// column to the last bit, or positions read during a move and after it would disagree.
+TEST_F(SceneTest, MovingChildPositionIsTheWorldMatrixColumnExactly) {
+    SceneObject& parent = scene.createObject("parent");
+    parent.transform().setLocalPosition({0.37f, -2.9f, 11.3f});
+    parent.transform().setLocalEulerAngles({13.0f, 71.0f, -29.0f});
+    parent.transform().setLocalScale({1.7f, 0.3f, 2.9f});
+    SceneObject& child = parent.createChild("child");
+    child.transform().setLocalEulerAngles({5.0f, 0.0f, 40.0f});
+    const glm::vec3 steps[] = {{0.1f, 0.2f, 0.3f}, {-7.77f, 3.1f, 0.001f}, {1e4f, -1e-3f, 5.5f}};
+    for (const glm::vec3& local : steps) {
+        child.transform().setLocalPosition(local);
+        const glm::vec3 moving = child.transform().position();
+        const glm::vec3 built(child.transform().localToWorld()[3]);
+        EXPECT_EQ(moving, built) << local.x;
+        EXPECT_EQ(child.transform().position(), built) << "from the cache, " << local.x;
+    }
+}
+
 TEST_F(SceneTest, EulerAnglesRoundTrip) {
     const glm::vec3 cases[] = {{10, 0, 0}, {0, 0, 325}, {0, 0, 306.5f}, {30, 45, 60}};
     for (const auto& e : cases) {

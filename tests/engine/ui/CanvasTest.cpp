@@ -1,7 +1,9 @@
 #include "engine/ui/Canvas.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,28 @@ TEST(CanvasTest, GraphicsGoBackToFrontByCanvasOrderThenSceneOrder) {
     b.getComponent<Canvas>()->setSortingOrder(2);
     Canvas::graphicsBackToFront(scene, kept);
     EXPECT_EQ(names(kept), "c1 a1 a2 b1");
+}
+
+// The UI types are found by their kind bits, not by casting: each must find itself and its
+// base, and never a sibling type.
+TEST(CanvasTest, UiComponentsAreFoundByKind) {
+    Scene scene;
+    SceneObject& o = scene.createObject("o");
+    Button& button = o.addComponent<Button>();
+    Text& text = o.addComponent<Text>();
+    Image& image = o.addComponent<Image>();
+    EXPECT_EQ(o.getComponent<Graphic>(), &text) << "the first graphic";
+    EXPECT_EQ(o.getComponent<Image>(), &image);
+    EXPECT_EQ(o.getComponent<Text>(), &text);
+    EXPECT_EQ(o.getComponent<Button>(), &button);
+    EXPECT_EQ(o.getComponent<Canvas>(), nullptr);
+    EXPECT_EQ(scene.createObject("plain").getComponent<Graphic>(), nullptr);
+    std::vector<Graphic*> graphics;
+    o.forEachComponent<Graphic>([&](Graphic& g) { graphics.push_back(&g); });
+    EXPECT_EQ(graphics, (std::vector<Graphic*>{&text, &image}));
+    std::vector<Image*> images;
+    o.forEachComponent<Image>([&](Image& i) { images.push_back(&i); });
+    EXPECT_EQ(images, std::vector<Image*>{&image});
 }
 
 } // namespace
