@@ -119,7 +119,10 @@ engine::RaycastHit InputManager::PerformRaycast(const glm::vec3& point, std::uin
     if (!mainCamera)
         mainCamera = engine::Camera::main(scene());
     ray = mainCamera->screenPointToRay(glm::vec2(point));
-    return scene().physics().raycast(ray, kRayLength, mask).value_or(engine::RaycastHit{});
+    // The camera frames a large board from far away (a narrow view), so the ray reaches its
+    // length past the board's centre, wherever the camera stands.
+    const float reach = kRayLength + glm::length(ray.origin);
+    return scene().physics().raycast(ray, reach, mask).value_or(engine::RaycastHit{});
 }
 
 engine::Routine InputManager::PressRoutine() {

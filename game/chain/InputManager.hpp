@@ -51,7 +51,7 @@ public:
     [[nodiscard]] bool CheckMove(const Number* number) const;
     void RecreateLineRenderer();
     // The first collider on the mask's layers along the main camera's ray through the screen
-    // point, up to 200 units away; a hit without a collider when there is none.
+    // point, up to 200 units past the board's centre; a hit without a collider when there is none.
     engine::RaycastHit PerformRaycast(const glm::vec3& point, std::uint32_t mask);
 
     [[nodiscard]] bool InputEnabled() const { return inputEnabled; }

@@ -369,3 +369,36 @@ TEST_F(TutorialEndingOnPairsTest, AChainDrawnOnTheBoardBeingClearedTouchesNoCell
             EXPECT_EQ(tile({x, y})->Position, glm::ivec2(x, y));
         }
 }
+
+namespace {
+
+// Large boards on a small screen: the camera frames them from further away than any fixed
+// length of ray reaches.
+class LargeBoardInputTest : public GameFixture, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        boardSize = GetParam();
+        GameFixture::SetUp();
+        settle();
+    }
+};
+
+TEST_P(LargeBoardInputTest, AChainDrawnOnTheBoardMerges) {
+    Rows rows(static_cast<std::size_t>(boardSize.y), std::vector<int>(boardSize.x));
+    for (int y = 0; y < boardSize.y; ++y)
+        for (int x = 0; x < boardSize.x; ++x)
+            put(rows, {x, y}, 6 + (x % 2) + 2 * (y % 2)); // no two neighbours equal
+    for (int x = 0; x < 3; ++x)
+        put(rows, {x, 0}, 3);
+    put(rows, {boardSize.x - 1, boardSize.y - 1}, 1); // a move is left after the one under test
+    setBoard(rows);
+    drag({{0, 0}, {1, 0}, {2, 0}});
+    settle();
+    EXPECT_EQ(boardValues()[static_cast<std::size_t>(boardSize.y - 1)][2], 4);
+    EXPECT_EQ(game().Points(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, LargeBoardInputTest,
+                         testing::Values(glm::ivec2(5, 6), glm::ivec2(12, 12), glm::ivec2(20, 20)));
+
+} // namespace
