@@ -105,7 +105,7 @@ void SoundPlayer::onDisable() {
 
 const engine::AudioClip& SoundPlayer::Clip(Sound sound, int step) {
     const int slot = Slot(sound, step);
-    std::optional<engine::AudioClip>& clip = clips[static_cast<std::size_t>(slot)];
+    std::optional<engine::AudioClip>& clip = m_clips[static_cast<std::size_t>(slot)];
     if (!clip)
         clip = Make(sound, std::clamp(step, 0, PitchSteps - 1));
     return *clip;

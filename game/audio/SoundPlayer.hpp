@@ -36,5 +36,5 @@ private:
     void OnFail() { Play(Sound::Lose); }
     [[nodiscard]] const engine::AudioClip& Clip(Sound sound, int step);
 
-    std::array<std::optional<engine::AudioClip>, kSlots> clips;
+    std::array<std::optional<engine::AudioClip>, kSlots> m_clips;
 };

@@ -81,8 +81,8 @@ void GameManager::onStart() {
 }
 
 void GameManager::onPause(bool paused) {
-    const bool again = paused && this->paused;
-    this->paused = paused;
+    const bool again = paused && m_paused;
+    m_paused = paused;
     if (!paused || again)
         return;
     OnQuitTimeSave();
@@ -130,9 +130,9 @@ engine::Routine GameManager::LevelStart() {
         LoadTutorialLevel(tutorial.level);
         guiManager->RemoveGUIScreen(GUIScreenType::Gameplay);
     } else {
-        if (storedGame) {
-            Progress = *storedGame;
-            storedGame.reset();
+        if (m_storedGame) {
+            Progress = *m_storedGame;
+            m_storedGame.reset();
         }
         LoadNormalLevel();
         guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
@@ -195,8 +195,8 @@ void GameManager::ClearSaveData() {
 }
 
 void GameManager::ReplayTutorial() {
-    if (!storedGame)
-        storedGame = Progress;
+    if (!m_storedGame)
+        m_storedGame = Progress;
     Progress.tutorialLevel = 0;
 }
 

@@ -69,7 +69,7 @@ private:
     ::GUIManager* guiManager = nullptr;
     GameState _gameState = GameState::Menu;
     // The game in progress while the tutorial is played again.
-    std::optional<PlayerProgress> storedGame;
+    std::optional<PlayerProgress> m_storedGame;
     // A second pause without a resume between them writes nothing again.
-    bool paused = false;
+    bool m_paused = false;
 };

@@ -23,7 +23,7 @@ void RecordKeeper::inject(const engine::Container& c) {
 
 void RecordKeeper::onCreate() {
     if (engine::Platform* platform = scene().platform())
-        records = PlayerRecords::Load(platform->preferences());
+        m_records = PlayerRecords::Load(platform->preferences());
 }
 
 void RecordKeeper::onEnable() {
@@ -46,7 +46,7 @@ void RecordKeeper::onDisable() {
 void RecordKeeper::OnBuildNewLevel(bool restore) {
     if (restore || !Counting())
         return;
-    records.GamesPlayed += 1;
+    m_records.GamesPlayed += 1;
     Save();
 }
 
@@ -58,17 +58,17 @@ void RecordKeeper::OnChainReleased() {
     if (!Counting() || chain.empty() || length != chain.back()->Value())
         return;
     const int made = length + 1;
-    if (length <= records.LongestChain && made <= records.HighestTile)
+    if (length <= m_records.LongestChain && made <= m_records.HighestTile)
         return;
-    records.LongestChain = std::max(records.LongestChain, length);
-    records.HighestTile = std::max(records.HighestTile, made);
+    m_records.LongestChain = std::max(m_records.LongestChain, length);
+    m_records.HighestTile = std::max(m_records.HighestTile, made);
     Save();
 }
 
 void RecordKeeper::OnWin() {
     if (!Counting())
         return;
-    records.GamesWon += 1;
+    m_records.GamesWon += 1;
     Save();
 }
 
@@ -82,7 +82,7 @@ bool RecordKeeper::Counting() const {
 }
 
 void RecordKeeper::Save() {
-    records.BestScore = std::max(records.BestScore, gameManager->Progress.BestPoints);
+    m_records.BestScore = std::max(m_records.BestScore, gameManager->Progress.BestPoints);
     if (engine::Platform* platform = scene().platform())
-        records.Save(platform->preferences());
+        m_records.Save(platform->preferences());
 }

@@ -7,7 +7,7 @@
 class GameManager;
 class LevelController;
 
-// Keeps the player's records as games are played: a game counts as played when its first board
+// Keeps the player's m_records as games are played: a game counts as played when its first board
 // is dealt (a board restored from the save file is the same game), as won when its first 10 is
 // made; the best score, the highest tile a merge made and the longest accepted chain follow the
 // moves.
@@ -16,7 +16,7 @@ class RecordKeeper : public engine::Component {
 public:
     void Constructor(::GameManager* gameManager, ::LevelController* levelController);
 
-    [[nodiscard]] const PlayerRecords& Records() const { return records; }
+    [[nodiscard]] const PlayerRecords& Records() const { return m_records; }
 
 protected:
     void inject(const engine::Container& c) override;
@@ -34,5 +34,5 @@ private:
 
     ::GameManager* gameManager = nullptr;
     ::LevelController* levelController = nullptr;
-    PlayerRecords records;
+    PlayerRecords m_records;
 };

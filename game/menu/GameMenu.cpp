@@ -43,30 +43,30 @@ void GameMenu::onUpdate() {
 }
 
 void GameMenu::Open() {
-    if (open)
+    if (m_open)
         return;
-    openAskedAt = scene().time().unscaledTime;
+    m_openAskedAt = scene().time().unscaledTime;
     TryOpen();
 }
 
 void GameMenu::TryOpen() {
-    if (!openAskedAt)
+    if (!m_openAskedAt)
         return;
-    if (scene().time().unscaledTime - *openAskedAt > kOpenWait) {
-        openAskedAt.reset();
+    if (scene().time().unscaledTime - *m_openAskedAt > kOpenWait) {
+        m_openAskedAt.reset();
         return;
     }
     if (!CanOpen())
         return;
-    openAskedAt.reset();
+    m_openAskedAt.reset();
     OpenNow();
 }
 
 void GameMenu::OpenNow() {
-    open = true;
+    m_open = true;
     scene().bus().broadcast(Message::LockInput, true);
     engine::Time& time = scene().time();
-    timeScaleBefore = time.timeScale;
+    m_timeScaleBefore = time.timeScale;
     time.timeScale = 0.0f;
     scene().pause(true);
     guiManager->GetGUIScreen(GUIScreenType::Pause, true, true);
@@ -74,13 +74,13 @@ void GameMenu::OpenNow() {
 }
 
 void GameMenu::Close() {
-    if (!open)
+    if (!m_open)
         return;
-    open = false;
+    m_open = false;
     CloseScreen(GUIScreenType::NewGameConfirm);
     CloseScreen(GUIScreenType::Records);
     CloseScreen(GUIScreenType::Pause);
-    scene().time().timeScale = timeScaleBefore;
+    scene().time().timeScale = m_timeScaleBefore;
     scene().pause(false);
     scene().bus().broadcast(Message::LockInput, false);
 }
@@ -90,7 +90,7 @@ void GameMenu::Back() {
         CancelNewGame();
     else if (Showing(GUIScreenType::Records))
         CloseRecords();
-    else if (open)
+    else if (m_open)
         Close();
     else
         Open();
@@ -105,14 +105,14 @@ void GameMenu::CancelNewGame() {
 }
 
 void GameMenu::StartNewGame() {
-    if (!open)
+    if (!m_open)
         return;
     Close();
     gridController->RestartLevel();
 }
 
 void GameMenu::ReplayTutorial() {
-    if (!open)
+    if (!m_open)
         return;
     Close();
     gameManager->ReplayTutorial();
@@ -143,12 +143,12 @@ void GameMenu::Toggle(bool (*get)(const engine::Preferences&),
 }
 
 void GameMenu::ShowOverMenu(GUIScreenType type) {
-    if (open)
+    if (m_open)
         guiManager->GetGUIScreen(type, true, true);
 }
 
 bool GameMenu::CanOpen() const {
-    if (open || gameManager->TutorialLevel().isTutorial || gridController->IsRestarting() ||
+    if (m_open || gameManager->TutorialLevel().isTutorial || gridController->IsRestarting() ||
         gridController->Numbers().empty() || gridController->TilesMoving())
         return false;
     const InputManager* input = Input();

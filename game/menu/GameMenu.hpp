@@ -28,7 +28,7 @@ public:
     void Constructor(::GameManager* gameManager, ::GUIManager* guiManager,
                      ::GridController* gridController);
 
-    [[nodiscard]] bool IsOpen() const { return open; }
+    [[nodiscard]] bool IsOpen() const { return m_open; }
     // Opens the menu at once when CanOpen(), or as soon as it can within three seconds (a tap on
     // the menu button is also a touch of the board, which makes a move of its own).
     void Open();
@@ -71,8 +71,8 @@ private:
     ::GameManager* gameManager = nullptr;
     ::GUIManager* guiManager = nullptr;
     ::GridController* gridController = nullptr;
-    bool open = false;
+    bool m_open = false;
     // When Open() was asked for and not yet done, in unscaled seconds.
-    std::optional<double> openAskedAt;
-    float timeScaleBefore = 1.0f;
+    std::optional<double> m_openAskedAt;
+    float m_timeScaleBefore = 1.0f;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr glm::vec4 CloseBlue{0.38f, 0.55f, 0.92f, 1.0f};
+constexpr glm::vec4 kCloseBlue{0.38f, 0.55f, 0.92f, 1.0f};
 
 } // namespace
 
@@ -17,5 +17,5 @@ void ExampleScreenTemplate::Build(engine::SceneObject& root) {
     auto& gui = root.addComponent<ExampleGUIScreen>();
     engine::SceneObject& card = L::modalCard(root, "Example screen", {420, 300});
     gui.CloseButton =
-        &L::button(card, "CloseButton", L::at({0.5f, 0}, {0, 40}, {280, 96}), "Close", CloseBlue);
+        &L::button(card, "CloseButton", L::at({0.5f, 0}, {0, 40}, {280, 96}), "Close", kCloseBlue);
 }

@@ -20,14 +20,14 @@
 
 namespace {
 
-constexpr glm::vec4 Skin{1.0f, 0.85f, 0.74f, 1.0f};
-constexpr glm::vec4 Hair{0.45f, 0.27f, 0.22f, 1.0f};
-constexpr glm::vec4 Dress{0.96f, 0.46f, 0.56f, 1.0f};
-constexpr glm::vec4 Skirt{0.88f, 0.36f, 0.48f, 1.0f};
-constexpr glm::vec4 Legs{0.30f, 0.25f, 0.42f, 1.0f};
-constexpr glm::vec4 Face{0.23f, 0.19f, 0.32f, 1.0f};
-constexpr glm::vec4 Blush{1.0f, 0.55f, 0.6f, 0.55f};
-constexpr glm::vec4 Star{1.0f, 0.80f, 0.25f, 1.0f};
+constexpr glm::vec4 kSkin{1.0f, 0.85f, 0.74f, 1.0f};
+constexpr glm::vec4 kHair{0.45f, 0.27f, 0.22f, 1.0f};
+constexpr glm::vec4 kDress{0.96f, 0.46f, 0.56f, 1.0f};
+constexpr glm::vec4 kSkirt{0.88f, 0.36f, 0.48f, 1.0f};
+constexpr glm::vec4 kLegs{0.30f, 0.25f, 0.42f, 1.0f};
+constexpr glm::vec4 kFace{0.23f, 0.19f, 0.32f, 1.0f};
+constexpr glm::vec4 kBlush{1.0f, 0.55f, 0.6f, 0.55f};
+constexpr glm::vec4 kStar{1.0f, 0.80f, 0.25f, 1.0f};
 
 // One flat part of the figure, in units of the figure's height with the feet at the origin.
 // Later parts are drawn over earlier ones.
@@ -40,38 +40,38 @@ struct Part {
     float angle = 0.0f;
 };
 
-constexpr Part Parts[] = {
-    {"Bun", engine::SpriteShape::Circle, {0.0f, 0.98f}, {0.17f, 0.17f}, Hair},
-    {"Hair", engine::SpriteShape::Circle, {0.0f, 0.79f}, {0.39f, 0.39f}, Hair},
-    {"LeftLeg", engine::SpriteShape::RoundedRectangle, {-0.07f, 0.12f}, {0.09f, 0.24f}, Legs},
-    {"RightLeg", engine::SpriteShape::RoundedRectangle, {0.07f, 0.12f}, {0.09f, 0.24f}, Legs},
+constexpr Part kParts[] = {
+    {"Bun", engine::SpriteShape::Circle, {0.0f, 0.98f}, {0.17f, 0.17f}, kHair},
+    {"Hair", engine::SpriteShape::Circle, {0.0f, 0.79f}, {0.39f, 0.39f}, kHair},
+    {"LeftLeg", engine::SpriteShape::RoundedRectangle, {-0.07f, 0.12f}, {0.09f, 0.24f}, kLegs},
+    {"RightLeg", engine::SpriteShape::RoundedRectangle, {0.07f, 0.12f}, {0.09f, 0.24f}, kLegs},
     {"LeftArm",
      engine::SpriteShape::RoundedRectangle,
      {-0.21f, 0.62f},
      {0.08f, 0.30f},
-     Skin,
+     kSkin,
      35.0f},
     {"RightArm",
      engine::SpriteShape::RoundedRectangle,
      {0.21f, 0.62f},
      {0.08f, 0.30f},
-     Skin,
+     kSkin,
      -35.0f},
-    {"LeftHand", engine::SpriteShape::Circle, {-0.30f, 0.75f}, {0.10f, 0.10f}, Skin},
-    {"RightHand", engine::SpriteShape::Circle, {0.30f, 0.75f}, {0.10f, 0.10f}, Skin},
-    {"Dress", engine::SpriteShape::RoundedRectangle, {0.0f, 0.43f}, {0.30f, 0.30f}, Dress},
-    {"Skirt", engine::SpriteShape::RoundedRectangle, {0.0f, 0.30f}, {0.44f, 0.16f}, Skirt},
-    {"Head", engine::SpriteShape::Circle, {0.0f, 0.74f}, {0.32f, 0.32f}, Skin},
-    {"Fringe", engine::SpriteShape::RoundedRectangle, {0.0f, 0.87f}, {0.30f, 0.09f}, Hair},
-    {"LeftEye", engine::SpriteShape::Circle, {-0.065f, 0.75f}, {0.04f, 0.05f}, Face},
-    {"RightEye", engine::SpriteShape::Circle, {0.065f, 0.75f}, {0.04f, 0.05f}, Face},
-    {"LeftCheek", engine::SpriteShape::Circle, {-0.105f, 0.69f}, {0.06f, 0.05f}, Blush},
-    {"RightCheek", engine::SpriteShape::Circle, {0.105f, 0.69f}, {0.06f, 0.05f}, Blush},
-    {"Mouth", engine::SpriteShape::RoundedRectangle, {0.0f, 0.665f}, {0.07f, 0.025f}, Face},
+    {"LeftHand", engine::SpriteShape::Circle, {-0.30f, 0.75f}, {0.10f, 0.10f}, kSkin},
+    {"RightHand", engine::SpriteShape::Circle, {0.30f, 0.75f}, {0.10f, 0.10f}, kSkin},
+    {"Dress", engine::SpriteShape::RoundedRectangle, {0.0f, 0.43f}, {0.30f, 0.30f}, kDress},
+    {"Skirt", engine::SpriteShape::RoundedRectangle, {0.0f, 0.30f}, {0.44f, 0.16f}, kSkirt},
+    {"Head", engine::SpriteShape::Circle, {0.0f, 0.74f}, {0.32f, 0.32f}, kSkin},
+    {"Fringe", engine::SpriteShape::RoundedRectangle, {0.0f, 0.87f}, {0.30f, 0.09f}, kHair},
+    {"LeftEye", engine::SpriteShape::Circle, {-0.065f, 0.75f}, {0.04f, 0.05f}, kFace},
+    {"RightEye", engine::SpriteShape::Circle, {0.065f, 0.75f}, {0.04f, 0.05f}, kFace},
+    {"LeftCheek", engine::SpriteShape::Circle, {-0.105f, 0.69f}, {0.06f, 0.05f}, kBlush},
+    {"RightCheek", engine::SpriteShape::Circle, {0.105f, 0.69f}, {0.06f, 0.05f}, kBlush},
+    {"Mouth", engine::SpriteShape::RoundedRectangle, {0.0f, 0.665f}, {0.07f, 0.025f}, kFace},
 };
 
 // Sparkles around the head; they belong to the figure, so every pose shows them.
-constexpr glm::vec3 Sparkles[] = {
+constexpr glm::vec3 kSparkles[] = {
     {-0.42f, 0.95f, 0.24f}, {0.44f, 1.02f, 0.18f}, {0.36f, 0.55f, 0.14f}};
 
 engine::SpriteRenderer& addPart(engine::SceneObject& root, const Part& part, int order) {
@@ -118,14 +118,14 @@ engine::Pose wave(float t) {
 engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height) {
     root.transform().setLocalScale(glm::vec3(height));
     int order = 0;
-    for (const Part& part : Parts)
+    for (const Part& part : kParts)
         addPart(root, part, ++order);
-    for (const glm::vec3& sparkle : Sparkles) {
+    for (const glm::vec3& sparkle : kSparkles) {
         Part star{"Sparkle",
                   engine::SpriteShape::Glyph,
                   glm::vec2(sparkle),
                   {sparkle.z, sparkle.z},
-                  Star};
+                  kStar};
         addPart(root, star, ++order).setGlyph(U'\u2605');
     }
 

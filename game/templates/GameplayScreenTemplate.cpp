@@ -18,14 +18,14 @@ namespace {
 using L = ScreenLayout;
 using Align = engine::Text::HorizontalAlignment;
 
-constexpr float BadgeSize = 76.0f;
-constexpr float CountWidth = 70.0f;
-constexpr float Padding = 10.0f;
+constexpr float kBadgeSize = 76.0f;
+constexpr float kCountWidth = 70.0f;
+constexpr float kPadding = 10.0f;
 // The menu button sits in the bar's free slot: at its left end in a band, at its foot in a card.
-constexpr float ScoreLeft = Padding + ScreenFit::ButtonSlot + Padding;
+constexpr float kScoreLeft = kPadding + ScreenFit::ButtonSlot + kPadding;
 
 // Below the score in the landscape card.
-constexpr float BadgeTop = 90.0f;
+constexpr float kBadgeTop = 90.0f;
 
 ScreenLayout::Place centred(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
     return {anchor, anchor, {0.5f, 0.5f}, offset, size};
@@ -37,39 +37,39 @@ engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
 
 // In a band: the menu button and the score on the left; on the right the badge and its count.
 void ArrangeBand(engine::SceneObject& root) {
-    const float right = Padding;
+    const float right = kPadding;
     L::put(rectOf(root, "Menu"),
-           {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Padding, 0}, glm::vec2(ScreenFit::ButtonSlot)});
+           {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kPadding, 0}, glm::vec2(ScreenFit::ButtonSlot)});
     L::put(rectOf(root, "Score"), {{0, 0},
                                    {1, 1},
                                    {0, 0.5f},
-                                   {ScoreLeft, 0},
-                                   {-ScoreLeft - right - CountWidth - BadgeSize - Padding, 0}});
+                                   {kScoreLeft, 0},
+                                   {-kScoreLeft - right - kCountWidth - kBadgeSize - kPadding, 0}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Left, engine::Text::VerticalAlignment::Middle);
     L::movePanel(
         *root.findDescendant("BestBadge")->getComponent<engine::Image>(),
-        centred({1, 0.5f}, {-right - CountWidth - BadgeSize * 0.5f, 0}, glm::vec2(BadgeSize)));
+        centred({1, 0.5f}, {-right - kCountWidth - kBadgeSize * 0.5f, 0}, glm::vec2(kBadgeSize)));
     L::put(rectOf(root, "Count"),
-           {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-right - CountWidth + 4, 0}, {CountWidth, 60}});
+           {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-right - kCountWidth + 4, 0}, {kCountWidth, 60}});
 }
 
 // In a card: the score on top, the badge and its count under it, the menu button at the foot.
 void ArrangeCard(engine::SceneObject& root) {
     L::put(rectOf(root, "Menu"),
-           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * Padding}, glm::vec2(ScreenFit::ButtonSlot)});
-    L::put(rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * Padding, 50}});
+           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * kPadding}, glm::vec2(ScreenFit::ButtonSlot)});
+    L::put(rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * kPadding, 50}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Center, engine::Text::VerticalAlignment::Middle);
     L::movePanel(*root.findDescendant("BestBadge")->getComponent<engine::Image>(),
-                 centred({0.5f, 1}, {-CountWidth * 0.5f, -BadgeTop - BadgeSize * 0.5f},
-                         glm::vec2(BadgeSize)));
+                 centred({0.5f, 1}, {-kCountWidth * 0.5f, -kBadgeTop - kBadgeSize * 0.5f},
+                         glm::vec2(kBadgeSize)));
     L::put(rectOf(root, "Count"),
            {{0.5f, 1},
             {0.5f, 1},
             {0, 0.5f},
-            {BadgeSize * 0.5f - CountWidth * 0.5f + 4, -BadgeTop - BadgeSize * 0.5f},
-            {CountWidth, 60}});
+            {kBadgeSize * 0.5f - kCountWidth * 0.5f + 4, -kBadgeTop - kBadgeSize * 0.5f},
+            {kCountWidth, 60}});
 }
 
 // The menu button: a round button with three bars on it; the layout puts it in the free slot.
@@ -115,7 +115,7 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     BuildMenuButton(barObject);
     gui.score = &L::label(barObject, "Score", L::fill(), "Score: 0", 34, L::Ink, Align::Left);
     engine::Image& badge = L::panel(barObject, "BestBadge",
-                                    L::at({1, 0.5f}, {0, 0}, glm::vec2(BadgeSize)), L::White, 22);
+                                    L::at({1, 0.5f}, {0, 0}, glm::vec2(kBadgeSize)), L::White, 22);
     badge.setRaycastTarget(false);
     gui.backgroundBest = &badge;
     gui.best = &L::label(badge.object(), "Best", L::fill(), "0", 42, L::White);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr glm::vec4 RestartCoral{0.95f, 0.47f, 0.42f, 1.0f};
+constexpr glm::vec4 kRestartCoral{0.95f, 0.47f, 0.42f, 1.0f};
 
 } // namespace
 
@@ -20,7 +20,7 @@ void LoseScreenTemplate::Build(engine::SceneObject& root) {
     auto& arranger = root.addComponent<ScreenArranger>();
     arranger.arrange = &L::arrangeResult;
 
-    const L::ResultCard result = L::resultCard(root, "No more moves", "Restart", RestartCoral);
+    const L::ResultCard result = L::resultCard(root, "No more moves", "Restart", kRestartCoral);
     gui.score = result.score;
     gui.best = result.best;
     gui.button = result.button;

@@ -18,11 +18,11 @@
 namespace {
 
 // A shadow sits this far below what casts it.
-constexpr float ShadowDrop = 6.0f;
-constexpr float ButtonCaptionSize = 42.0f;
-constexpr glm::vec2 ResultCardSize{440.0f, 380.0f};
+constexpr float kShadowDrop = 6.0f;
+constexpr float kButtonCaptionSize = 42.0f;
+constexpr glm::vec2 kResultCardSize{440.0f, 380.0f};
 // Between the card and the figure beside it in landscape.
-constexpr float ResultGap = 16.0f;
+constexpr float kResultGap = 16.0f;
 
 glm::vec4 darker(const glm::vec4& colour, float factor) {
     return {glm::vec3(colour) * factor, colour.a};
@@ -69,7 +69,7 @@ void ScreenLayout::movePanel(engine::Image& panel, const Place& place) {
     if (engine::SceneObject* shadow =
             parent ? parent->findChild(panel.object().name() + "Shadow") : nullptr) {
         Place dropped = place;
-        dropped.offset.y -= ShadowDrop;
+        dropped.offset.y -= kShadowDrop;
         put(*shadow->getComponent<engine::RectTransform>(), dropped);
     }
 }
@@ -78,7 +78,7 @@ engine::Image& ScreenLayout::panel(engine::SceneObject& parent, const std::strin
                                    const Place& place, const glm::vec4& colour, float cornerRadius,
                                    const glm::vec4& shadowColour) {
     Place shadowPlace = place;
-    shadowPlace.offset.y -= ShadowDrop;
+    shadowPlace.offset.y -= kShadowDrop;
     engine::SceneObject& shadow = parent.createChild(name + "Shadow");
     rect(shadow, shadowPlace);
     auto& shadowImage = shadow.addComponent<engine::Image>();
@@ -119,7 +119,7 @@ engine::Button& ScreenLayout::button(engine::SceneObject& parent, const std::str
     rect(object, place);
     engine::Image& face =
         panel(object, "Face", fill(), colour, place.size.y * 0.5f, darker(colour, 0.72f));
-    label(face.object(), "Caption", fill(), caption, ButtonCaptionSize, White);
+    label(face.object(), "Caption", fill(), caption, kButtonCaptionSize, White);
     auto& button = object.addComponent<engine::Button>();
     button.setTargetGraphic(&face);
     button.onClick().addListener(&object, [&object] {
@@ -145,7 +145,7 @@ ScreenLayout::ResultCard ScreenLayout::resultCard(engine::SceneObject& root,
                                                   const std::string& title,
                                                   const std::string& caption,
                                                   const glm::vec4& buttonColour) {
-    engine::SceneObject& card = modalCard(root, title, ResultCardSize);
+    engine::SceneObject& card = modalCard(root, title, kResultCardSize);
     return {
         &card,
         &label(card, "Score", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -118}, {-40, 56}}, "", 40, Ink),
@@ -162,15 +162,16 @@ void ScreenLayout::arrangeResult(engine::SceneObject& root, const ScreenFit& fit
                            FigureTemplate::Top * figureHeight};
     const glm::vec2 centre = (fit.content.center() - fit.screen * 0.5f) / fit.unit;
     if (fit.landscape) {
-        const float gap = mark ? ResultGap : 0.0f;
-        movePanel(*card.getComponent<engine::Image>(),
-                  at({0.5f, 0.5f}, centre + glm::vec2((figure.x + gap) * 0.5f, 0), ResultCardSize));
+        const float gap = mark ? kResultGap : 0.0f;
+        movePanel(
+            *card.getComponent<engine::Image>(),
+            at({0.5f, 0.5f}, centre + glm::vec2((figure.x + gap) * 0.5f, 0), kResultCardSize));
         if (mark)
             put(*mark->getComponent<engine::RectTransform>(),
                 {{0, 0}, {0, 0}, {0.5f, 0}, {-gap - figure.x * 0.5f, 0}, {0, 0}});
     } else {
         movePanel(*card.getComponent<engine::Image>(),
-                  at({0.5f, 0.5f}, centre - glm::vec2(0, figure.y * 0.5f), ResultCardSize));
+                  at({0.5f, 0.5f}, centre - glm::vec2(0, figure.y * 0.5f), kResultCardSize));
         if (mark)
             put(*mark->getComponent<engine::RectTransform>(),
                 {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {0, 0}});

@@ -17,12 +17,12 @@ namespace {
 
 using L = ScreenLayout;
 
-constexpr glm::vec4 NextOrange{0.93f, 0.52f, 0.20f, 1.0f};
-constexpr float DescriptionSize = 26.0f;
-constexpr glm::vec2 NextButtonSize{320.0f, 100.0f};
-constexpr float Gap = 12.0f;
+constexpr glm::vec4 kNextOrange{0.93f, 0.52f, 0.20f, 1.0f};
+constexpr float kDescriptionSize = 26.0f;
+constexpr glm::vec2 kNextButtonSize{320.0f, 100.0f};
+constexpr float kGap = 12.0f;
 // The presenter's column: as wide as she is in any pose.
-constexpr float PresenterWidth = 2.0f * FigureTemplate::HalfWidth * ScreenFit::PresenterHeight;
+constexpr float kPresenterWidth = 2.0f * FigureTemplate::HalfWidth * ScreenFit::PresenterHeight;
 
 engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
     return *root.findDescendant(name)->getComponent<engine::RectTransform>();
@@ -42,7 +42,7 @@ engine::Text& BuildBubble(engine::SceneObject& root) {
 
     engine::Text& description =
         L::label(bubble.object(), "Description", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-36, -28}},
-                 "", DescriptionSize, L::Ink);
+                 "", kDescriptionSize, L::Ink);
     description.setWrap(true);
     return description;
 }
@@ -51,8 +51,8 @@ engine::Text& BuildBubble(engine::SceneObject& root) {
 // Landscape: the bubble tops the column and the presenter stands under it.
 void Arrange(engine::SceneObject& root, const ScreenFit& fit) {
     const engine::Rect& band = fit.header;
-    const float presenter = fit.pixels(PresenterWidth);
-    const float gap = fit.pixels(Gap);
+    const float presenter = fit.pixels(kPresenterWidth);
+    const float gap = fit.pixels(kGap);
     engine::Rect bubble;
     glm::vec2 feet;
     if (fit.landscape) {
@@ -71,7 +71,7 @@ void Arrange(engine::SceneObject& root, const ScreenFit& fit) {
                  L::over(bubble, screen, fit.unit));
     L::put(rectOf(root, "WomanCanvasPosition"), L::over({feet.x, feet.y, 0, 0}, screen, fit.unit));
     // The button only shows on pages without a board: at the foot of the board's place.
-    const glm::vec2 button = fit.pixels(1.0f) * NextButtonSize;
+    const glm::vec2 button = fit.pixels(1.0f) * kNextButtonSize;
     L::put(rectOf(root, "NextButton"),
            L::over({fit.board.center().x - button.x * 0.5f, fit.board.y, button.x, button.y},
                    screen, fit.unit));
@@ -88,8 +88,8 @@ void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     arranger.header = ScreenFit::Header::Tutorial;
 
     gui.levelDescription = &BuildBubble(root);
-    gui.nextButton = &L::button(root, "NextButton", L::at({0.5f, 0}, {0, 0}, NextButtonSize),
-                                "NEXT", NextOrange);
+    gui.nextButton = &L::button(root, "NextButton", L::at({0.5f, 0}, {0, 0}, kNextButtonSize),
+                                "NEXT", kNextOrange);
     gui.buttonText = gui.nextButton->object().getComponentInChildren<engine::Text>(true);
     gui.nextButton->onClick().addListener(&gui, &TutorialGUI::Continue);
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr glm::vec4 ContinueGreen{0.30f, 0.74f, 0.55f, 1.0f};
+constexpr glm::vec4 kContinueGreen{0.30f, 0.74f, 0.55f, 1.0f};
 
 } // namespace
 
@@ -22,7 +22,7 @@ void WinScreenTemplate::Build(engine::SceneObject& root) {
     auto& arranger = root.addComponent<ScreenArranger>();
     arranger.arrange = &L::arrangeResult;
 
-    const L::ResultCard result = L::resultCard(root, "You made a 10!", "Continue", ContinueGreen);
+    const L::ResultCard result = L::resultCard(root, "You made a 10!", "Continue", kContinueGreen);
     gui.score = result.score;
     gui.best = result.best;
     gui.button = result.button;
