@@ -22,13 +22,13 @@ constexpr float kSelectBase = 440.0f;
 constexpr float kMergeBase = 523.25f;
 constexpr std::array<float, 7> kMajorScale{0, 2, 4, 5, 7, 9, 11};
 
-float ScaleStep(float base, int step) {
+float scaleStep(float base, int step) {
     const int octave = step / static_cast<int>(kMajorScale.size());
     const float degree = kMajorScale[static_cast<std::size_t>(step) % kMajorScale.size()];
     return SoundSynth::Semitones(base, 12.0f * static_cast<float>(octave) + degree);
 }
 
-int Slot(Sound sound, int step) {
+int slotOf(Sound sound, int step) {
     const int pitch = std::clamp(step, 0, SoundPlayer::PitchSteps - 1);
     switch (sound) {
     case Sound::Select:
@@ -49,13 +49,13 @@ int Slot(Sound sound, int step) {
     return 0;
 }
 
-engine::AudioClip Make(Sound sound, int pitch) {
+engine::AudioClip make(Sound sound, int pitch) {
     const std::string step = std::to_string(pitch);
     switch (sound) {
     case Sound::Select:
-        return SoundSynth::Notes("select-" + step, {{ScaleStep(kSelectBase, pitch), 0.07f}}, 0.2f);
+        return SoundSynth::Notes("select-" + step, {{scaleStep(kSelectBase, pitch), 0.07f}}, 0.2f);
     case Sound::Merge:
-        return SoundSynth::Notes("merge-" + step, {{ScaleStep(kMergeBase, pitch), 0.11f, 1.5f}},
+        return SoundSynth::Notes("merge-" + step, {{scaleStep(kMergeBase, pitch), 0.11f, 1.5f}},
                                  0.35f);
     case Sound::CutBack:
         return SoundSynth::Notes("cutback", {{660.0f, 0.08f, 0.7f}}, 0.2f);
@@ -104,9 +104,9 @@ void SoundPlayer::onDisable() {
 }
 
 const engine::AudioClip& SoundPlayer::Clip(Sound sound, int step) {
-    const int slot = Slot(sound, step);
+    const int slot = slotOf(sound, step);
     std::optional<engine::AudioClip>& clip = m_clips[static_cast<std::size_t>(slot)];
     if (!clip)
-        clip = Make(sound, std::clamp(step, 0, PitchSteps - 1));
+        clip = make(sound, std::clamp(step, 0, PitchSteps - 1));
     return *clip;
 }

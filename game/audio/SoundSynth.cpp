@@ -10,7 +10,7 @@ constexpr float kAttackSeconds = 0.006f;
 constexpr float kPeak = 0.6f;
 
 // A quick rise, then an exponential fall that reaches silence at the note's end.
-float Envelope(float t, float length) {
+float envelope(float t, float length) {
     const float attack = std::min(kAttackSeconds, length * 0.5f);
     if (t < attack)
         return t / attack;
@@ -18,13 +18,13 @@ float Envelope(float t, float length) {
     return std::exp(-4.0f * rest) * (1.0f - rest);
 }
 
-float Triangle(float phase) {
+float triangleWave(float phase) {
     const float p = phase - std::floor(phase);
     return 4.0f * std::abs(p - 0.5f) - 1.0f;
 }
 
 // A small repeatable noise source, so the same sounds are made on every run.
-float Noise(std::uint32_t& state) {
+float nextNoise(std::uint32_t& state) {
     state = state * 1664525u + 1013904223u;
     return static_cast<float>(state >> 8) / static_cast<float>(1u << 23) - 1.0f;
 }
@@ -46,9 +46,9 @@ engine::AudioClip SoundSynth::Notes(std::string name, const std::vector<Note>& n
             const float sine =
                 std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(phase));
             const float tone =
-                (1.0f - triangle) * sine + triangle * Triangle(static_cast<float>(phase));
-            const float sample = (1.0f - noise) * tone + noise * Noise(noiseState);
-            clip.samples.push_back(kPeak * Envelope(t, note.seconds) * sample);
+                (1.0f - triangle) * sine + triangle * triangleWave(static_cast<float>(phase));
+            const float sample = (1.0f - noise) * tone + noise * nextNoise(noiseState);
+            clip.samples.push_back(kPeak * envelope(t, note.seconds) * sample);
         }
     }
     return clip;

@@ -4,7 +4,7 @@
 
 namespace {
 
-void Set(engine::Preferences& preferences, const char* key, bool on) {
+void set(engine::Preferences& preferences, const char* key, bool on) {
     preferences.setInt(key, on ? 1 : 0);
     preferences.save();
 }
@@ -20,9 +20,9 @@ bool GameSettings::VibrationOn(const engine::Preferences& preferences) {
 }
 
 void GameSettings::SetSoundOn(engine::Preferences& preferences, bool on) {
-    Set(preferences, SoundKey, on);
+    set(preferences, SoundKey, on);
 }
 
 void GameSettings::SetVibrationOn(engine::Preferences& preferences, bool on) {
-    Set(preferences, VibrationKey, on);
+    set(preferences, VibrationKey, on);
 }

@@ -21,7 +21,7 @@ constexpr float kCardWidth = 440.0f;
 constexpr float kBottomMargin = 36.0f;
 constexpr float kLineFontSize = 32.0f;
 
-float TopOfRows(int lines) {
+float topOfRows(int lines) {
     return kTitleSpace + kLinePitch * static_cast<float>(lines) + (lines > 0 ? 16.0f : 0.0f);
 }
 
@@ -31,7 +31,7 @@ engine::SceneObject& MenuLayout::Panel(engine::SceneObject& root, GUIScreenType 
                                        const std::string& title, int lines, int rows) {
     GUIScreen& screen = ScreenLayout::screen(root, type, sortOrder);
     screen.UnscaledFades = true;
-    const float height = TopOfRows(lines) + kRowPitch * static_cast<float>(rows) -
+    const float height = topOfRows(lines) + kRowPitch * static_cast<float>(rows) -
                          (kRowPitch - kButtonSize.y) + kBottomMargin;
     engine::SceneObject& card = ScreenLayout::modalCard(root, title, {kCardWidth, height});
     auto& arranger = root.addComponent<ScreenArranger>();
@@ -43,7 +43,7 @@ engine::SceneObject& MenuLayout::Panel(engine::SceneObject& root, GUIScreenType 
 engine::Button& MenuLayout::Choice(engine::SceneObject& card, const std::string& name, int lines,
                                    int row, const std::string& caption, const glm::vec4& colour,
                                    Action action) {
-    const float top = TopOfRows(lines) + kRowPitch * static_cast<float>(row);
+    const float top = topOfRows(lines) + kRowPitch * static_cast<float>(row);
     engine::Button& button = ScreenLayout::button(
         card, name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, kButtonSize}, caption, colour);
     Bind(button, action);
