@@ -53,7 +53,7 @@ constexpr float kPointerLineWidth = 0.1f;
 // other see-through parts of the board: the tiles' numbers stay readable on top of it.
 constexpr int kChainLineSortingOrder = -1;
 
-void BuildCamera(engine::Scene& scene) {
+void buildCamera(engine::Scene& scene) {
     engine::SceneObject& object = scene.createObject(MainScene::CameraName);
     object.setTag("MainCamera");
     // A narrow view from far away: the tutorial hand and the figure lie at z = -10, nearly ten
@@ -68,7 +68,7 @@ void BuildCamera(engine::Scene& scene) {
     light.addComponent<engine::Light>();
 }
 
-void BuildBoard(engine::Scene& scene) {
+void buildBoard(engine::Scene& scene) {
     // The board object holds nothing but its tiles: its centring looks at all of its children.
     engine::SceneObject& board = scene.createObject(MainScene::BoardName);
     auto& grid = board.addComponent<GridController>();
@@ -80,7 +80,7 @@ void BuildBoard(engine::Scene& scene) {
     grid.LineRenderer = &line;
 }
 
-void BuildManagers(engine::Scene& scene) {
+void buildManagers(engine::Scene& scene) {
     scene.createObject("GameManager").addComponent<GameManager>();
     scene.createObject("LevelController").addComponent<LevelController>();
     scene.createObject("GUIManager").addComponent<GUIManager>();
@@ -107,7 +107,7 @@ void BuildManagers(engine::Scene& scene) {
     scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
 }
 
-void BuildCanvas(engine::Scene& scene) {
+void buildCanvas(engine::Scene& scene) {
     scene.createObject(MainScene::CanvasName).addComponent<engine::Canvas>();
     engine::SceneObject& events = scene.createObject("EventSystem");
     events.addComponent<engine::EventSystem>();
@@ -117,7 +117,7 @@ void BuildCanvas(engine::Scene& scene) {
 // A configuration asset: there, or one error line. A file that is there but broken has had its
 // line from the loader (the file and the member); one that holds another type, or is absent
 // while the game needs it, is reported here by the file the shipped assets keep it in.
-template <class T> bool Readable(const T* asset, bool needed) {
+template <class T> bool readable(const T* asset, bool needed) {
     if (asset)
         return true;
     const std::string path = Configuration::AssetPath(T::TypeName);
@@ -140,13 +140,13 @@ template <class T> bool Readable(const T* asset, bool needed) {
 // The first fault stops the check, so a single fault gives a single line.
 // Any other file there that the loader could not read (it has logged its line) stops start-up
 // as well.
-bool ConfigurationReadable() {
-    return Readable(AssetsConfiguration::Instance(), true) &&
-           Readable(GameplayConfiguration::Instance(), true) &&
-           Readable(GUIConfiguration::Instance(), true) &&
-           Readable(LevelsConfiguration::Instance(), true) &&
-           Readable(AudioConfiguration::instance(), false) &&
-           Readable(EditorConfiguration::Instance(), false) &&
+bool configurationReadable() {
+    return readable(AssetsConfiguration::Instance(), true) &&
+           readable(GameplayConfiguration::Instance(), true) &&
+           readable(GUIConfiguration::Instance(), true) &&
+           readable(LevelsConfiguration::Instance(), true) &&
+           readable(AudioConfiguration::instance(), false) &&
+           readable(EditorConfiguration::Instance(), false) &&
            Configuration::Database().errors().empty();
 }
 
@@ -158,7 +158,7 @@ bool ConfigurationReadable() {
 // The first fault stops start-up with one line.
 using RootCheck = std::function<std::string(const engine::SceneObject& root)>;
 
-std::string TemplateFault(const std::string& name, const RootCheck& check) {
+std::string templateFault(const std::string& name, const RootCheck& check) {
     if (!engine::TemplateRegistry::global().contains(name))
         return "no template named \"" + name + "\"";
     engine::Scene probe;
@@ -168,7 +168,7 @@ std::string TemplateFault(const std::string& name, const RootCheck& check) {
 
 bool TemplateFits(const Configuration& asset, const std::string& member, const std::string& name,
                   const RootCheck& check) {
-    const std::string why = TemplateFault(name, check);
+    const std::string why = templateFault(name, check);
     if (why.empty())
         return true;
     const std::filesystem::path file =
@@ -178,13 +178,13 @@ bool TemplateFits(const Configuration& asset, const std::string& member, const s
     return false;
 }
 
-template <class T> RootCheck RootHas(std::string what) {
+template <class T> RootCheck rootHas(std::string what) {
     return [what = std::move(what)](const engine::SceneObject& root) {
         return root.getComponent<T>() ? std::string() : "builds no " + what + " on its root";
     };
 }
 
-RootCheck ScreenOfType(GUIScreenType type) {
+RootCheck screenOfType(GUIScreenType type) {
     return [type](const engine::SceneObject& root) -> std::string {
         const GUIScreen* screen = root.getComponent<GUIScreen>();
         if (!screen)
@@ -196,17 +196,17 @@ RootCheck ScreenOfType(GUIScreenType type) {
     };
 }
 
-bool TemplatesFit() {
+bool templatesFit() {
     const AssetsConfiguration& assets = *AssetsConfiguration::Instance();
-    if (!TemplateFits(assets, "NumberPrefab", assets.NumberPrefab, RootHas<Number>("Number")) ||
+    if (!TemplateFits(assets, "NumberPrefab", assets.NumberPrefab, rootHas<Number>("Number")) ||
         !TemplateFits(assets, "HandPrefab", assets.HandPrefab,
-                      RootHas<engine::SpriteRenderer>("sprite renderer")))
+                      rootHas<engine::SpriteRenderer>("sprite renderer")))
         return false;
     const GUIConfiguration& gui = *GUIConfiguration::Instance();
     for (std::size_t i = 0; i < gui.AllGUIScreens.size(); ++i) {
         const GUIScreenTemplate& screen = gui.AllGUIScreens[i];
         const std::string member = "AllGUIScreens[" + std::to_string(i) + "].Template";
-        if (!TemplateFits(gui, member, screen.Template, ScreenOfType(screen.ScreenType)))
+        if (!TemplateFits(gui, member, screen.Template, screenOfType(screen.ScreenType)))
             return false;
     }
     return true;
@@ -215,21 +215,21 @@ bool TemplatesFit() {
 } // namespace
 
 void MainScene::Build(engine::Scene& scene) {
-    BuildCamera(scene);
-    BuildBoard(scene);
-    BuildManagers(scene);
-    BuildCanvas(scene);
+    buildCamera(scene);
+    buildBoard(scene);
+    buildManagers(scene);
+    buildCanvas(scene);
 }
 
 bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     // The configuration and the templates are the scene's game's.
     const engine::Context::Scope scope(scene.context());
-    if (!ConfigurationReadable())
+    if (!configurationReadable())
         return false;
     NumberTemplate::Register();
     ScreenTemplates::Register();
     TutorialHandTemplate::Register();
-    if (!TemplatesFit())
+    if (!templatesFit())
         return false;
     scene.setContainer(&container);
     try {

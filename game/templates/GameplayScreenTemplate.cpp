@@ -36,7 +36,7 @@ engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
 }
 
 // In a band: the menu button and the score on the left; on the right the badge and its count.
-void ArrangeBand(engine::SceneObject& root) {
+void arrangeBand(engine::SceneObject& root) {
     const float right = kPadding;
     L::put(rectOf(root, "Menu"),
            {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kPadding, 0}, glm::vec2(ScreenFit::ButtonSlot)});
@@ -55,7 +55,7 @@ void ArrangeBand(engine::SceneObject& root) {
 }
 
 // In a card: the score on top, the badge and its count under it, the menu button at the foot.
-void ArrangeCard(engine::SceneObject& root) {
+void arrangeCard(engine::SceneObject& root) {
     L::put(rectOf(root, "Menu"),
            {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * kPadding}, glm::vec2(ScreenFit::ButtonSlot)});
     L::put(rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * kPadding, 50}});
@@ -73,7 +73,7 @@ void ArrangeCard(engine::SceneObject& root) {
 }
 
 // The menu button: a round button with three bars on it; the layout puts it in the free slot.
-void BuildMenuButton(engine::SceneObject& bar) {
+void buildMenuButton(engine::SceneObject& bar) {
     engine::Button& button =
         L::button(bar, "Menu", L::at({0, 0.5f}, {0, 0}, glm::vec2(ScreenFit::ButtonSlot)), "",
                   MenuLayout::Slate);
@@ -88,14 +88,14 @@ void BuildMenuButton(engine::SceneObject& bar) {
     }
 }
 
-void Arrange(engine::SceneObject& root, const ScreenFit& fit) {
+void arrange(engine::SceneObject& root, const ScreenFit& fit) {
     // The bar's parent covers the safe area.
     L::movePanel(*root.findDescendant("TopBar")->getComponent<engine::Image>(),
                  L::over(fit.header, fit.safeArea, fit.unit));
     if (fit.landscape)
-        ArrangeCard(root);
+        arrangeCard(root);
     else
-        ArrangeBand(root);
+        arrangeBand(root);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     bar.setRaycastTarget(false); // the bar shows; it takes no taps
     engine::SceneObject& barObject = bar.object();
 
-    BuildMenuButton(barObject);
+    buildMenuButton(barObject);
     gui.score = &L::label(barObject, "Score", L::fill(), "Score: 0", 34, L::Ink, Align::Left);
     engine::Image& badge = L::panel(barObject, "BestBadge",
                                     L::at({1, 0.5f}, {0, 0}, glm::vec2(kBadgeSize)), L::White, 22);
@@ -122,7 +122,7 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     gui.count = &L::label(barObject, "Count", L::fill(), "x 0", 32, L::MutedInk, Align::Left);
 
     auto& arranger = root.addComponent<ScreenArranger>();
-    arranger.arrange = &Arrange;
+    arranger.arrange = &arrange;
     arranger.header = ScreenFit::Header::Bar;
     arranger.Apply();
 }

@@ -28,7 +28,7 @@ engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
     return *root.findDescendant(name)->getComponent<engine::RectTransform>();
 }
 
-engine::Text& BuildBubble(engine::SceneObject& root) {
+engine::Text& buildBubble(engine::SceneObject& root) {
     engine::Image& bubble = L::panel(root, "Bubble", L::fill(), L::Card, 32);
     bubble.setRaycastTarget(false); // it shows; taps go on to the board
 
@@ -49,7 +49,7 @@ engine::Text& BuildBubble(engine::SceneObject& root) {
 
 // Portrait: the presenter stands at the band's left, the bubble fills the rest of the band.
 // Landscape: the bubble tops the column and the presenter stands under it.
-void Arrange(engine::SceneObject& root, const ScreenFit& fit) {
+void arrange(engine::SceneObject& root, const ScreenFit& fit) {
     const engine::Rect& band = fit.header;
     const float presenter = fit.pixels(kPresenterWidth);
     const float gap = fit.pixels(kGap);
@@ -84,10 +84,10 @@ void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     auto& gui = root.addComponent<TutorialGUI>();
     // Before the figure's own component, so the figure follows its mark in the same frame.
     auto& arranger = root.addComponent<ScreenArranger>();
-    arranger.arrange = &Arrange;
+    arranger.arrange = &arrange;
     arranger.header = ScreenFit::Header::Tutorial;
 
-    gui.levelDescription = &BuildBubble(root);
+    gui.levelDescription = &buildBubble(root);
     gui.nextButton = &L::button(root, "NextButton", L::at({0.5f, 0}, {0, 0}, kNextButtonSize),
                                 "NEXT", kNextOrange);
     gui.buttonText = gui.nextButton->object().getComponentInChildren<engine::Text>(true);
