@@ -94,9 +94,14 @@ void LevelController::CancelSelection() {
     SelectedNumberTiles.clear();
 }
 
+bool LevelController::ChainAccepted() const {
+    return !SelectedNumberTiles.empty() &&
+           static_cast<int>(SelectedNumberTiles.size()) == SelectedNumberTiles.back()->Value();
+}
+
 engine::Routine LevelController::MergeRoutine() {
     if (!SelectedNumberTiles.empty()) {
-        if (static_cast<int>(SelectedNumberTiles.size()) != SelectedNumberTiles.back()->Value()) {
+        if (!ChainAccepted()) {
             Reject();
         } else {
             for (std::size_t i = 0; i + 1 < SelectedNumberTiles.size(); ++i)

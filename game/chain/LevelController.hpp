@@ -32,6 +32,8 @@ public:
     void OnNumberSelected(Number* number, engine::LineRenderer* lineRenderer);
     // The points of the chain's line; empty for fewer than two tiles.
     [[nodiscard]] std::vector<glm::vec3> GetSelectedNumbersTilesPositions() const;
+    // The chain resolves on release: it is as long as the value of its tiles.
+    [[nodiscard]] bool ChainAccepted() const;
     // Starts the merge routine; it empties SelectedNumberTiles at its end.
     engine::RoutineHandle ClearSelection();
     // A press that ends without a release: every tile of the chain goes back to rest and the

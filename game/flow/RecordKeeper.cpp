@@ -1,6 +1,5 @@
 #include "game/flow/RecordKeeper.hpp"
 
-#include "game/board/Number.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
@@ -51,12 +50,10 @@ void RecordKeeper::OnBuildNewLevel(bool restore) {
 }
 
 void RecordKeeper::OnChainReleased() {
-    const std::vector<Number*>& chain = levelController->SelectedNumberTiles;
-    const int length = static_cast<int>(chain.size());
-    // The same test the merge makes: a chain as long as its value is accepted, and its last
-    // tile rises by one.
-    if (!Counting() || chain.empty() || length != chain.back()->Value())
+    if (!Counting() || !levelController->ChainAccepted())
         return;
+    // The last tile of an accepted chain rises by one.
+    const int length = static_cast<int>(levelController->SelectedNumberTiles.size());
     const int made = length + 1;
     if (length <= m_records.LongestChain && made <= m_records.HighestTile)
         return;

@@ -48,8 +48,9 @@ const engine::RenderQueue& GameWindow::draw(const engine::Scene& scene, glm::ive
     EXPECT_TRUE(size.x <= m_size.x && size.y <= m_size.y) << "larger than the window";
     m_renderer->build(scene, size, m_queue);
     m_gl->draw(m_queue);
-    if (!png.empty())
+    if (!png.empty()) {
         EXPECT_TRUE(engine::writePng(png, size, m_gl->readPixels(size))) << png;
+    }
     m_platform->present();
     return m_queue;
 }

@@ -97,6 +97,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, void* context, std::string dataFold
 }
 
 SdlPlatform::~SdlPlatform() {
+    m_audio.reset(); // its device closes before SDL shuts down
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
     SDL_Quit();

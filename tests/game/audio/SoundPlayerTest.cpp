@@ -19,9 +19,10 @@ protected:
     [[nodiscard]] std::vector<std::string> heard() {
         const auto& played = platform().recordedAudio().played();
         std::vector<std::string> names(played.begin(), played.end());
-        platform().recordedAudio().clear();
+        forgetHeard();
         return names;
     }
+    void forgetHeard() { platform().recordedAudio().clear(); }
     void threeThrees() {
         settle();
         Rows rows = quietBoard(5);
@@ -29,7 +30,7 @@ protected:
         put(rows, {1, 0}, 3);
         put(rows, {2, 1}, 3);
         setBoard(rows);
-        heard();
+        forgetHeard();
     }
 };
 
@@ -67,7 +68,7 @@ TEST_F(SoundPlayerTest, ALoneOneSoundsLikeAMerge) {
     put(rows, {0, 0}, 1);
     put(rows, {4, 5}, 1); // a second 1, so the board keeps a move
     setBoard(rows);
-    heard();
+    forgetHeard();
     drag({{0, 0}});
     settle();
     const std::vector<std::string> got = heard();

@@ -457,8 +457,9 @@ TEST_F(DriverSessionTest, RestartStartsTheGameAgainFromTheDataFolder) {
         const json& state = s.last();
         EXPECT_EQ(state["tutorial"], c.tutorial);
         EXPECT_EQ(state["points"], c.points);
-        if (!c.tutorial)
+        if (!c.tutorial) {
             EXPECT_EQ(state["board"], c.board.is_null() ? inPlay : c.board);
+        }
         finishTutorial(data);
     }
     const Session bad =

@@ -41,8 +41,9 @@ TEST(GameRecorderTest, KeepsTheLatestEntriesWithinItsLimit) {
             EXPECT_EQ(events[i].args, nlohmann::json::array({expected}));
             EXPECT_EQ(log.debug[i], std::to_string(expected));
         }
-        if (c.written <= static_cast<int>(c.limit))
+        if (c.written <= static_cast<int>(c.limit)) {
             EXPECT_EQ(events.size(), static_cast<std::size_t>(c.written));
+        }
         EXPECT_TRUE(recorder.takeEvents().empty());
     }
 }
