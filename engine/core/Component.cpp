@@ -82,11 +82,26 @@ void Component::runDestroy() {
 }
 
 void Component::setUpdating(bool on) {
+    if (on)
+        m_wakesOnMove = false;
     if (m_updates == on)
         return;
     m_updates = on;
     if (m_object)
-        scene().m_updatersChanged = true;
+        scene().updatingChanged(*this);
+}
+
+void Component::sleepUntilMoved() {
+    setUpdating(false);
+    m_wakesOnMove = true;
+    transform().watchNextChange();
+}
+
+void Component::wakeForMove() {
+    if (!m_wakesOnMove)
+        return;
+    onMoving();
+    setUpdating(true);
 }
 
 } // namespace engine

@@ -72,10 +72,16 @@ protected:
     virtual void onDestroy() {}
     virtual void onPause(bool) {}
     virtual void onQuit() {}
+    // After sleepUntilMoved(): the object's own transform is about to change (it still stands
+    // where it stood); onUpdate runs again from the next pass.
+    virtual void onMoving() {}
 
     // A component with nothing to do each frame for now (an empty particle system) switches
     // its onUpdate off, and on again when it has work.
     void setUpdating(bool on);
+    // Switches onUpdate off until the object's own transform next changes (a change that only
+    // moves an object above it does not count).
+    void sleepUntilMoved();
 
 private:
     friend class SceneObject;
@@ -94,6 +100,7 @@ private:
             onUpdate();
     }
     void runDestroy();
+    void wakeForMove();
 
     SceneObject* m_object = nullptr;
     std::uint64_t m_id = 0;
@@ -102,6 +109,8 @@ private:
     bool m_started = false;
     bool m_pendingDestroy = false;
     bool m_updates = true;
+    bool m_listed = false; // in the scene's list of components to update
+    bool m_wakesOnMove = false;
     std::uint8_t m_kinds = 0;
     Stage m_stage = Stage::Built;
 };

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -89,7 +90,7 @@ void Scene::onComponentAttached(Component& c) {
     static std::uint64_t nextId = 1;
     c.m_id = nextId++;
     m_components.push_back(&c);
-    m_updatersChanged = true;
+    m_updaterJoins.push_back(&c);
     if (m_batchDepth > 0) {
         m_batch.push_back(&c);
         return;
@@ -197,6 +198,9 @@ void Scene::teardown(Component& component) {
             c = nullptr;
     std::replace(m_updaters.begin(), m_updaters.end(), &component,
                  static_cast<Component*>(nullptr));
+    std::replace(m_updaterJoins.begin(), m_updaterJoins.end(), &component,
+                 static_cast<Component*>(nullptr));
+    m_updatersLeft = true;
     for (auto& c : m_deferredComponents)
         if (c == &component)
             c = nullptr;
@@ -223,14 +227,36 @@ void Scene::runStarts() {
     m_pendingStart.clear();
 }
 
-void Scene::runUpdates() {
-    if (m_updatersChanged) {
-        m_updaters.clear();
-        for (Component* c : m_components)
+void Scene::updatingChanged(Component& c) {
+    if (c.m_updates)
+        m_updaterJoins.push_back(&c);
+    else
+        m_updatersLeft = true;
+}
+
+void Scene::refreshUpdaters() {
+    if (std::exchange(m_updatersLeft, false))
+        std::erase_if(m_updaters, [](Component* c) {
             if (c && c->m_updates)
-                m_updaters.push_back(c);
-        m_updatersChanged = false;
-    }
+                return false;
+            if (c)
+                c->m_listed = false;
+            return true;
+        });
+    if (m_updaterJoins.empty())
+        return;
+    const auto joined = static_cast<std::ptrdiff_t>(m_updaters.size());
+    for (Component* c : m_updaterJoins)
+        if (c && c->m_updates && !std::exchange(c->m_listed, true))
+            m_updaters.push_back(c);
+    m_updaterJoins.clear();
+    const auto byId = [](const Component* a, const Component* b) { return a->m_id < b->m_id; };
+    std::sort(m_updaters.begin() + joined, m_updaters.end(), byId);
+    std::inplace_merge(m_updaters.begin(), m_updaters.begin() + joined, m_updaters.end(), byId);
+}
+
+void Scene::runUpdates() {
+    refreshUpdaters();
     // Components made during the pass wait for the next frame, as they are not in the list.
     for (std::size_t i = 0, n = m_updaters.size(); i < n; ++i) {
         Component* c = m_updaters[i];

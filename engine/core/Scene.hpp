@@ -124,6 +124,10 @@ private:
     [[nodiscard]] bool executingIn(const SceneObject& object) const;
     void runStarts();
     void runUpdates();
+    // Brings m_updaters up to date: drops the components that stopped updating, merges in the
+    // ones that started.
+    void refreshUpdaters();
+    void updatingChanged(Component& c);
     void runFixedSteps();
     void processDeferred();
     template <class F> void forEachComponent(F&& f) const;
@@ -142,9 +146,12 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::unordered_map<std::uint64_t, SceneObject*> m_live;
     std::vector<Component*> m_components;
-    // The components whose onUpdate runs, in m_components' order; rebuilt when that changes.
+    // The components whose onUpdate runs, in m_components' order (by id). Changed between
+    // passes only: joins wait in m_updaterJoins, a component that stops is dropped when
+    // m_updatersLeft says one did.
     std::vector<Component*> m_updaters;
-    bool m_updatersChanged = true;
+    std::vector<Component*> m_updaterJoins;
+    bool m_updatersLeft = false;
     std::vector<Component*> m_pendingStart;
     std::vector<std::uint64_t> m_deferredObjects;
     std::vector<Component*> m_deferredComponents;

@@ -76,6 +76,11 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     return c;
 }
 
+void SceneObject::wakeMoveSleepers() {
+    for (const auto& c : m_components)
+        c->wakeForMove();
+}
+
 void SceneObject::reparent(SceneObject* newParent) {
     if (newParent == m_parent)
         return;

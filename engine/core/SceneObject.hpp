@@ -78,6 +78,7 @@ private:
     Component& attach(std::unique_ptr<Component> component);
     void reparent(SceneObject* newParent);
     void refreshActiveState();
+    void wakeMoveSleepers();
     // Visits this object and its descendants depth first until f returns true; returns whether
     // it stopped early.
     template <class F> bool forEachInHierarchy(bool includeInactive, F&& f) const;

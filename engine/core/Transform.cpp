@@ -29,6 +29,7 @@ Transform* Transform::child(std::size_t index) const {
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
+    aboutToChange();
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
@@ -39,6 +40,11 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     setPositionAndRotation(worldPos, worldRot);
     const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
     setLocalScale(worldScale / parentScale);
+}
+
+void Transform::wakeWatchers() {
+    m_watched = false;
+    m_owner->wakeMoveSleepers();
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {

@@ -34,14 +34,17 @@ public:
     [[nodiscard]] const glm::quat& localRotation() const { return m_localRotation; }
     [[nodiscard]] const glm::vec3& localScale() const { return m_localScale; }
     void setLocalPosition(const glm::vec3& p) {
+        aboutToChange();
         m_localPosition = p;
         m_dirty = true;
     }
     void setLocalRotation(const glm::quat& r) {
+        aboutToChange();
         m_localRotation = r;
         m_dirty = true;
     }
     void setLocalScale(const glm::vec3& s) {
+        aboutToChange();
         m_localScale = s;
         m_dirty = true;
     }
@@ -64,7 +67,17 @@ public:
     [[nodiscard]] glm::vec3 transformPoint(const glm::vec3& local) const;
     [[nodiscard]] glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
 
+    // The next change of the local values or of the parent first tells the object's
+    // components that sleep until their object moves (Component::sleepUntilMoved).
+    void watchNextChange() { m_watched = true; }
+
 private:
+    void aboutToChange() {
+        if (m_watched)
+            wakeWatchers();
+    }
+    void wakeWatchers();
+
     SceneObject* m_owner;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -79,6 +92,7 @@ private:
     mutable std::uint64_t m_parentVersion = 0;
     mutable std::uint64_t m_inverseVersion = 0;
     mutable bool m_dirty = true;
+    bool m_watched = false;
 };
 
 } // namespace engine

@@ -16,16 +16,23 @@ void TrailRenderer::clear() {
     m_restart = true;
 }
 
+void TrailRenderer::onMoving() {
+    // The ribbon starts where the object stood still, wherever its parents have since taken it.
+    if (!m_restart)
+        m_lastTaken = transform().position();
+}
+
 void TrailRenderer::onUpdate() {
-    if (!m_emitting && m_points.empty())
-        return;
     const glm::vec3 here = transform().position();
     if (std::exchange(m_restart, false))
         m_lastTaken = here;
     const bool moved = glm::distance(m_lastTaken, here) >= m_minVertexDistance;
-    // A still object whose ribbon has run out has nothing to do, and lets the loop sleep.
-    if (m_points.empty() && !(m_emitting && moved))
+    // A still object whose ribbon has run out has nothing to do until it moves, and lets the
+    // loop sleep.
+    if (m_points.empty() && !(m_emitting && moved)) {
+        sleepUntilMoved();
         return;
+    }
     m_now = scene().time().time;
     std::erase_if(m_points, [&](const Point& p) { return m_now - p.born >= m_time; });
     if (m_emitting && moved) {

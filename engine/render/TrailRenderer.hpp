@@ -30,6 +30,7 @@ public:
 protected:
     void onEnable() override;
     void onUpdate() override;
+    void onMoving() override;
     void emit(RenderQueue& queue, const glm::mat4& world) const override;
 
 private:

@@ -20,6 +20,7 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -30,6 +31,9 @@ constexpr float kSelectTime = 0.1f;
 // A selected tile rises towards the player and shrinks a little.
 constexpr glm::vec2 kSelectedLift{0.1f, -0.2f};
 constexpr float kSelectedScale = 0.85f;
+// How near its resting place and scale a still tile counts as resting (the tweens that put
+// it there land within float rounding of the target).
+constexpr float kRestTolerance = 1e-5f;
 // The tumble of a destroyed tile: a nudge towards the player, then an off-centre kick up and
 // forward, so it spins away.
 constexpr float kDestroyNudge = 0.3333f;
@@ -93,8 +97,19 @@ engine::Routine Number::Select() {
 }
 
 void Number::UnSelectNumber() {
-    if (object().activeSelf())
+    // Every release unselects the whole board; the tiles that were never touched skip it.
+    if (object().activeSelf() && !AtRest())
         startRoutine(Unselect());
+}
+
+bool Number::AtRest() const {
+    if (outline->enabled() || animator->getInteger("State") != kStateRest ||
+        scene().tweens().activeCount(object()) != 0)
+        return false;
+    const glm::vec3 offset = transform().position() - RestingPosition();
+    const glm::vec3 scaleOffset = transform().localScale() - glm::vec3(kRestingScale);
+    return std::abs(offset.y) <= kRestTolerance && std::abs(offset.z) <= kRestTolerance &&
+           glm::all(glm::lessThanEqual(glm::abs(scaleOffset), glm::vec3(kRestTolerance)));
 }
 
 engine::Routine Number::Unselect() {

@@ -48,7 +48,7 @@ public:
     // Raises the value by one, bursts the explosion particles and broadcasts "IncreaseNumber".
     void IncreaseNumber();
     void SelectNumber();
-    // Does nothing while the tile's object is inactive (not yet dropped in).
+    // Does nothing while the tile's object is inactive (not yet dropped in) or already at rest.
     void UnSelectNumber();
     void WrongMoveNumber();
     // Frees the tile's cell at once and lets the tile tumble away; it is destroyed 4 s later.
@@ -71,6 +71,8 @@ private:
 
     [[nodiscard]] glm::vec4 TileColor() const;
     [[nodiscard]] const glm::vec3& RestingPosition() const;
+    // Unmarked, still, and in its resting place and scale: unselecting it would change nothing.
+    [[nodiscard]] bool AtRest() const;
     // Tweens world y and z towards the resting place (offset by lift) and the scale to scale.
     void MoveTowardsRest(const glm::vec2& lift, float scale);
 

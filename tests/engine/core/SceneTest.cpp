@@ -142,6 +142,48 @@ TEST_F(SceneTest, MovingChildPositionIsTheWorldMatrixColumnExactly) {
     }
 }
 
+// A component that sleeps until its object moves: its own move wakes it, with the object
+// still where it stood when told; a parent's move does not; once awake it updates in its old
+// place in the order of creation.
+struct MoveSleeper : Recorder {
+    MoveSleeper() : Recorder("sleeper") {}
+    void onUpdate() override {
+        note("update");
+        sleepUntilMoved();
+    }
+    void onMoving() override {
+        g_log->push_back("moving from x=" + std::to_string(int(transform().position().x)));
+    }
+};
+
+TEST_F(SceneTest, AComponentSleepingUntilMovedWakesOnItsOwnMoveInItsPlace) {
+    SceneObject& parent = scene.createObject("parent");
+    SceneObject& tile = parent.createChild("tile");
+    tile.addComponent<Recorder>("first");
+    tile.addComponent<MoveSleeper>();
+    tile.addComponent<Recorder>("last");
+    const auto updatesOfAFrame = [&] {
+        log.clear();
+        scene.frame(0.1f);
+        std::vector<std::string> updates;
+        for (const std::string& line : log)
+            if (line.ends_with(".update"))
+                updates.push_back(line);
+        return updates;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(updatesOfAFrame(), (Lines{"first.update", "sleeper.update", "last.update"}));
+    EXPECT_EQ(updatesOfAFrame(), (Lines{"first.update", "last.update"})) << "asleep";
+    parent.transform().setLocalPosition({5, 0, 0});
+    EXPECT_EQ(updatesOfAFrame(), (Lines{"first.update", "last.update"})) << "a parent's move";
+    log.clear();
+    tile.transform().setLocalPosition({2, 0, 0});
+    tile.transform().setLocalPosition({3, 0, 0});
+    EXPECT_EQ(log, (Lines{"moving from x=5"})) << "told once, before the first change";
+    EXPECT_EQ(updatesOfAFrame(), (Lines{"first.update", "sleeper.update", "last.update"}));
+    EXPECT_EQ(updatesOfAFrame(), (Lines{"first.update", "last.update"})) << "asleep again";
+}
+
 TEST_F(SceneTest, EulerAnglesRoundTrip) {
     const glm::vec3 cases[] = {{10, 0, 0}, {0, 0, 325}, {0, 0, 306.5f}, {30, 45, 60}};
     for (const auto& e : cases) {

@@ -6,6 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -41,6 +43,38 @@ TEST_F(TrailRendererTest, TakesPointsWhileMovingAndDropsThemAfterItsTime) {
         scene.frame(dt);
     }
     EXPECT_EQ(trail.pointCount(), 0);
+}
+
+// A trail whose points ran out sleeps until its tile moves, and then starts where the tile
+// stood still, even when the board under it moved in the meantime.
+TEST_F(TrailRendererTest, ARibbonAfterAStandstillStartsWhereTheTileStood) {
+    SceneObject& board = scene.createObject("board");
+    SceneObject& child = board.createChild("tile");
+    TrailRenderer& ribbon = child.addComponent<TrailRenderer>();
+    ribbon.setTime(0.2f);
+    ribbon.setMinVertexDistance(0.1f);
+    child.transform().setLocalPosition({1, 0, 0});
+    for (int i = 0; i < 10; ++i)
+        scene.frame(0.1f);
+    ASSERT_EQ(ribbon.pointCount(), 0);
+    EXPECT_EQ(scene.secondsUntilNextFrame(), std::numeric_limits<double>::infinity());
+
+    board.transform().setLocalPosition({0, 4, 0});
+    scene.frame(0.1f);
+    EXPECT_EQ(ribbon.pointCount(), 0) << "the board's move leaves no streak";
+    child.transform().setLocalPosition({1, -1, 0});
+    scene.frame(0.1f);
+    ASSERT_EQ(ribbon.pointCount(), 2);
+    RenderQueue q;
+    RenderView view;
+    view.cameraPosition = {0, 0, -10};
+    q.reset(view, nullptr);
+    ribbon.emitTo(q, child.transform().localToWorld());
+    q.finish();
+    const std::vector<RenderVertex>& v = q.world().vertices;
+    ASSERT_EQ(v.size(), 4u);
+    const glm::vec3 oldest = (v[0].position + v[3].position) * 0.5f;
+    EXPECT_NEAR(glm::distance(oldest, glm::vec3(1, 4, 0)), 0.0f, 1e-4f);
 }
 
 // The ribbon runs through every point and on to the object, narrowing with age.

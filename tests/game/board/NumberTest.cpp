@@ -8,8 +8,12 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/TrailRenderer.hpp"
+#include "engine/tween/TweenManager.hpp"
+
+#include <string>
 
 #include "tests/game/GameFixture.hpp"
 
@@ -54,6 +58,42 @@ TEST_F(NumberTest, SelectRisesTowardsThePlayerAndUnselectSettlesOnTheCell) {
     EXPECT_EQ(n->animator->getInteger("State"), Number::kStateRest);
     EXPECT_LT(glm::distance(n->transform().position(), rest), 1e-4f);
     EXPECT_NEAR(n->transform().localScale().x, Number::kRestingScale, 1e-4f);
+}
+
+// Every release unselects the whole board: a tile that is off its rest in any way goes back,
+// one already resting is left alone (no tween, no routine).
+TEST_F(NumberTest, UnselectBringsBackADisturbedTileAndLeavesARestingOneAlone) {
+    struct Case {
+        const char* name;
+        void (*disturb)(Number&);
+    } cases[] = {
+        {"resting", [](Number&) {}},
+        {"rejected", [](Number& n) { n.WrongMoveNumber(); }},
+        {"a little low",
+         [](Number& n) {
+             n.transform().translate({0, -0.01f, 0});
+         }},
+        {"a little near",
+         [](Number& n) {
+             n.transform().translate({0, 0, -0.01f});
+         }},
+        {"a little small", [](Number& n) { n.transform().setLocalScale(glm::vec3(0.74f)); }},
+        {"outlined", [](Number& n) { n.outline->setEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Number* n = tile({1, 2});
+        const glm::vec3 rest = grid().Positions()(1, 2);
+        c.disturb(*n);
+        n->UnSelectNumber();
+        EXPECT_EQ(scene().tweens().activeCount(n->object()),
+                  c.name == std::string("resting") ? 0u : 3u);
+        advance(0.2);
+        EXPECT_EQ(n->animator->getInteger("State"), Number::kStateRest);
+        EXPECT_FALSE(n->outline->enabled());
+        EXPECT_LT(glm::distance(n->transform().position(), rest), 1e-4f);
+        EXPECT_NEAR(n->transform().localScale().x, Number::kRestingScale, 1e-5f);
+    }
 }
 
 TEST_F(NumberTest, UnselectOnAnInactiveTileChangesNothing) {
