@@ -1,11 +1,11 @@
-#!/usr/bin/env bash
-# Measures the game's real window under Xvfb and Mesa's software renderer: start-up to the
-# first drawn frame, memory, and CPU and wake-ups on a settled board, on the tutorial screen,
-# while a chain is dragged and while a chain is held still. Each figure is the median of RUNS
-# runs (default 5) of SECONDS seconds (default 10).
+#!/ usr / bin / env bash
+#Measures the game 's real window under Xvfb and Mesa' s software renderer : start - up to the
+#first drawn frame, memory, and CPU and wake - ups on a settled board, on the tutorial screen,
+#while a chain is dragged and while a chain is held still.Each figure is the median of RUNS
+#runs(default 5) of SECONDS seconds(default 10).
 #
-#   bench/window/measure.sh [BUILD_DIR]        # default: build
-#   RUNS=3 SECONDS_PER_FIGURE=5 bench/window/measure.sh
+#bench / window / measure.sh[BUILD_DIR] #default : build
+#RUNS = 3 SECONDS_PER_FIGURE = 5 bench / window / measure.sh
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -14,10 +14,16 @@ game="$build/app/numchain"
 runs="${RUNS:-5}"
 window_seconds="${SECONDS_PER_FIGURE:-10}"
 settle_seconds="${SETTLE_SECONDS:-4}"
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 1; }
-done
-[[ -x "$game" ]] || { echo "measure.sh: no game at $game (build first)" >&2; exit 1; }
+for tool in Xvfb xdotool import python3;
+do
+    command - v "$tool" > / dev / null || {
+        echo "measure.sh: $tool is missing" > &2;
+        exit 1;
+    }
+done[[-x "$game"]] || {
+    echo "measure.sh: no game at $game (build first)" > &2;
+    exit 1;
+}
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -29,24 +35,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own, numbered by Xvfb itself so parallel runs do not collide.
+#A display of our own, numbered by Xvfb itself so parallel runs do not collide.
 exec 3<> "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -1 "$work/display")"
-export LIBGL_ALWAYS_SOFTWARE=1
+for _ in $(seq 100);
+do
+    [[-s "$work/display"]]&& break sleep 0.05 done export DISPLAY =
+        ":$(head -1 " $work / display ")" export LIBGL_ALWAYS_SOFTWARE = 1
 
-ticks_per_second="$(getconf CLK_TCK)"
+        ticks_per_second = "$(getconf CLK_TCK)"
 
-# CPU ticks (user + system) of every thread of the process.
-cpu_ticks() { awk '{ s = $0; sub(/.*\) /, "", s); split(s, f, " "); print f[12] + f[13] }' "/proc/$1/stat"; }
-# Context switches of every thread: each one is the thread waking up once.
+#CPU ticks(user + system) of every thread of the process.
+        cpu_ticks() {
+        awk '{ s = $0; sub(/.*\) /, "", s); split(s, f, " "); print f[12] + f[13] }' "/proc/$1/"
+                                                                                     "stat";
+    }
+#Context switches of every thread : each one is the thread waking up once.
 wakeups() {
-    cat /proc/"$1"/task/*/status 2>/dev/null |
+    cat / proc / "$1" / task/*/status 2>/dev/null |
         awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 # Prints "cpu_percent wakeups_per_second" over the given seconds while "$2..." runs (or sleeps).
@@ -114,20 +121,38 @@ memory() { awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { printf "%.1f %.1f\n"
 # Board cell (column from the left, row from the top) to window pixels, for the default
 # 540 x 960 window and the 5 x 6 board.
 # The board's layout decides these: check them against a screenshot when it changes.
-cell_x() { echo $((72 + $1 * 98)); }
-cell_y() { echo $((300 + $1 * 98)); }
+# Two equal tiles side by side on the board that --seed 1 deals, as window pixels "x0 y0 x1 y1":
+# found through the driver, whose screen is this window's size, so the figures follow the
+# board and the layout of the build measured.
+pair_points() {
+    local data="$work/pair"
+    rm -rf "$data" && settled_folder "$data"
+    printf '%s\n' '{"cmd":"settle"}' '{"cmd":"state"}' '{"cmd":"cell_point","cell":[0,0]}' \
+        '{"cmd":"cell_point","cell":[1,1]}' |
+        "$game" --driver --seed 1 --data-dir "$data" 2>/dev/null |
+        python3 -c '
+import json, sys
+board, origin, diagonal = [json.loads(line) for line in sys.stdin][1:]
+board, (ox, oy), (dx, dy) = board["board"], origin["point"], diagonal["point"]
+dx, dy = dx - ox, dy - oy
+pairs = [(x, y) for y in range(len(board[0])) for x in range(len(board) - 1)
+         if board[x][y] == board[x + 1][y]]
+if not pairs:
+    sys.exit("measure.sh: the board of --seed 1 holds no two equal tiles side by side")
+x, y = pairs[0]
+print(round(ox + x * dx), round(960 - (oy + y * dy)), round(ox + (x + 1) * dx), round(960 - (oy + y * dy)))
+'
+}
 
-# With --seed 1 the fifth row holds two 5s side by side: the drag runs from the first to the
-# second and back, so the chain grows and shrinks while the line follows the pointer.
+# The drag runs from the first tile of the pair to the second and back, so the chain grows and
+# shrinks while the line follows the pointer.
 drag_for() {
-    local seconds=$1 end x0 y0
-    x0=$(cell_x 0)
-    y0=$(cell_y 4)
+    local seconds=$1 end step
     xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
     end=$(($(date +%s%N) + seconds * 1000000000))
     while (($(date +%s%N) < end)); do
         for step in $(seq 0 18) $(seq 18 -1 0); do
-            xdotool mousemove --window "$window" "$((x0 + step * 5))" "$((y0 + (step % 6) * 3))"
+            xdotool mousemove --window "$window" "$((x0 + (x1 - x0) * step / 18))" "$((y0 + (step % 6) * 3))"
             sleep 0.016
         done
     done
@@ -135,7 +160,7 @@ drag_for() {
 }
 
 hold_for() {
-    xdotool mousemove --window "$window" "$(cell_x 0)" "$(cell_y 4)" mousedown 1
+    xdotool mousemove --window "$window" "$x0" "$y0" mousedown 1
     sleep "$1"
     xdotool mouseup 1
 }
@@ -147,6 +172,9 @@ settled_folder() {
     printf '%s' '{"Winned":false,"Points":0,"BestPoints":0,"Level":0,"tutorialLevel":5,"SaveExists":false,"Grid":[],"appQuitTime":0.0}' |
         base64 -w0 >"$1/krelpp"
 }
+
+read -r x0 y0 x1 y1 < <(pair_points)
+[[ -n "$y1" ]] || exit 1
 
 declare -A figures
 add() { figures[$1]+="$2 "; }

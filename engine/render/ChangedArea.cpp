@@ -1,7 +1,11 @@
 #include "engine/render/ChangedArea.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -11,16 +15,45 @@ constexpr float kMarginPixels = 2.0f;
 constexpr std::size_t kQuadVertices = 4;
 constexpr std::size_t kQuadIndices = 6;
 
-bool sameQuad(const VertexBatch& a, const VertexBatch& b, std::size_t quad) {
-    const auto first = static_cast<std::ptrdiff_t>(quad * kQuadVertices);
-    return std::equal(a.vertices.begin() + first, a.vertices.begin() + first + kQuadVertices,
-                      b.vertices.begin() + first);
+bool sameQuad(const VertexBatch& a, std::size_t qa, const VertexBatch& b, std::size_t qb) {
+    const auto first = a.vertices.begin() + static_cast<std::ptrdiff_t>(qa * kQuadVertices);
+    return std::equal(first, first + kQuadVertices,
+                      b.vertices.begin() + static_cast<std::ptrdiff_t>(qb * kQuadVertices));
 }
 
-bool sameIndices(const VertexBatch& a, const VertexBatch& b, std::size_t group) {
-    const auto first = static_cast<std::ptrdiff_t>(group * kQuadIndices);
-    return std::equal(a.indices.begin() + first, a.indices.begin() + first + kQuadIndices,
-                      b.indices.begin() + first);
+// A cheap key of a quad's content: equal quads have equal keys.
+std::uint64_t quadKey(const VertexBatch& batch, std::size_t quad) {
+    const RenderVertex& first = batch.vertices[quad * kQuadVertices];
+    const RenderVertex& third = batch.vertices[quad * kQuadVertices + 2];
+    std::uint64_t key = 1469598103934665603ull;
+    const auto mix = [&key](float f) {
+        key = (key ^ std::bit_cast<std::uint32_t>(f)) * 1099511628211ull;
+    };
+    for (int i = 0; i < 3; ++i) {
+        mix(first.position[i]);
+        mix(third.position[i]);
+    }
+    for (int i = 0; i < 4; ++i)
+        mix(first.color[i]);
+    mix(first.local.x);
+    mix(first.local.y);
+    return key;
+}
+
+// The quads in the order they are drawn (each index group names its quad by its first
+// index); none when a group names no whole quad.
+std::optional<std::vector<std::uint32_t>> drawOrder(const VertexBatch& batch) {
+    if (batch.vertices.size() % kQuadVertices != 0 || batch.indices.size() % kQuadIndices != 0)
+        return std::nullopt;
+    std::vector<std::uint32_t> order;
+    order.reserve(batch.indices.size() / kQuadIndices);
+    for (std::size_t g = 0; g < batch.indices.size(); g += kQuadIndices) {
+        const std::uint32_t quad = batch.indices[g] / kQuadVertices;
+        if ((quad + 1) * kQuadVertices > batch.vertices.size())
+            return std::nullopt;
+        order.push_back(quad);
+    }
+    return order;
 }
 } // namespace
 
@@ -56,31 +89,53 @@ void ChangedArea::compareMeshes(const RenderQueue& next, const RenderQueue& draw
 }
 
 void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& drawn, bool world) {
-    for (const VertexBatch* b : {&next, &drawn})
-        if (b->vertices.size() % kQuadVertices != 0 || b->indices.size() % kQuadIndices != 0) {
-            m_whole = true;
-            return;
+    const auto nextOrder = drawOrder(next);
+    const auto drawnOrder = drawOrder(drawn);
+    if (!nextOrder || !drawnOrder) {
+        m_whole = true;
+        return;
+    }
+    // The quads both frames draw, in the same order among themselves, leave the picture as it
+    // was wherever nothing else is drawn; every other quad (changed, come, gone, or drawn out
+    // of that order) is in the area. A line that gains a quad no longer moves the area over
+    // every quad drawn after it.
+    using Placed = std::pair<std::uint64_t, std::uint32_t>; // key, place in the drawn order
+    std::vector<Placed> drawnByKey;
+    drawnByKey.reserve(drawnOrder->size());
+    for (std::uint32_t place = 0; place < drawnOrder->size(); ++place)
+        drawnByKey.emplace_back(quadKey(drawn, (*drawnOrder)[place]), place);
+    std::sort(drawnByKey.begin(), drawnByKey.end());
+    std::vector<bool> matched(drawnOrder->size(), false);
+    std::uint32_t after = 0; // the places matched so far lie before this one
+    for (const std::uint32_t quad : *nextOrder) {
+        const std::uint64_t key = quadKey(next, quad);
+        std::optional<std::uint32_t> inOrder;
+        std::optional<std::uint32_t> outOfOrder;
+        for (auto it = std::lower_bound(drawnByKey.begin(), drawnByKey.end(), Placed{key, 0});
+             it != drawnByKey.end() && it->first == key; ++it) {
+            const std::uint32_t place = it->second;
+            if (matched[place] || !sameQuad(next, quad, drawn, (*drawnOrder)[place]))
+                continue;
+            if (place >= after) {
+                inOrder = place;
+                break;
+            }
+            outOfOrder = outOfOrder.value_or(place);
         }
-    // Quads that changed, came or went, wherever they are drawn...
-    const std::size_t quads = std::min(next.vertices.size(), drawn.vertices.size()) / kQuadVertices;
-    for (std::size_t q = 0; q < quads; ++q)
-        if (!sameQuad(next, drawn, q)) {
-            addQuad(next, q, world);
-            addQuad(drawn, q, world);
+        if (inOrder) {
+            matched[*inOrder] = true;
+            after = *inOrder + 1;
+            continue;
         }
-    for (const VertexBatch* b : {&next, &drawn})
-        for (std::size_t q = quads; q < b->vertices.size() / kQuadVertices; ++q)
-            addQuad(*b, q, world);
-    // ...and quads drawn in another order, which changes what lies on top where they overlap.
-    const std::size_t groups = std::min(next.indices.size(), drawn.indices.size()) / kQuadIndices;
-    for (std::size_t g = 0; g < groups; ++g)
-        if (!sameIndices(next, drawn, g)) {
-            addQuad(next, next.indices[g * kQuadIndices] / kQuadVertices, world);
-            addQuad(drawn, drawn.indices[g * kQuadIndices] / kQuadVertices, world);
+        addQuad(next, quad, world);
+        if (outOfOrder) {
+            matched[*outOfOrder] = true;
+            addQuad(drawn, (*drawnOrder)[*outOfOrder], world);
         }
-    for (const VertexBatch* b : {&next, &drawn})
-        for (std::size_t g = groups; g < b->indices.size() / kQuadIndices; ++g)
-            addQuad(*b, b->indices[g * kQuadIndices] / kQuadVertices, world);
+    }
+    for (std::uint32_t place = 0; place < drawnOrder->size(); ++place)
+        if (!matched[place])
+            addQuad(drawn, (*drawnOrder)[place], world);
 }
 
 void ChangedArea::addBatchMeshes(const MeshBatch& batch) {

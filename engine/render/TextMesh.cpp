@@ -10,13 +10,14 @@ void TextMesh::emit(RenderQueue& queue, const glm::mat4& world) const {
     const glm::vec4 color = m_color * materialColor();
     if (!font || m_text.empty() || color.a <= 0.0f)
         return;
-    if (font != m_laidOutFont || m_text != m_laidOutText || m_fontSize != m_laidOutSize) {
-        TextLayoutOptions options;
-        options.size = m_fontSize;
+    TextLayoutOptions options;
+    options.size = m_fontSize;
+    options.alignH = m_alignment;
+    if (font != m_laidOutFont || m_text != m_laidOutText || !(options == m_laidOutOptions)) {
         m_glyphs = font->layout(m_text, options);
         m_laidOutFont = font;
         m_laidOutText = m_text;
-        m_laidOutSize = m_fontSize;
+        m_laidOutOptions = options;
     }
     queue.beginItem(glm::vec3(world[3]), sortingOrder());
     queue.addGlyphs(world, m_glyphs, color);

@@ -126,9 +126,19 @@ void LevelController::Reject() {
 }
 
 void LevelController::ShowOver(const Number& tile, const std::string& text) {
-    const glm::vec3 at = tile.transform().position();
-    RisingLabel::Spawn(scene(), glm::vec2(at), text,
-                       AssetsConfiguration::Instance()->GetApropirateColor(tile.Value()).color);
+    glm::vec2 at(tile.transform().position());
+    engine::TextAlignH alignment = engine::TextAlignH::Center;
+    const Array2D<glm::vec3>& cells = gridController->Positions();
+    const int lastColumn = cells.width() - 1;
+    if (lastColumn > 0 && (tile.Position.x == 0 || tile.Position.x == lastColumn)) {
+        const float halfCell = 0.5f * (cells(1, 0).x - cells(0, 0).x);
+        const bool right = tile.Position.x == lastColumn;
+        at.x += right ? halfCell : -halfCell;
+        alignment = right ? engine::TextAlignH::Right : engine::TextAlignH::Left;
+    }
+    RisingLabel::Spawn(scene(), at, text,
+                       AssetsConfiguration::Instance()->GetApropirateColor(tile.Value()).color,
+                       alignment);
 }
 
 engine::Routine LevelController::MergeStep(std::size_t i) {

@@ -46,7 +46,8 @@ protected:
 private:
     engine::Routine MergeRoutine();
     void Reject();
-    // A rising label over the tile, in the tile's colour.
+    // A rising label over the tile, in the tile's colour. Over a tile of an edge column it
+    // starts or ends at the tile's outer side, so that a long one stays on the board.
     void ShowOver(const Number& tile, const std::string& text);
     engine::Routine MergeStep(std::size_t i);
 

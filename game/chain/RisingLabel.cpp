@@ -14,7 +14,7 @@ constexpr int kSortingOrder = 50;
 } // namespace
 
 RisingLabel& RisingLabel::Spawn(engine::Scene& scene, glm::vec2 at, const std::string& text,
-                                const glm::vec4& colour) {
+                                const glm::vec4& colour, engine::TextAlignH alignment) {
     engine::SceneObject& object = scene.createObject("RisingLabel");
     const glm::vec3 start{at, Depth};
     object.transform().setPosition(start);
@@ -23,6 +23,7 @@ RisingLabel& RisingLabel::Spawn(engine::Scene& scene, glm::vec2 at, const std::s
     mesh.setFontSize(kFontSize);
     mesh.setColor(colour);
     mesh.setSortingOrder(kSortingOrder);
+    mesh.setAlignment(alignment);
     auto& label = object.addComponent<RisingLabel>();
     label.m_text = &mesh;
     label.m_start = start;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/render/Font.hpp"
 
 #include <glm/glm.hpp>
 
@@ -21,9 +22,11 @@ public:
     // In front of the raised tiles and the chain line.
     static constexpr float Depth = -1.2f;
 
-    // A new label at the world point (x, y), in the colour, in front of the board.
+    // A new label at the world point (x, y), in the colour, in front of the board: centred on
+    // the point, or starting (Left) or ending (Right) there.
     static RisingLabel& Spawn(engine::Scene& scene, glm::vec2 at, const std::string& text,
-                              const glm::vec4& colour);
+                              const glm::vec4& colour,
+                              engine::TextAlignH alignment = engine::TextAlignH::Center);
 
     [[nodiscard]] const engine::TextMesh& Text() const { return *m_text; }
 

@@ -13,7 +13,9 @@ using namespace engine;
 namespace {
 
 // A lit body, a soft round shadow in the world and a UI square; `shift` moves all three.
-RenderQueue frame(glm::ivec2 screen, float shift) {
+// `patch` adds a see-through square behind the shadow, half under it, drawn before every
+// other quad.
+RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
     RenderView view;
     view.screen = screen;
     view.viewProjection = glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -100.0f, 100.0f);
@@ -25,6 +27,13 @@ RenderQueue frame(glm::ivec2 screen, float shift) {
               glm::translate(glm::mat4(1.0f), glm::vec3(150.0f + shift, 200.0f, 0.0f)),
               {0.2f, 0.6f, 0.5f, 1.0f});
     const glm::vec3 c(160.0f + shift, 180.0f, 10.0f);
+    if (patch) {
+        const glm::vec3 p(200.0f, 150.0f, 20.0f);
+        q.beginItem(p, 0);
+        q.addRoundedRect({p + glm::vec3(-30, -30, 0), p + glm::vec3(30, -30, 0),
+                          p + glm::vec3(30, 30, 0), p + glm::vec3(-30, 30, 0)},
+                         {30.0f, 30.0f}, 6.0f, 1.0f, {0.8f, 0.1f, 0.1f, 0.5f});
+    }
     q.beginItem(c, 0);
     q.addRoundedRect({c + glm::vec3(-50, -50, 0), c + glm::vec3(50, -50, 0),
                       c + glm::vec3(50, 50, 0), c + glm::vec3(-50, 50, 0)},
@@ -48,20 +57,26 @@ TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
     const auto gl = GlRenderer::create();
     ASSERT_TRUE(gl);
     const glm::ivec2 size = platform->screenSize();
-    const RenderQueue first = frame(size, 0.0f);
-    const RenderQueue second = frame(size, 25.0f);
-    const std::optional<PixelRect> area = ChangedArea::between(second, first);
-    ASSERT_TRUE(area);
-    EXPECT_LT(area->width * area->height, size.x * size.y / 2) << "a part of the screen";
-
-    gl->draw(first);
-    gl->drawChanged(second, *area);
-    const std::vector<std::uint8_t> partial = gl->readPixels(size);
-    gl->draw(second);
-    const std::vector<std::uint8_t> whole = gl->readPixels(size);
-    EXPECT_TRUE(partial == whole);
-    gl->draw(first);
-    EXPECT_FALSE(gl->readPixels(size) == whole) << "the two frames differ";
+    struct Case {
+        const char* name;
+        RenderQueue first, second;
+    } cases[] = {{"everything moved", frame(size, 0.0f), frame(size, 25.0f)},
+                 {"a quad came first in the order", frame(size, 0.0f), frame(size, 0.0f, true)},
+                 {"a quad went", frame(size, 0.0f, true), frame(size, 0.0f)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<PixelRect> area = ChangedArea::between(c.second, c.first);
+        ASSERT_TRUE(area);
+        EXPECT_LT(area->width * area->height, size.x * size.y / 2) << "a part of the screen";
+        gl->draw(c.first);
+        gl->drawChanged(c.second, *area);
+        const std::vector<std::uint8_t> partial = gl->readPixels(size);
+        gl->draw(c.second);
+        const std::vector<std::uint8_t> whole = gl->readPixels(size);
+        EXPECT_TRUE(partial == whole);
+        gl->draw(c.first);
+        EXPECT_FALSE(gl->readPixels(size) == whole) << "the two frames differ";
+    }
 }
 
 } // namespace

@@ -35,6 +35,7 @@ struct Frame {
     float firstDepth = 1.0f;
     glm::vec2 ui{400.0f, 800.0f};
     bool extraUi = false;
+    bool extraWorld = false;
     RenderView view = pixelView();
 
     RenderQueue build() const {
@@ -44,6 +45,8 @@ struct Frame {
                   glm::translate(glm::mat4(1.0f), glm::vec3(body, 0.0f)), glm::vec4(1.0f));
         worldSquare(q, first, firstDepth);
         worldSquare(q, {305.0f, 300.0f}, 0.0f);
+        if (extraWorld)
+            worldSquare(q, {50.0f, 500.0f}, 5.0f); // furthest, so drawn first
         q.beginOverlay();
         q.addQuad(square(ui, 20.0f), {}, glm::vec4(1.0f), glm::vec4(0.0f), ShapeMode::Solid);
         if (extraUi)
@@ -85,9 +88,13 @@ TEST(ChangedAreaTest, CoversWhatChangedAndOnlyThat) {
         {"a UI square came", [](Frame& f) { f.extraUi = true; }, PixelRect{8, 8, 9, 9}},
         // The body's box is 20 wide around its centre: old 90..110, new 90..140.
         {"a body moved", [](Frame& f) { f.body.x += 30.0f; }, PixelRect{88, 88, 54, 24}},
-        // Drawn after the other square now: both squares' areas, where they overlap.
+        // Drawn after the other square now: the square that changed places, which covers
+        // where they overlap.
         {"two world squares swapped their order", [](Frame& f) { f.firstDepth = -1.0f; },
-         PixelRect{298, 298, 19, 14}},
+         PixelRect{298, 298, 14, 14}},
+        // Every other quad is drawn one place later, in the same order among themselves.
+        {"a world square came first in the order", [](Frame& f) { f.extraWorld = true; },
+         PixelRect{48, 498, 14, 14}},
         {"another screen size",
          [](Frame& f) {
              f.view.screen = {600, 960};

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -36,6 +39,33 @@ TEST_F(TextMeshTest, FollowsItsTextAndSizeFromFrameToFrame) {
     text.setFontSize(text.fontSize() * 2.0f);
     const VertexBatch& big = drawn(text);
     EXPECT_NEAR(big.vertices[5].position.x - big.vertices[0].position.x, width * 2.0f, 1e-4f);
+}
+
+// Left starts the text at the object, Right ends it there, Center straddles it; a change of
+// alignment is laid out again.
+TEST_F(TextMeshTest, AlignmentPutsTheTextBesideItsOrigin) {
+    TextMesh& text = scene.createObject("label").addComponent<TextMesh>();
+    text.setText("needs 7");
+    const auto span = [&] {
+        const VertexBatch& b = drawn(text);
+        float lo = b.vertices[0].position.x, hi = lo;
+        for (const RenderVertex& v : b.vertices) {
+            lo = std::min(lo, v.position.x);
+            hi = std::max(hi, v.position.x);
+        }
+        return std::pair(lo, hi);
+    };
+    const auto [cl, ch] = span();
+    EXPECT_LT(cl, 0.0f);
+    EXPECT_GT(ch, 0.0f);
+    text.setAlignment(TextAlignH::Left);
+    const auto [ll, lh] = span();
+    EXPECT_NEAR(ll, 0.0f, 0.05f);
+    EXPECT_NEAR(lh - ll, ch - cl, 1e-4f);
+    text.setAlignment(TextAlignH::Right);
+    const auto [rl, rh] = span();
+    EXPECT_NEAR(rh, 0.0f, 0.05f);
+    EXPECT_NEAR(rh - rl, ch - cl, 1e-4f);
 }
 
 TEST_F(TextMeshTest, ColourTimesMaterialAndNothingWhenTransparent) {

@@ -1,5 +1,6 @@
 #include "game/chain/RisingLabel.hpp"
 
+#include "game/board/GridController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -68,6 +69,38 @@ TEST_F(RisingLabelTest, ARejectedChainShowsTheLengthItsValueNeeds) {
     ASSERT_EQ(texts(), std::vector<std::string>{"needs 3"});
     EXPECT_EQ(glm::vec3(labels().front()->Text().color()), colourOf(3));
     settle();
+}
+
+// A label over an edge column starts or ends at the tile's outer side, so that it stays on the
+// board; elsewhere it is centred on the tile.
+TEST_F(RisingLabelTest, ALabelOverAnEdgeColumnKeepsToTheBoard) {
+    const int last = grid().Positions().width() - 1;
+    const float halfCell = 0.5f * (grid().Positions()(1, 0).x - grid().Positions()(0, 0).x);
+    struct Case {
+        int from, to;
+        engine::TextAlignH alignment;
+        float offset; // from the last tile's centre, in half cells
+    } cases[] = {{1, 0, engine::TextAlignH::Left, -1.0f},
+                 {1, 2, engine::TextAlignH::Center, 0.0f},
+                 {last - 1, last, engine::TextAlignH::Right, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        settle();
+        Rows rows = quietBoard(11);
+        put(rows, {c.from, 0}, 3);
+        put(rows, {c.to, 0}, 3);
+        put(rows, {2, 5}, 1); // a move left, so the rejected chain does not lose the game
+        setBoard(rows);
+        drag({{c.from, 0}, {c.to, 0}});
+        frames(2);
+        ASSERT_EQ(labels().size(), 1u);
+        const RisingLabel& label = *labels().front();
+        EXPECT_EQ(label.Text().alignment(), c.alignment);
+        EXPECT_NEAR(label.transform().position().x,
+                    grid().Positions()(c.to, 0).x + c.offset * halfCell, 1e-4f);
+        settle();
+        advance(1.0);
+    }
 }
 
 } // namespace
