@@ -1,11 +1,11 @@
-#!/ usr / bin / env bash
-#Measures the game 's real window under Xvfb and Mesa' s software renderer : start - up to the
-#first drawn frame, memory, and CPU and wake - ups on a settled board, on the tutorial screen,
-#while a chain is dragged and while a chain is held still.Each figure is the median of RUNS
-#runs(default 5) of SECONDS seconds(default 10).
+#!/usr/bin/env bash
+# Measures the game's real window under Xvfb and Mesa's software renderer: start-up to the
+# first drawn frame, memory, and CPU and wake-ups on a settled board, on the tutorial screen,
+# while a chain is dragged and while a chain is held still. Each figure is the median of RUNS
+# runs (default 5) of SECONDS seconds (default 10).
 #
-#bench / window / measure.sh[BUILD_DIR] #default : build
-#RUNS = 3 SECONDS_PER_FIGURE = 5 bench / window / measure.sh
+#   bench/window/measure.sh [BUILD_DIR]        # default: build
+#   RUNS=3 SECONDS_PER_FIGURE=5 bench/window/measure.sh
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -14,16 +14,10 @@ game="$build/app/numchain"
 runs="${RUNS:-5}"
 window_seconds="${SECONDS_PER_FIGURE:-10}"
 settle_seconds="${SETTLE_SECONDS:-4}"
-for tool in Xvfb xdotool import python3;
-do
-    command - v "$tool" > / dev / null || {
-        echo "measure.sh: $tool is missing" > &2;
-        exit 1;
-    }
-done[[-x "$game"]] || {
-    echo "measure.sh: no game at $game (build first)" > &2;
-    exit 1;
-}
+for tool in Xvfb xdotool import python3; do
+    command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 1; }
+done
+[[ -x "$game" ]] || { echo "measure.sh: no game at $game (build first)" >&2; exit 1; }
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -35,25 +29,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-#A display of our own, numbered by Xvfb itself so parallel runs do not collide.
+# A display of our own, numbered by Xvfb itself so parallel runs do not collide.
 exec 3<> "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100);
-do
-    [[-s "$work/display"]]&& break sleep 0.05 done export DISPLAY =
-        ":$(head -1 " $work / display ")" export LIBGL_ALWAYS_SOFTWARE = 1
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -1 "$work/display")"
+export LIBGL_ALWAYS_SOFTWARE=1
 
-        ticks_per_second = "$(getconf CLK_TCK)"
+ticks_per_second="$(getconf CLK_TCK)"
 
-#CPU ticks(user + system) of every thread of the process.
-        cpu_ticks() {
-        awk '{ s = $0; sub(/.*\) /, "", s); split(s, f, " "); print f[12] + f[13] }' "/proc/$1/"
-                                                                                     "stat";
-    }
-#Context switches of every thread : each one is the thread waking up once.
+# CPU ticks (user + system) of every thread of the process.
+cpu_ticks() { awk '{ s = $0; sub(/.*\) /, "", s); split(s, f, " "); print f[12] + f[13] }' "/proc/$1/stat"; }
+# Context switches of every thread: each one is the thread waking up once.
 wakeups() {
-    cat / proc / "$1" / task/*/status 2>/dev/null |
+    cat /proc/"$1"/task/*/status 2>/dev/null |
         awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 # Prints "cpu_percent wakeups_per_second" over the given seconds while "$2..." runs (or sleeps).
