@@ -41,30 +41,32 @@ std::uint64_t quadKey(const VertexBatch& batch, std::size_t quad) {
 }
 
 // The quads in the order they are drawn (each index group names its quad by its first
-// index); none when a group names no whole quad.
-std::optional<std::vector<std::uint32_t>> drawOrder(const VertexBatch& batch) {
+// index), into order; false when a group names no whole quad.
+bool drawOrder(const VertexBatch& batch, std::vector<std::uint32_t>& order) {
+    order.clear();
     if (batch.vertices.size() % kQuadVertices != 0 || batch.indices.size() % kQuadIndices != 0)
-        return std::nullopt;
-    std::vector<std::uint32_t> order;
-    order.reserve(batch.indices.size() / kQuadIndices);
+        return false;
     for (std::size_t g = 0; g < batch.indices.size(); g += kQuadIndices) {
         const std::uint32_t quad = batch.indices[g] / kQuadVertices;
         if ((quad + 1) * kQuadVertices > batch.vertices.size())
-            return std::nullopt;
+            return false;
         order.push_back(quad);
     }
-    return order;
+    return true;
 }
 } // namespace
 
 std::optional<PixelRect> ChangedArea::between(const RenderQueue& next, const RenderQueue& drawn) {
     if (!(next.view() == drawn.view()) || next.fontVersion() != drawn.fontVersion())
         return std::nullopt;
-    ChangedArea area(next.view());
-    area.compareMeshes(next, drawn);
-    area.compareBatches(next.world(), drawn.world(), true);
-    area.compareBatches(next.overlay(), drawn.overlay(), false);
-    return area.rect();
+    m_view = &next.view();
+    m_min = glm::vec2(1e30f);
+    m_max = glm::vec2(-1e30f);
+    m_whole = false;
+    compareMeshes(next, drawn);
+    compareBatches(next.world(), drawn.world(), true);
+    compareBatches(next.overlay(), drawn.overlay(), false);
+    return rect();
 }
 
 void ChangedArea::compareMeshes(const RenderQueue& next, const RenderQueue& drawn) {
@@ -89,9 +91,7 @@ void ChangedArea::compareMeshes(const RenderQueue& next, const RenderQueue& draw
 }
 
 void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& drawn, bool world) {
-    const auto nextOrder = drawOrder(next);
-    const auto drawnOrder = drawOrder(drawn);
-    if (!nextOrder || !drawnOrder) {
+    if (!drawOrder(next, m_nextOrder) || !drawOrder(drawn, m_drawnOrder)) {
         m_whole = true;
         return;
     }
@@ -99,22 +99,20 @@ void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& dra
     // was wherever nothing else is drawn; every other quad (changed, come, gone, or drawn out
     // of that order) is in the area. A line that gains a quad no longer moves the area over
     // every quad drawn after it.
-    using Placed = std::pair<std::uint64_t, std::uint32_t>; // key, place in the drawn order
-    std::vector<Placed> drawnByKey;
-    drawnByKey.reserve(drawnOrder->size());
-    for (std::uint32_t place = 0; place < drawnOrder->size(); ++place)
-        drawnByKey.emplace_back(quadKey(drawn, (*drawnOrder)[place]), place);
-    std::sort(drawnByKey.begin(), drawnByKey.end());
-    std::vector<bool> matched(drawnOrder->size(), false);
+    m_drawnByKey.clear();
+    for (std::uint32_t place = 0; place < m_drawnOrder.size(); ++place)
+        m_drawnByKey.emplace_back(quadKey(drawn, m_drawnOrder[place]), place);
+    std::sort(m_drawnByKey.begin(), m_drawnByKey.end());
+    m_matched.assign(m_drawnOrder.size(), false);
     std::uint32_t after = 0; // the places matched so far lie before this one
-    for (const std::uint32_t quad : *nextOrder) {
+    for (const std::uint32_t quad : m_nextOrder) {
         const std::uint64_t key = quadKey(next, quad);
         std::optional<std::uint32_t> inOrder;
         std::optional<std::uint32_t> outOfOrder;
-        for (auto it = std::lower_bound(drawnByKey.begin(), drawnByKey.end(), Placed{key, 0});
-             it != drawnByKey.end() && it->first == key; ++it) {
+        for (auto it = std::lower_bound(m_drawnByKey.begin(), m_drawnByKey.end(), Placed{key, 0});
+             it != m_drawnByKey.end() && it->first == key; ++it) {
             const std::uint32_t place = it->second;
-            if (matched[place] || !sameQuad(next, quad, drawn, (*drawnOrder)[place]))
+            if (m_matched[place] || !sameQuad(next, quad, drawn, m_drawnOrder[place]))
                 continue;
             if (place >= after) {
                 inOrder = place;
@@ -123,19 +121,19 @@ void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& dra
             outOfOrder = outOfOrder.value_or(place);
         }
         if (inOrder) {
-            matched[*inOrder] = true;
+            m_matched[*inOrder] = true;
             after = *inOrder + 1;
             continue;
         }
         addQuad(next, quad, world);
         if (outOfOrder) {
-            matched[*outOfOrder] = true;
-            addQuad(drawn, (*drawnOrder)[*outOfOrder], world);
+            m_matched[*outOfOrder] = true;
+            addQuad(drawn, m_drawnOrder[*outOfOrder], world);
         }
     }
-    for (std::uint32_t place = 0; place < drawnOrder->size(); ++place)
-        if (!matched[place])
-            addQuad(drawn, (*drawnOrder)[place], world);
+    for (std::uint32_t place = 0; place < m_drawnOrder.size(); ++place)
+        if (!m_matched[place])
+            addQuad(drawn, m_drawnOrder[place], world);
 }
 
 void ChangedArea::addBatchMeshes(const MeshBatch& batch) {

@@ -6,7 +6,10 @@
 #include <glm/glm.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,12 +18,14 @@ namespace engine {
 class ChangedArea {
 public:
     // Null when the whole screen must be drawn again (another size, camera, light or backdrop,
-    // a new font atlas, geometry behind the eye).
-    [[nodiscard]] static std::optional<PixelRect> between(const RenderQueue& next,
-                                                          const RenderQueue& drawn);
+    // a new font atlas, geometry behind the eye). Keeps its working lists from call to call,
+    // so that a loop that asks every frame allocates nothing once they are large enough.
+    [[nodiscard]] std::optional<PixelRect> between(const RenderQueue& next,
+                                                   const RenderQueue& drawn);
 
 private:
-    explicit ChangedArea(const RenderView& view) : m_view(&view) {}
+    // A quad's content key and its place in the drawn frame's drawing order.
+    using Placed = std::pair<std::uint64_t, std::uint32_t>;
 
     void compareMeshes(const RenderQueue& next, const RenderQueue& drawn);
     void compareBatches(const VertexBatch& next, const VertexBatch& drawn, bool world);
@@ -31,10 +36,14 @@ private:
     void addScreenPoint(const glm::vec2& point);
     [[nodiscard]] std::optional<PixelRect> rect() const;
 
-    const RenderView* m_view;
+    const RenderView* m_view = nullptr;
     glm::vec2 m_min{1e30f};
     glm::vec2 m_max{-1e30f};
     bool m_whole = false;
+    std::vector<std::uint32_t> m_nextOrder;
+    std::vector<std::uint32_t> m_drawnOrder;
+    std::vector<Placed> m_drawnByKey;
+    std::vector<bool> m_matched;
 };
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/FrameLoop.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "engine/render/ChangedArea.hpp"
 #include "engine/render/RenderBackend.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/time/Clock.hpp"
@@ -30,7 +29,7 @@ bool FrameLoop::draw(glm::ivec2 screen) {
         return false;
     // After a full picture, only what changed since is drawn again.
     const std::optional<PixelRect> area =
-        m_mustDraw ? std::nullopt : ChangedArea::between(m_next, m_drawn);
+        m_mustDraw ? std::nullopt : m_changedArea.between(m_next, m_drawn);
     if (area)
         m_backend->drawChanged(m_next, *area);
     else

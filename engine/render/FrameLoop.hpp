@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ChangedArea.hpp"
 #include "engine/render/RenderQueue.hpp"
 
 #include <glm/glm.hpp>
@@ -45,6 +46,7 @@ private:
     RenderBackend* m_backend;
     RenderQueue m_next;
     RenderQueue m_drawn;
+    ChangedArea m_changedArea;
     bool m_mustDraw = true;
     std::int64_t m_framesRun = 0;
     std::int64_t m_framesDrawn = 0;

@@ -65,7 +65,7 @@ TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
                  {"a quad went", frame(size, 0.0f, true), frame(size, 0.0f)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<PixelRect> area = ChangedArea::between(c.second, c.first);
+        const std::optional<PixelRect> area = ChangedArea().between(c.second, c.first);
         ASSERT_TRUE(area);
         EXPECT_LT(area->width * area->height, size.x * size.y / 2) << "a part of the screen";
         gl->draw(c.first);

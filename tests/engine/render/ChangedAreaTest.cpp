@@ -107,7 +107,7 @@ TEST(ChangedAreaTest, CoversWhatChangedAndOnlyThat) {
         SCOPED_TRACE(c.name);
         Frame next;
         c.change(next);
-        expectArea(ChangedArea::between(next.build(), drawn), c.expected);
+        expectArea(ChangedArea().between(next.build(), drawn), c.expected);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(ChangedAreaTest, GeometryBehindTheEyeRedrawsEverything) {
     next.reset(view, nullptr);
     worldSquare(next, {0.0f, 0.0f}, 5.0f); // z = +5 lies behind a camera looking along -z
     next.finish();
-    EXPECT_EQ(ChangedArea::between(next, drawn), std::nullopt);
+    EXPECT_EQ(ChangedArea().between(next, drawn), std::nullopt);
 }
 
 } // namespace
