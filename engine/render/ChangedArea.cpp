@@ -1,9 +1,9 @@
 #include "engine/render/ChangedArea.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,7 +27,9 @@ std::uint64_t quadKey(const VertexBatch& batch, std::size_t quad) {
     const RenderVertex& third = batch.vertices[quad * kQuadVertices + 2];
     std::uint64_t key = 1469598103934665603ull;
     const auto mix = [&key](float f) {
-        key = (key ^ std::bit_cast<std::uint32_t>(f)) * 1099511628211ull;
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        key = (key ^ bits) * 1099511628211ull;
     };
     for (int i = 0; i < 3; ++i) {
         mix(first.position[i]);
