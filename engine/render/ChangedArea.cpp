@@ -21,25 +21,40 @@ bool sameQuad(const VertexBatch& a, std::size_t qa, const VertexBatch& b, std::s
                       b.vertices.begin() + static_cast<std::ptrdiff_t>(qb * kQuadVertices));
 }
 
-// A cheap key of a quad's content: equal quads have equal keys.
-std::uint64_t quadKey(const VertexBatch& batch, std::size_t quad) {
-    const RenderVertex& first = batch.vertices[quad * kQuadVertices];
-    const RenderVertex& third = batch.vertices[quad * kQuadVertices + 2];
-    std::uint64_t key = 1469598103934665603ull;
-    const auto mix = [&key](float f) {
+// Cheap keys of content: equal contents have equal keys.
+class KeyMixer {
+public:
+    void mix(float f) {
         std::uint32_t bits = 0;
         std::memcpy(&bits, &f, sizeof bits);
-        key = (key ^ bits) * 1099511628211ull;
-    };
-    for (int i = 0; i < 3; ++i) {
-        mix(first.position[i]);
-        mix(third.position[i]);
+        m_key = (m_key ^ bits) * 1099511628211ull;
     }
-    for (int i = 0; i < 4; ++i)
-        mix(first.color[i]);
-    mix(first.local.x);
-    mix(first.local.y);
-    return key;
+    template <int N> void mix(const glm::vec<N, float>& v) {
+        for (int i = 0; i < N; ++i)
+            mix(v[i]);
+    }
+    [[nodiscard]] std::uint64_t key() const { return m_key; }
+
+private:
+    std::uint64_t m_key = 1469598103934665603ull;
+};
+
+std::uint64_t quadKey(const VertexBatch& batch, std::size_t quad) {
+    const RenderVertex& first = batch.vertices[quad * kQuadVertices];
+    KeyMixer k;
+    k.mix(first.position);
+    k.mix(batch.vertices[quad * kQuadVertices + 2].position);
+    k.mix(first.color);
+    k.mix(first.local);
+    return k.key();
+}
+
+std::uint64_t instanceKey(const MeshInstance& instance) {
+    KeyMixer k;
+    k.mix(glm::vec3(instance.model[3]));
+    k.mix(glm::vec3(instance.model[0]));
+    k.mix(instance.color);
+    return k.key();
 }
 
 // The quads in the order they are drawn (each index group names its quad by its first
@@ -55,6 +70,29 @@ bool drawOrder(const VertexBatch& batch, std::vector<std::uint32_t>& order) {
         order.push_back(quad);
     }
     return true;
+}
+const MeshBatch* withShape(const std::vector<MeshBatch>& batches, const MeshShape& shape) {
+    const auto it = std::find_if(batches.begin(), batches.end(),
+                                 [&](const MeshBatch& b) { return b.shape == shape; });
+    return it == batches.end() ? nullptr : &*it;
+}
+
+// Whether the shapes that both lists of batches hold come in the same order in both.
+bool sameShapeOrder(const std::vector<MeshBatch>& a, const std::vector<MeshBatch>& b) {
+    auto ia = a.begin();
+    auto ib = b.begin();
+    const auto skipOwn = [](auto& it, auto end, const std::vector<MeshBatch>& other) {
+        while (it != end && !withShape(other, it->shape))
+            ++it;
+    };
+    for (;; ++ia, ++ib) {
+        skipOwn(ia, a.end(), b);
+        skipOwn(ib, b.end(), a);
+        if (ia == a.end() || ib == b.end())
+            return true; // both hold as many shared shapes, so both ends come together
+        if (!(ia->shape == ib->shape))
+            return false;
+    }
 }
 } // namespace
 
@@ -72,24 +110,30 @@ std::optional<PixelRect> ChangedArea::between(const RenderQueue& next, const Ren
 }
 
 void ChangedArea::compareMeshes(const RenderQueue& next, const RenderQueue& drawn) {
-    const auto& a = next.meshes();
-    const auto& b = drawn.meshes();
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const bool both = i < a.size() && i < b.size();
-        if (both && a[i].shape == b[i].shape && a[i].instances.size() == b[i].instances.size()) {
-            for (std::size_t k = 0; k < a[i].instances.size(); ++k) {
-                if (a[i].instances[k] == b[i].instances[k])
-                    continue;
-                addMesh(a[i].shape, a[i].instances[k]);
-                addMesh(b[i].shape, b[i].instances[k]);
-            }
-            continue;
-        }
-        if (i < a.size())
-            addBatchMeshes(a[i]);
-        if (i < b.size())
-            addBatchMeshes(b[i]);
+    // Bodies are drawn batch after batch: when the shapes both frames draw come in another
+    // order, any body may lie over another differently, so all of them are in the area.
+    const bool reordered = !sameShapeOrder(next.meshes(), drawn.meshes());
+    for (const MeshBatch& batch : next.meshes()) {
+        const MeshBatch* before = reordered ? nullptr : withShape(drawn.meshes(), batch.shape);
+        compareMeshBatches(batch.shape, batch.instances,
+                           before ? std::span(before->instances) : std::span<const MeshInstance>());
     }
+    for (const MeshBatch& batch : drawn.meshes())
+        if (reordered || !withShape(next.meshes(), batch.shape))
+            compareMeshBatches(batch.shape, {}, batch.instances);
+}
+
+void ChangedArea::compareMeshBatches(const MeshShape& shape, std::span<const MeshInstance> next,
+                                     std::span<const MeshInstance> drawn) {
+    m_nextKeys.clear();
+    for (const MeshInstance& instance : next)
+        m_nextKeys.push_back(instanceKey(instance));
+    m_drawnKeys.clear();
+    for (const MeshInstance& instance : drawn)
+        m_drawnKeys.push_back(instanceKey(instance));
+    compareInOrder([&](std::size_t i, std::size_t j) { return next[i] == drawn[j]; },
+                   [&](std::size_t i) { addMesh(shape, next[i]); },
+                   [&](std::size_t j) { addMesh(shape, drawn[j]); });
 }
 
 void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& drawn, bool world) {
@@ -97,24 +141,36 @@ void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& dra
         m_whole = true;
         return;
     }
-    // The quads both frames draw, in the same order among themselves, leave the picture as it
-    // was wherever nothing else is drawn; every other quad (changed, come, gone, or drawn out
-    // of that order) is in the area. A line that gains a quad no longer moves the area over
-    // every quad drawn after it.
+    m_nextKeys.clear();
+    for (const std::uint32_t quad : m_nextOrder)
+        m_nextKeys.push_back(quadKey(next, quad));
+    m_drawnKeys.clear();
+    for (const std::uint32_t quad : m_drawnOrder)
+        m_drawnKeys.push_back(quadKey(drawn, quad));
+    compareInOrder(
+        [&](std::size_t i, std::size_t j) {
+            return sameQuad(next, m_nextOrder[i], drawn, m_drawnOrder[j]);
+        },
+        [&](std::size_t i) { addQuad(next, m_nextOrder[i], world); },
+        [&](std::size_t j) { addQuad(drawn, m_drawnOrder[j], world); });
+}
+
+template <class Same, class AddNext, class AddDrawn>
+void ChangedArea::compareInOrder(Same same, AddNext addNext, AddDrawn addDrawn) {
     m_drawnByKey.clear();
-    for (std::uint32_t place = 0; place < m_drawnOrder.size(); ++place)
-        m_drawnByKey.emplace_back(quadKey(drawn, m_drawnOrder[place]), place);
+    for (std::size_t place = 0; place < m_drawnKeys.size(); ++place)
+        m_drawnByKey.emplace_back(m_drawnKeys[place], place);
     std::sort(m_drawnByKey.begin(), m_drawnByKey.end());
-    m_matched.assign(m_drawnOrder.size(), false);
-    std::uint32_t after = 0; // the places matched so far lie before this one
-    for (const std::uint32_t quad : m_nextOrder) {
-        const std::uint64_t key = quadKey(next, quad);
-        std::optional<std::uint32_t> inOrder;
-        std::optional<std::uint32_t> outOfOrder;
-        for (auto it = std::lower_bound(m_drawnByKey.begin(), m_drawnByKey.end(), Placed{key, 0});
-             it != m_drawnByKey.end() && it->first == key; ++it) {
-            const std::uint32_t place = it->second;
-            if (m_matched[place] || !sameQuad(next, quad, drawn, m_drawnOrder[place]))
+    m_matched.assign(m_drawnKeys.size(), false);
+    std::size_t after = 0; // the places matched so far lie before this one
+    for (std::size_t i = 0; i < m_nextKeys.size(); ++i) {
+        std::optional<std::size_t> inOrder;
+        std::optional<std::size_t> outOfOrder;
+        for (auto it = std::lower_bound(m_drawnByKey.begin(), m_drawnByKey.end(),
+                                        Placed{m_nextKeys[i], 0});
+             it != m_drawnByKey.end() && it->first == m_nextKeys[i]; ++it) {
+            const std::size_t place = it->second;
+            if (m_matched[place] || !same(i, place))
                 continue;
             if (place >= after) {
                 inOrder = place;
@@ -127,20 +183,15 @@ void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& dra
             after = *inOrder + 1;
             continue;
         }
-        addQuad(next, quad, world);
+        addNext(i);
         if (outOfOrder) {
             m_matched[*outOfOrder] = true;
-            addQuad(drawn, m_drawnOrder[*outOfOrder], world);
+            addDrawn(*outOfOrder);
         }
     }
-    for (std::uint32_t place = 0; place < m_drawnOrder.size(); ++place)
+    for (std::size_t place = 0; place < m_drawnKeys.size(); ++place)
         if (!m_matched[place])
-            addQuad(drawn, m_drawnOrder[place], world);
-}
-
-void ChangedArea::addBatchMeshes(const MeshBatch& batch) {
-    for (const MeshInstance& instance : batch.instances)
-        addMesh(batch.shape, instance);
+            addDrawn(place);
 }
 
 void ChangedArea::addMesh(const MeshShape& shape, const MeshInstance& instance) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -24,12 +25,21 @@ public:
                                                    const RenderQueue& drawn);
 
 private:
-    // A quad's content key and its place in the drawn frame's drawing order.
-    using Placed = std::pair<std::uint64_t, std::uint32_t>;
+    // A content key and a place in a drawing order.
+    using Placed = std::pair<std::uint64_t, std::size_t>;
 
     void compareMeshes(const RenderQueue& next, const RenderQueue& drawn);
+    void compareMeshBatches(const MeshShape& shape, std::span<const MeshInstance> next,
+                            std::span<const MeshInstance> drawn);
     void compareBatches(const VertexBatch& next, const VertexBatch& drawn, bool world);
-    void addBatchMeshes(const MeshBatch& batch);
+    // The items of two frames in drawing order, given by their keys in m_nextKeys and
+    // m_drawnKeys; same(i, j) tells whether next item i equals drawn item j. The items both
+    // frames draw in the same order among themselves leave the picture as it was wherever
+    // nothing else is drawn; every other one (changed, come, gone, or drawn out of that order)
+    // goes to addNext(i) or addDrawn(j). So a line that gains a quad, or a body that goes, does
+    // not move the area over everything drawn after it.
+    template <class Same, class AddNext, class AddDrawn>
+    void compareInOrder(Same same, AddNext addNext, AddDrawn addDrawn);
     void addMesh(const MeshShape& shape, const MeshInstance& instance);
     void addQuad(const VertexBatch& batch, std::size_t quad, bool world);
     void addWorldPoint(const glm::vec3& point);
@@ -42,6 +52,8 @@ private:
     bool m_whole = false;
     std::vector<std::uint32_t> m_nextOrder;
     std::vector<std::uint32_t> m_drawnOrder;
+    std::vector<std::uint64_t> m_nextKeys;
+    std::vector<std::uint64_t> m_drawnKeys;
     std::vector<Placed> m_drawnByKey;
     std::vector<bool> m_matched;
 };

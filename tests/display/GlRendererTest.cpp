@@ -14,7 +14,7 @@ namespace {
 
 // A lit body, a soft round shadow in the world and a UI square; `shift` moves all three.
 // `patch` adds a see-through square behind the shadow, half under it, drawn before every
-// other quad.
+// other quad, and a second body before the first in their batch.
 RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
     RenderView view;
     view.screen = screen;
@@ -23,8 +23,11 @@ RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
     view.backgroundBottom = {0.6f, 0.7f, 0.9f, 1.0f};
     RenderQueue q;
     q.reset(view, nullptr);
-    q.addMesh({MeshKind::Box, glm::vec3(80.0f, 80.0f, 30.0f), 12.0f},
-              glm::translate(glm::mat4(1.0f), glm::vec3(150.0f + shift, 200.0f, 0.0f)),
+    const MeshShape box{MeshKind::Box, glm::vec3(80.0f, 80.0f, 30.0f), 12.0f};
+    if (patch)
+        q.addMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(220.0f, 320.0f, 0.0f)),
+                  {0.9f, 0.6f, 0.2f, 1.0f});
+    q.addMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(150.0f + shift, 200.0f, 0.0f)),
               {0.2f, 0.6f, 0.5f, 1.0f});
     const glm::vec3 c(160.0f + shift, 180.0f, 10.0f);
     if (patch) {
@@ -61,8 +64,9 @@ TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
         const char* name;
         RenderQueue first, second;
     } cases[] = {{"everything moved", frame(size, 0.0f), frame(size, 25.0f)},
-                 {"a quad came first in the order", frame(size, 0.0f), frame(size, 0.0f, true)},
-                 {"a quad went", frame(size, 0.0f, true), frame(size, 0.0f)}};
+                 {"a quad and a body came first in their orders", frame(size, 0.0f),
+                  frame(size, 0.0f, true)},
+                 {"a quad and a body went", frame(size, 0.0f, true), frame(size, 0.0f)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<PixelRect> area = ChangedArea().between(c.second, c.first);

@@ -28,9 +28,12 @@ void worldSquare(RenderQueue& q, glm::vec2 at, float z = 0.0f) {
     q.addQuad(square(at, 10.0f), {}, glm::vec4(1.0f), glm::vec4(0.0f), ShapeMode::Solid);
 }
 
-// What both frames share: a body at (100, 100), two world squares, a UI square.
+// What both frames share: a box at (100, 100), a ball at (450, 100), two world squares, a UI
+// square.
 struct Frame {
     glm::vec2 body{100.0f, 100.0f};
+    bool earlierBox = false; // a second box, before the first in their batch
+    bool ballFirst = false;  // the ball's batch drawn before the boxes'
     glm::vec2 first{300.0f, 300.0f};
     float firstDepth = 1.0f;
     glm::vec2 ui{400.0f, 800.0f};
@@ -41,8 +44,20 @@ struct Frame {
     RenderQueue build() const {
         RenderQueue q;
         q.reset(view, nullptr);
-        q.addMesh({MeshKind::Box, glm::vec3(20.0f), 0.0f},
-                  glm::translate(glm::mat4(1.0f), glm::vec3(body, 0.0f)), glm::vec4(1.0f));
+        const auto ball = [&] {
+            q.addMesh({MeshKind::Sphere, glm::vec3(20.0f), 0.0f},
+                      glm::translate(glm::mat4(1.0f), glm::vec3(450.0f, 100.0f, 0.0f)),
+                      glm::vec4(1.0f));
+        };
+        if (ballFirst)
+            ball();
+        const MeshShape box{MeshKind::Box, glm::vec3(20.0f), 0.0f};
+        if (earlierBox)
+            q.addMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(200.0f, 600.0f, 0.0f)),
+                      glm::vec4(1.0f));
+        q.addMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(body, 0.0f)), glm::vec4(1.0f));
+        if (!ballFirst)
+            ball();
         worldSquare(q, first, firstDepth);
         worldSquare(q, {305.0f, 300.0f}, 0.0f);
         if (extraWorld)
@@ -88,6 +103,12 @@ TEST(ChangedAreaTest, CoversWhatChangedAndOnlyThat) {
         {"a UI square came", [](Frame& f) { f.extraUi = true; }, PixelRect{8, 8, 9, 9}},
         // The body's box is 20 wide around its centre: old 90..110, new 90..140.
         {"a body moved", [](Frame& f) { f.body.x += 30.0f; }, PixelRect{88, 88, 54, 24}},
+        // The other box keeps its place in the batch's order, though not its index.
+        {"a body came first in its batch", [](Frame& f) { f.earlierBox = true; },
+         PixelRect{188, 588, 24, 24}},
+        // Bodies of one shape drawn before the other's now: all of them.
+        {"two shapes swapped their order", [](Frame& f) { f.ballFirst = true; },
+         PixelRect{88, 88, 374, 24}},
         // Drawn after the other square now: the square that changed places, which covers
         // where they overlap.
         {"two world squares swapped their order", [](Frame& f) { f.firstDepth = -1.0f; },
