@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -22,7 +23,10 @@ std::vector<json> autoplay(const TempFolder& data, const std::vector<std::string
     std::vector<std::string> args = {"--seed",   "3",   "--data-dir", data.path().string(),
                                      "--assets", assets};
     args.insert(args.begin(), options.begin(), options.end());
-    const ChildProcess child = ChildProcess::run(NUMCHAIN_EXECUTABLE, args, "");
+    // Whole games of the strong bot take most of a minute under the sanitizers on a busy
+    // machine; a hung child still fails the test.
+    const ChildProcess child =
+        ChildProcess::run(NUMCHAIN_EXECUTABLE, args, "", std::chrono::minutes(5));
     EXPECT_EQ(child.status, 0) << child.err;
     std::vector<json> lines;
     std::istringstream out(child.out);
