@@ -7,7 +7,7 @@
 class GameManager;
 class LevelController;
 
-// Keeps the player's m_records as games are played: a game counts as played when its first board
+// Keeps the player's records as games are played: a game counts as played when its first board
 // is dealt (a board restored from the save file is the same game), as won when its first 10 is
 // made; the best score, the highest tile a merge made and the longest accepted chain follow the
 // moves.
