@@ -32,8 +32,15 @@ emcmake cmake --preset web >/dev/null
 cmake --build --preset web -j"$(nproc)"
 echo "web: built build-web/site"
 
-# The browser tools (Playwright) are pinned in tests/web/package.json.
+# The browser tools (Playwright) are pinned in tests/web/package.json; they and the test
+# runner's options need Node.js 20 or later (Debian 12's own nodejs is 18).
 browser_tools() {
+    local major
+    major="$(node --version | sed -E 's/^v([0-9]+).*/\1/')"
+    if ! [[ "$major" =~ ^[0-9]+$ ]] || ((major < 20)); then
+        echo "web: the browser tests need Node.js 20 or later, found $(node --version)" >&2
+        exit 1
+    fi
     cd tests/web
     npm ci --no-audit --no-fund >/dev/null
 }

@@ -1,5 +1,5 @@
 // The browser page's entry point: logs go to the console, the page's ?seed=N repeats a game,
-// and window.numchain.request reaches the game (app/web/page.js).
+// and window.numchain.request reaches the game (app/web/site/page.js).
 #include "app/web/WebGame.hpp"
 
 #include "game/config/Configuration.hpp"
