@@ -57,6 +57,10 @@ WebInput::~WebInput() {
 void WebInput::setCanvasSize(glm::dvec2 css, glm::ivec2 pixels) {
     m_css = glm::max(css, glm::dvec2(1.0));
     m_pixels = pixels;
+    if (m_mouseCss)
+        m_input->mouse().relocate(toScreen(m_mouseCss->x, m_mouseCss->y));
+    if (m_touchCss)
+        m_input->touchscreen().relocatePrimaryTouch(toScreen(m_touchCss->x, m_touchCss->y));
 }
 
 glm::vec2 WebInput::toScreen(double x, double y) const {
@@ -69,8 +73,8 @@ int WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& input = *static_cast<WebInput*>(self);
     input.m_arrived = true;
     Mouse& mouse = input.m_input->mouse();
-    mouse.setPosition(
-        input.toScreen(static_cast<double>(e->targetX), static_cast<double>(e->targetY)));
+    input.m_mouseCss = glm::dvec2(static_cast<double>(e->targetX), static_cast<double>(e->targetY));
+    mouse.setPosition(input.toScreen(input.m_mouseCss->x, input.m_mouseCss->y));
     if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEDOWN)
         mouse.setButton(true);
     if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEUP)
@@ -101,13 +105,15 @@ void WebInput::touch(int type, const EmscriptenTouchEvent& e) {
         const EmscriptenTouchPoint& t = e.touches[i];
         if (!t.isChanged)
             continue;
-        const glm::vec2 point =
-            toScreen(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
+        const glm::dvec2 css{static_cast<double>(t.targetX), static_cast<double>(t.targetY)};
+        const glm::vec2 point = toScreen(css.x, css.y);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !m_primaryFinger) {
             m_primaryFinger = t.identifier;
+            m_touchCss = css;
             screen.setPrimaryTouchPosition(point);
             screen.setPrimaryTouch(true);
         } else if (m_primaryFinger == t.identifier) {
+            m_touchCss = css;
             screen.setPrimaryTouchPosition(point);
             if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
                 m_primaryFinger.reset();

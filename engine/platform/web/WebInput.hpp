@@ -28,7 +28,9 @@ public:
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
-    // The canvas's size in CSS pixels and in drawing-buffer pixels.
+    // The canvas's size in CSS pixels and in drawing-buffer pixels. The mouse and the primary
+    // touch keep their place on the page and move to where that place now is in the drawing
+    // buffer, with no way from the old point (as on the desktop when the window changes size).
     void setCanvasSize(glm::dvec2 css, glm::ivec2 pixels);
     // Whether an event arrived since the last call (a sleeping loop must run a frame then).
     [[nodiscard]] bool takeArrived() { return std::exchange(m_arrived, false); }
@@ -45,6 +47,9 @@ private:
     glm::dvec2 m_css{1.0};
     glm::ivec2 m_pixels{1};
     std::optional<long> m_primaryFinger;
+    // The last points of the mouse and the primary touch, in CSS pixels.
+    std::optional<glm::dvec2> m_mouseCss;
+    std::optional<glm::dvec2> m_touchCss;
     bool m_arrived = false;
 };
 
