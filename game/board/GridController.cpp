@@ -106,12 +106,13 @@ void GridController::GenerteGrid(bool restoreGrid) {
         for (int y = 0; y < size.y; ++y)
             m_positions(x, y) -= centre;
 
-    // A restored board with empty cells settles as after a move; one with no move left is lost
-    // as after a move. Both keep input locked until their end checks.
+    // A restored board with empty cells settles as after a move. A board of normal play with no
+    // move left, dealt or restored, is lost as after a move. Both keep input locked until their
+    // end checks.
     AfterDropIn after = AfterDropIn::Unlock;
     if (emptyCells)
         after = AfterDropIn::FallAndRefill;
-    else if (restoreGrid && !CheckMovesExists())
+    else if (!tutorial.isTutorial && !CheckMovesExists())
         after = AfterDropIn::EndChecks;
     startRoutine(MoveNewNumbersDown(after));
     if (after == AfterDropIn::Unlock)

@@ -208,6 +208,35 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
     }
 }
 
+// A dealt board is lost as a move that leaves no chain would lose it, and as a restored one is.
+TEST_F(GridControllerTest, ADealtBoardWithoutAMoveIsLost) {
+    struct Case {
+        const char* name;
+        glm::ivec2 size;
+        glm::ivec2 values; // new tiles drawn from [x, y)
+        bool lost;
+    } cases[] = {
+        {"a lone 2", {1, 1}, {2, 3}, true},
+        {"four 5s", {2, 2}, {5, 6}, true},
+        {"four 2s", {2, 2}, {2, 3}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(saveFile()); // not the board lost by the case before
+        boardSize = c.size;
+        newValues = c.values;
+        startGame();
+        settle();
+        ASSERT_EQ(grid().Numbers().width(), c.size.x);
+        EXPECT_EQ(count(Message::Fail), c.lost ? 1 : 0);
+        EXPECT_EQ(game().GetGameState(), c.lost ? GameState::GameOverLose : GameState::Gameplay);
+        EXPECT_EQ(GameScreens(scene()).open(GUIScreenType::GameoverLose) != nullptr, c.lost);
+        EXPECT_EQ(input().InputEnabled(), !c.lost);
+        if (c.lost)
+            EXPECT_GT(find(Message::SaveProgress, find(Message::Fail)), find(Message::Fail));
+    }
+}
+
 TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStored) {
     Rows rows = quietBoard(6);
     setBoard(rows);
