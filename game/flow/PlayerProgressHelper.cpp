@@ -90,6 +90,9 @@ public:
             for (const auto& cell : *rows) {
                 if (!engine::isInt32(cell))
                     return fail("Grid", "expected integer cells");
+                if (cell.get<int>() > PlayerProgressHelper::MaxStoredValue)
+                    return fail("Grid", "expected cells of at most " +
+                                            std::to_string(PlayerProgressHelper::MaxStoredValue));
                 save.RowInt.push_back(cell.get<int>());
             }
         }
@@ -111,7 +114,7 @@ private:
         }
         return &*it;
     }
-    void fail(const char* member, const char* why) {
+    void fail(const char* member, const std::string& why) {
         if (m_error.empty())
             m_error = std::string("member \"") + member + "\": " + why;
     }

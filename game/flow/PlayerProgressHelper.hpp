@@ -17,9 +17,12 @@ public:
     // Beside the save file: an unreadable file kept aside, and the text of a write under way.
     static constexpr const char* kDamagedSuffix = ".corrupt";
     static constexpr const char* kTemporarySuffix = ".tmp";
+    // The highest tile value a stored board may hold: play reaches far less (each value takes
+    // as many tiles of the one below it), and two digits still fit a tile's face.
+    static constexpr int MaxStoredValue = 99;
 
-    // The stored record; a fresh one (written at once) when there is none or it is unreadable.
-    // A negative tutorialLevel is read as 0.
+    // The stored record; a fresh one (written at once) when there is none or it is unreadable
+    // (a board cell above MaxStoredValue included). A negative tutorialLevel is read as 0.
     [[nodiscard]] static PlayerProgress ReadPlayerProgress();
     // False, with a logged reason, when the file could not be replaced; the previous file
     // stays as it was then.

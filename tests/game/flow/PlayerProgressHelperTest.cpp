@@ -159,6 +159,8 @@ TEST_F(PlayerProgressHelperTest, AnUnreadableFileIsKeptAsideAndAFreshRecordStart
          "member \"Grid\": expected columns {\"RowInt\": [...]} of one height"},
         {"cell not an integer", with(R"("Grid":[])", R"("Grid":[{"RowInt":[1,null]}])"),
          "member \"Grid\": expected integer cells"},
+        {"cell above the highest value", with(R"("Grid":[])", R"("Grid":[{"RowInt":[99,100]}])"),
+         "member \"Grid\": expected cells of at most 99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
