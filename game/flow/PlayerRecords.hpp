@@ -6,7 +6,7 @@ class Preferences;
 
 // The player's records over all games, kept in the preferences store (the save file holds only
 // the game in progress). Values read back are clamped to be at least 0, so a damaged store gives
-// records that can only grow from there.
+// records that can only grow from there; the counts stop at the largest int (RecordKeeper).
 struct PlayerRecords {
     int GamesPlayed = 0;
     int GamesWon = 0;

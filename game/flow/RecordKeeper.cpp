@@ -10,6 +10,17 @@
 #include "engine/platform/Platform.hpp"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// A count one higher, held at the largest int: the store may hold any int.
+int oneMore(int count) {
+    return static_cast<int>(
+        std::min<long long>(static_cast<long long>(count) + 1, std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 void RecordKeeper::Constructor(::GameManager* gameManager, ::LevelController* levelController) {
     this->gameManager = gameManager;
@@ -45,7 +56,7 @@ void RecordKeeper::onDisable() {
 void RecordKeeper::OnBuildNewLevel(bool restore) {
     if (restore || !Counting())
         return;
-    m_records.GamesPlayed += 1;
+    m_records.GamesPlayed = oneMore(m_records.GamesPlayed);
     Save();
 }
 
@@ -65,7 +76,7 @@ void RecordKeeper::OnChainReleased() {
 void RecordKeeper::OnWin() {
     if (!Counting())
         return;
-    m_records.GamesWon += 1;
+    m_records.GamesWon = oneMore(m_records.GamesWon);
     Save();
 }
 

@@ -7,6 +7,8 @@
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
 
+#include <limits>
+
 namespace {
 
 class RecordKeeperTest : public GameFixture {
@@ -74,6 +76,32 @@ TEST_F(RecordKeeperTest, TheHighestTileIsTheOneAMergeMade) {
         advance(3.0);
         EXPECT_EQ(records().HighestTile, c.made);
     }
+}
+
+// A store that holds the largest int for the counts (damaged, or played for ever).
+class FullRecordsTest : public RecordKeeperTest {
+protected:
+    static constexpr int kMax = std::numeric_limits<int>::max();
+    void SetUp() override {
+        engine::Preferences preferences(dataFolder.path().string());
+        preferences.setInt("records.gamesPlayed", kMax);
+        preferences.setInt("records.gamesWon", kMax);
+        preferences.save();
+        startGame();
+    }
+};
+
+TEST_F(FullRecordsTest, CountsStayAtTheLargestInt) {
+    settle(); // the first board dealt counts a game
+    EXPECT_EQ(records().GamesPlayed, kMax);
+    Rows rows = quietBoard(5);
+    put(rows, {2, 2}, 10);
+    put(rows, {4, 5}, 1); // a move left after the win
+    setBoard(rows);
+    endChecks(); // the 10 counts a win
+    advance(2.0);
+    ASSERT_NE(GameScreens(scene()).open(GUIScreenType::GameoverWin), nullptr);
+    EXPECT_EQ(records().GamesWon, kMax);
 }
 
 TEST(PlayerRecordsTest, DamagedValuesInTheStoreReadAsZero) {
