@@ -8,19 +8,13 @@
 #include "game/flow/PlayerProgressHelper.hpp"
 
 #include <algorithm>
-#include <filesystem>
 
 int GameplayConfiguration::Random() const {
     return engine::Random::global().range(RandRange.x, RandRange.y);
 }
 
 void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences) const {
-    std::error_code ignored; // no file is as good as a deleted one
-    // The kept damaged copy and a temporary file left by a cut write hold the player's data too.
-    const std::string save = PlayerProgressHelper::SaveFilePath();
-    for (const char* suffix :
-         {"", PlayerProgressHelper::kDamagedSuffix, PlayerProgressHelper::kTemporarySuffix})
-        std::filesystem::remove(save + suffix, ignored);
+    PlayerProgressHelper::DeleteSaveFiles();
     preferences.deleteAll();
     preferences.save();
     engine::Log::debug("All data cleared!");

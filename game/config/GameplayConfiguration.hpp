@@ -34,8 +34,8 @@ public:
     // A value from [RandRange.x, RandRange.y) drawn with the engine's shared generator.
     [[nodiscard]] int Random() const;
 
-    // Deletes the save file and every key of the preferences store (and stores the emptied
-    // store), then logs "All data cleared!".
+    // Deletes the save files (PlayerProgressHelper::DeleteSaveFiles) and every key of the
+    // preferences store (and stores the emptied store), then logs "All data cleared!".
     void ClearAllGameFiles(engine::Preferences& preferences) const;
 
     static std::unique_ptr<engine::Asset> Read(engine::AssetReader& in);

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Beside the save file: an unreadable file kept aside, and the text of a write under way.
+constexpr const char* kDamagedSuffix = ".corrupt";
+constexpr const char* kTemporarySuffix = ".tmp";
 // A 200 x 200 board of the longest numbers is about 650 KB of Base64.
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
@@ -180,7 +183,7 @@ std::optional<PlayerProgress> readFile(const std::string& path, std::string& why
 
 // Moves a damaged file aside so that a fresh record does not destroy what may be recovered.
 void keepDamaged(const std::string& path, const std::string& why) {
-    const std::string kept = path + PlayerProgressHelper::kDamagedSuffix;
+    const std::string kept = path + kDamagedSuffix;
     std::error_code ec;
     std::filesystem::rename(path, kept, ec);
     engine::Log::error(
@@ -288,4 +291,11 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
                            "flushed (" +
                            std::strerror(errno) + ")");
     return true;
+}
+
+void PlayerProgressHelper::DeleteSaveFiles() {
+    const std::string path = SaveFilePath();
+    std::error_code ignored;
+    for (const char* suffix : {"", kDamagedSuffix, kTemporarySuffix})
+        std::filesystem::remove(path + suffix, ignored);
 }

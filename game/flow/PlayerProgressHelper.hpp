@@ -14,9 +14,6 @@ public:
     static void SetDataFolder(std::filesystem::path folder);
     // The data folder followed by "/krelpp".
     [[nodiscard]] static std::string SaveFilePath();
-    // Beside the save file: an unreadable file kept aside, and the text of a write under way.
-    static constexpr const char* kDamagedSuffix = ".corrupt";
-    static constexpr const char* kTemporarySuffix = ".tmp";
     // The highest tile value a stored board may hold: play reaches far less (each value takes
     // as many tiles of the one below it), and two digits still fit a tile's face.
     static constexpr int MaxStoredValue = 99;
@@ -27,4 +24,7 @@ public:
     // False, with a logged reason, when the file could not be replaced; the previous file
     // stays as it was then.
     static bool SavePlayerProgress(const PlayerProgress& progress);
+    // Deletes the save file and what lies beside it: the kept damaged copy and a temporary file
+    // left by a cut write hold the player's data too. No file is as good as a deleted one.
+    static void DeleteSaveFiles();
 };
