@@ -20,7 +20,7 @@ public:
     // Steps of rising pitch for chain tiles and merge steps; later ones repeat the highest.
     static constexpr int PitchSteps = 12;
 
-    // step: the tile's place in the chain (1 for the first) or the merge step (0 for the first).
+    // step: the tile's place in the chain or the merge step, 0 for the first of either.
     void Play(Sound sound, int step = 0);
     // Through the scene's player; nothing when the scene has none.
     static void PlayIn(engine::Scene& scene, Sound sound, int step = 0);

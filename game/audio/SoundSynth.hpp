@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// Makes the game's sounds from a few oscillators at start-up, so no sound file ships: soft
-// sine and triangle tones with short attack and decay envelopes.
+// Makes the game's sounds from a few oscillators (SoundPlayer asks for each the first time it
+// plays it), so no sound file ships: soft sine and triangle tones with short attack and decay
+// envelopes.
 class SoundSynth {
 public:
     static constexpr int SampleRate = 44100;

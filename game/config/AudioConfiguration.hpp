@@ -10,7 +10,8 @@ namespace engine {
 class AssetReader;
 }
 
-// Named clip lists for sounds. The game plays none yet; a clip is the name of a sound file.
+// Named clip lists for sounds; a clip is the name of a sound file. The asset is read and checked,
+// but the game plays none of its clips: its sounds are made by SoundSynth.
 class AudioConfiguration : public Configuration {
 public:
     using AudioClip = std::string;

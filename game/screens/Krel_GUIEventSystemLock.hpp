@@ -17,7 +17,8 @@ public:
     float lockTimer = 0.2f;
     bool locked = false;
 
-    // UI input off for lockTimer seconds of game time; a lock already running is not extended.
+    // UI input off for lockTimer seconds of unscaled time; a lock already running is not
+    // extended.
     void LockForTime();
     void Lock();
     void Unlock();
