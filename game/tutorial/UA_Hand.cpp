@@ -24,9 +24,6 @@ void UA_Hand::onStart() {
            "UA_Hand::onStart: set handPositionHolder and handHolderCanvasGroup");
     handScaleHolder = handPositionHolder;
     SetActiveHand();
-    const glm::vec2 screen = engine::Canvas::screenSize(scene());
-    halfHeight = screen.y * 0.5f;
-    halfWidth = screen.x * 0.5f;
     if (Rotate && handRotationHolder)
         handRotationHolder->transform().setLocalEulerAngles({0.0f, 0.0f, normalZRotation});
     if (Scale)
@@ -46,15 +43,11 @@ void UA_Hand::onUpdate() {
 
     // The screen may have been resized or turned since the last frame; the holder's canvas may
     // measure in units of its own.
-    const glm::vec2 screen = engine::Canvas::screenSize(scene());
-    halfHeight = screen.y * 0.5f;
-    halfWidth = screen.x * 0.5f;
+    const glm::vec2 centre = engine::Canvas::screenSize(scene()) * 0.5f;
     const engine::Canvas* canvas = engine::Canvas::of(handPositionHolder->object());
     const float unit = canvas ? canvas->scaleFactor() : 1.0f;
-    const glm::vec2 m = input.mouse().position();
-    currentMousePos = glm::vec3(m, 0.0f);
-    currentHandPos = glm::vec2(m.x - halfWidth, m.y - halfHeight) / unit;
-    handPositionHolder->setAnchoredPosition(currentHandPos + posOffset);
+    const glm::vec2 hand = (input.mouse().position() - centre) / unit;
+    handPositionHolder->setAnchoredPosition(hand + posOffset);
 
     const engine::ButtonControl& button = input.mouse().leftButton();
     if (button.wentDown())

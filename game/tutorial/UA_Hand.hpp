@@ -16,9 +16,9 @@ class RectTransform;
 // turns (and optionally shrinks) while the left button is down, and two keys show or hide it
 // and stop or resume the following. It reads the mouse and keyboard of the scene directly.
 //
-// handPositionHolder is expected to be anchored at the centre of a canvas in screen pixels: it
-// is placed at the pointer's offset from the screen's centre. The screen size is taken once, at
-// start.
+// handPositionHolder is expected to be anchored at the centre of its canvas: it is placed at the
+// pointer's offset from the screen's centre, in the canvas's units. The screen size and the
+// canvas's scale are read every frame, so a resized or turned screen is followed.
 class UA_Hand : public engine::Component {
 public:
     // Moved to the pointer every frame.
@@ -64,9 +64,5 @@ private:
     engine::RectTransform* handRotationHolder = nullptr;
     engine::RectTransform* handScaleHolder = nullptr;
     bool follow = true;
-    glm::vec3 currentMousePos{0.0f};
-    glm::vec2 currentHandPos{0.0f};
-    float halfWidth = 0.0f;
-    float halfHeight = 0.0f;
     bool isHandVisible = false;
 };
