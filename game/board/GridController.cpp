@@ -153,18 +153,9 @@ Number* GridController::PlaceNewNumber(int x, int y, const glm::vec3& position, 
 }
 
 glm::vec3 GridController::CalculateCentroid() const {
-    // The cells' rectangle, not the tiles': a restored board may leave an edge row empty. The
-    // rectangle starts at the origin, not at the first cell, so it always contains it.
-    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
-    for (int x = 0; x < m_positions.width(); ++x)
-        for (int y = 0; y < m_positions.height(); ++y) {
-            const glm::vec3& p = m_positions(x, y);
-            minX = std::min(minX, p.x);
-            minY = std::min(minY, p.y);
-            maxX = std::max(maxX, p.x);
-            maxY = std::max(maxY, p.y);
-        }
-    return {minX + (maxX - minX) * 0.5f, minY + (maxY - minY) * 0.5f, 0.25f};
+    // The middle of the cells' rectangle, not of the tiles: a restored board may leave an edge
+    // row empty. Cells lie one unit apart from the origin; the z sets the board at z = -0.25.
+    return {(m_positions.width() - 1) * 0.5f, (m_positions.height() - 1) * 0.5f, 0.25f};
 }
 
 engine::Routine GridController::MoveNewNumbersDown(AfterDropIn after) {

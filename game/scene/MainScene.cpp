@@ -69,7 +69,7 @@ void buildCamera(engine::Scene& scene) {
 }
 
 void buildBoard(engine::Scene& scene) {
-    // The board object holds nothing but its tiles: its centring looks at all of its children.
+    // The board object holds nothing but its tiles, so its children are the tiles in play.
     engine::SceneObject& board = scene.createObject(MainScene::BoardName);
     auto& grid = board.addComponent<GridController>();
     board.addComponent<DebugController>();
