@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/screens/ScreenFit.hpp"
 #include "game/tutorial/UA_Hand.hpp"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr int kOverlaySortingOrder = 1000;
 constexpr const char* kOutlineGlyph = "\xE2\x98\x9E";
 constexpr const char* kFillGlyph = "\xE2\x98\x9B";
 constexpr float kTurn = 90.0f;
-constexpr glm::vec2 kReferenceScreen{540.0f, 960.0f};
 // The glyph's height as a share of the reference screen's height.
 constexpr float kHandHeightShare = 0.12f;
 // Where the fingertip lies from the top centre of the unturned glyph's box, in glyph heights,
@@ -53,13 +53,13 @@ void addGlyph(engine::SceneObject& parent, const char* name, const char* glyph,
 UA_Hand& addHandOverlay(engine::Scene& scene) {
     // In the units of a canvas on the reference screen, so the hand keeps its share of the
     // screen through a resize.
-    const float height = kReferenceScreen.y * kHandHeightShare;
+    const float height = ScreenFit::ReferenceScreen.y * kHandHeightShare;
 
     engine::SceneObject& root = scene.createObject("HandOverlay");
     addRect(root);
     auto& canvas = root.addComponent<engine::Canvas>();
     canvas.setSortingOrder(kOverlaySortingOrder);
-    canvas.setReferenceResolution(kReferenceScreen);
+    canvas.setReferenceResolution(ScreenFit::ReferenceScreen);
     auto& group = root.addComponent<engine::CanvasGroup>();
     group.setBlocksRaycasts(false);
     group.setInteractable(false);
