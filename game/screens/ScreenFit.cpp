@@ -16,12 +16,11 @@ engine::Rect inset(const engine::ScreenRect& r, float by) {
 glm::vec2 headerSize(const ScreenFit& fit, ScreenFit::Header header) {
     const glm::vec2 content = fit.content.size();
     if (fit.landscape) {
-        const float width =
-            header == ScreenFit::Header::Bar ? ScreenFit::BarCard.x : ScreenFit::TutorialColumn;
-        const float height =
-            header == ScreenFit::Header::Bar ? ScreenFit::BarCard.y : fit.units(content.y);
-        return {std::min(fit.pixels(width), content.x * 0.5f),
-                std::min(fit.pixels(height), content.y)};
+        // The bar's card, or the tutorial's full-height column.
+        if (header == ScreenFit::Header::Bar)
+            return {std::min(fit.pixels(ScreenFit::BarCard.x), content.x * 0.5f),
+                    std::min(fit.pixels(ScreenFit::BarCard.y), content.y)};
+        return {std::min(fit.pixels(ScreenFit::TutorialColumn), content.x * 0.5f), content.y};
     }
     const float height =
         header == ScreenFit::Header::Bar ? ScreenFit::BarHeight : ScreenFit::BubbleHeight;
@@ -40,12 +39,12 @@ ScreenFit ScreenFit::compute(glm::vec2 screen, const engine::ScreenRect& safeAre
     fit.content = inset(safeArea, fit.margin);
     const engine::Rect& c = fit.content;
     const glm::vec2 size = headerSize(fit, header);
+    // At the content's top left: above the board in portrait, beside it in landscape.
+    fit.header = {c.x, c.yMax() - size.y, size.x, size.y};
     if (fit.landscape) {
-        fit.header = {c.x, c.yMax() - size.y, size.x, size.y};
         const float left = c.x + size.x + fit.margin;
         fit.board = {left, c.y, std::max(0.0f, c.xMax() - left), c.height};
     } else {
-        fit.header = {c.x, c.yMax() - size.y, size.x, size.y};
         fit.board = {c.x, c.y, c.width, std::max(0.0f, c.height - size.y - fit.margin)};
     }
     return fit;

@@ -40,7 +40,6 @@ public:
     // The fit of the scene's current screen.
     [[nodiscard]] static ScreenFit of(const engine::Scene& scene, Header header);
 
-    [[nodiscard]] float units(float pixels) const { return pixels / unit; }
     [[nodiscard]] float pixels(float units) const { return units * unit; }
 
     glm::vec2 screen{0.0f};
