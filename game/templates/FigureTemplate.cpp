@@ -15,6 +15,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -173,8 +174,7 @@ void FigureTemplate::PlaceUnder(engine::SceneObject& figure, const engine::RectT
 void FigureTemplate::Show(engine::SceneObject& figure, engine::Animator& animator,
                           const engine::RectTransform& mark, int state) {
     animator.setInteger("State", state);
-    if (auto* onScreen = figure.getComponent<ScreenFigure>())
-        onScreen->StandUnder(mark);
-    else
-        PlaceUnder(figure, mark);
+    auto* onScreen = figure.getComponent<ScreenFigure>();
+    assert(onScreen && "FigureTemplate::Show: build the figure with BuildOnScreen");
+    onScreen->StandUnder(mark);
 }

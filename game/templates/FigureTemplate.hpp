@@ -37,7 +37,8 @@ public:
     // Stands the figure in the world under the centre of a canvas mark: the mark's screen point
     // seen by the main camera at the figure's depth. Without a camera it stays where it is.
     static void PlaceUnder(engine::SceneObject& figure, const engine::RectTransform& mark);
-    // What a screen does when it shows its figure: the pose `state`, standing under the mark.
+    // What a screen does when it shows its figure (one BuildOnScreen made): the pose `state`,
+    // standing under the mark from now on.
     static void Show(engine::SceneObject& figure, engine::Animator& animator,
                      const engine::RectTransform& mark, int state);
 };
