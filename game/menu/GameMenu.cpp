@@ -16,8 +16,6 @@
 #include "engine/input/InputSystem.hpp"
 #include "engine/platform/Platform.hpp"
 
-#include <algorithm>
-
 namespace {
 
 // How long a wish to open the menu waits for the board to come to rest.
@@ -69,26 +67,26 @@ void GameMenu::OpenNow() {
     m_timeScaleBefore = time.timeScale;
     time.timeScale = 0.0f;
     scene().pause(true);
+    // The panel shows the settings' captions from its start.
     guiManager->GetGUIScreen(GUIScreenType::Pause, true, true);
-    RefreshPanel();
 }
 
 void GameMenu::Close() {
     if (!m_open)
         return;
     m_open = false;
-    CloseScreen(GUIScreenType::NewGameConfirm);
-    CloseScreen(GUIScreenType::Records);
-    CloseScreen(GUIScreenType::Pause);
+    guiManager->RemoveGUIScreen(GUIScreenType::NewGameConfirm);
+    guiManager->RemoveGUIScreen(GUIScreenType::Records);
+    guiManager->RemoveGUIScreen(GUIScreenType::Pause);
     scene().time().timeScale = m_timeScaleBefore;
     scene().pause(false);
     scene().bus().broadcast(Message::LockInput, false);
 }
 
 void GameMenu::Back() {
-    if (Showing(GUIScreenType::NewGameConfirm))
+    if (guiManager->IsOpen(GUIScreenType::NewGameConfirm))
         CancelNewGame();
-    else if (Showing(GUIScreenType::Records))
+    else if (guiManager->IsOpen(GUIScreenType::Records))
         CloseRecords();
     else if (m_open)
         Close();
@@ -101,7 +99,7 @@ void GameMenu::AskNewGame() {
 }
 
 void GameMenu::CancelNewGame() {
-    CloseScreen(GUIScreenType::NewGameConfirm);
+    guiManager->RemoveGUIScreen(GUIScreenType::NewGameConfirm);
 }
 
 void GameMenu::StartNewGame() {
@@ -124,7 +122,7 @@ void GameMenu::ShowRecords() {
 }
 
 void GameMenu::CloseRecords() {
-    CloseScreen(GUIScreenType::Records);
+    guiManager->RemoveGUIScreen(GUIScreenType::Records);
 }
 
 void GameMenu::ToggleSound() {
@@ -154,18 +152,8 @@ bool GameMenu::CanOpen() const {
     const InputManager* input = Input();
     if (!input || !input->InputEnabled())
         return false;
-    return !Showing(GUIScreenType::GameoverWin) && !Showing(GUIScreenType::GameoverLose);
-}
-
-bool GameMenu::Showing(GUIScreenType type) const {
-    const auto& screens = guiManager->AllOpenedUIScreens;
-    return std::any_of(screens.begin(), screens.end(),
-                       [type](const GUIScreen* s) { return s->GUIScreenType == type; });
-}
-
-void GameMenu::CloseScreen(GUIScreenType type) {
-    if (Showing(type))
-        guiManager->RemoveGUIScreen(type);
+    return !guiManager->IsOpen(GUIScreenType::GameoverWin) &&
+           !guiManager->IsOpen(GUIScreenType::GameoverLose);
 }
 
 void GameMenu::RefreshPanel() {

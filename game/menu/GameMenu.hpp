@@ -63,8 +63,6 @@ private:
     void Toggle(bool (*get)(const engine::Preferences&), void (*set)(engine::Preferences&, bool));
     void ShowOverMenu(GUIScreenType type);
     void OpenNow();
-    [[nodiscard]] bool Showing(GUIScreenType type) const;
-    void CloseScreen(GUIScreenType type);
     void RefreshPanel();
     [[nodiscard]] InputManager* Input() const;
 

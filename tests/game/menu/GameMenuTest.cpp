@@ -4,6 +4,7 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/GameSettings.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/flow/RecordKeeper.hpp"
 
@@ -61,6 +62,15 @@ TEST_F(GameMenuTest, TheMenuButtonPausesTheGameUntilResume) {
     EXPECT_TRUE(input().InputEnabled());
     advance(0.5);
     EXPECT_GT(scene().time().time, frozen);
+}
+
+TEST_F(GameMenuTest, ThePanelOpensWithTheSettingsCaptions) {
+    GameSettings::SetSoundOn(platform().preferences(), false);
+    openMenu();
+    const GUIScreen* pause = screen(GUIScreenType::Pause);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(GameScreens::text(*pause, "SoundCaption"), "Sound: off");
+    EXPECT_EQ(GameScreens::text(*pause, "VibrationCaption"), "Vibration: on");
 }
 
 TEST_F(GameMenuTest, EscapeClosesTheTopPanelFirstAndOpensTheMenuAgain) {
