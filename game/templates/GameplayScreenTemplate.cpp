@@ -31,40 +31,37 @@ ScreenLayout::Place centred(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) 
     return {anchor, anchor, {0.5f, 0.5f}, offset, size};
 }
 
-engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
-    return *root.findDescendant(name)->getComponent<engine::RectTransform>();
-}
-
 // In a band: the menu button and the score on the left; on the right the badge and its count.
 void arrangeBand(engine::SceneObject& root) {
     const float right = kPadding;
-    L::put(rectOf(root, "Menu"),
+    L::put(L::rectOf(root, "Menu"),
            {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {kPadding, 0}, glm::vec2(ScreenFit::ButtonSlot)});
-    L::put(rectOf(root, "Score"), {{0, 0},
-                                   {1, 1},
-                                   {0, 0.5f},
-                                   {kScoreLeft, 0},
-                                   {-kScoreLeft - right - kCountWidth - kBadgeSize - kPadding, 0}});
+    L::put(L::rectOf(root, "Score"),
+           {{0, 0},
+            {1, 1},
+            {0, 0.5f},
+            {kScoreLeft, 0},
+            {-kScoreLeft - right - kCountWidth - kBadgeSize - kPadding, 0}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Left, engine::Text::VerticalAlignment::Middle);
     L::movePanel(
         *root.findDescendant("BestBadge")->getComponent<engine::Image>(),
         centred({1, 0.5f}, {-right - kCountWidth - kBadgeSize * 0.5f, 0}, glm::vec2(kBadgeSize)));
-    L::put(rectOf(root, "Count"),
+    L::put(L::rectOf(root, "Count"),
            {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-right - kCountWidth + 4, 0}, {kCountWidth, 60}});
 }
 
 // In a card: the score on top, the badge and its count under it, the menu button at the foot.
 void arrangeCard(engine::SceneObject& root) {
-    L::put(rectOf(root, "Menu"),
+    L::put(L::rectOf(root, "Menu"),
            {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * kPadding}, glm::vec2(ScreenFit::ButtonSlot)});
-    L::put(rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * kPadding, 50}});
+    L::put(L::rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * kPadding, 50}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Center, engine::Text::VerticalAlignment::Middle);
     L::movePanel(*root.findDescendant("BestBadge")->getComponent<engine::Image>(),
                  centred({0.5f, 1}, {-kCountWidth * 0.5f, -kBadgeTop - kBadgeSize * 0.5f},
                          glm::vec2(kBadgeSize)));
-    L::put(rectOf(root, "Count"),
+    L::put(L::rectOf(root, "Count"),
            {{0.5f, 1},
             {0.5f, 1},
             {0, 0.5f},

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 namespace {
@@ -48,6 +49,12 @@ engine::RectTransform& ScreenLayout::rect(engine::SceneObject& object, const Pla
     auto& rect = object.addComponent<engine::RectTransform>();
     put(rect, place);
     return rect;
+}
+
+engine::RectTransform& ScreenLayout::rectOf(engine::SceneObject& root, const char* name) {
+    engine::SceneObject* element = root.findDescendant(name);
+    assert(element && "ScreenLayout::rectOf: no element of that name");
+    return *element->getComponent<engine::RectTransform>();
 }
 
 void ScreenLayout::put(engine::RectTransform& rect, const Place& place) {

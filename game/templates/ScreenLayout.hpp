@@ -56,6 +56,8 @@ public:
     static engine::RectTransform& rect(engine::SceneObject& object, const Place& place);
     // Moves an existing element to a new place.
     static void put(engine::RectTransform& rect, const Place& place);
+    // The rect of root's descendant `name`, which the screen's template gave one.
+    [[nodiscard]] static engine::RectTransform& rectOf(engine::SceneObject& root, const char* name);
     // The place that covers `pixels` (a screen rect) inside a parent covering `parentPixels`,
     // on a canvas of `unit` pixels per unit.
     [[nodiscard]] static Place over(const engine::Rect& pixels, const engine::Rect& parentPixels,

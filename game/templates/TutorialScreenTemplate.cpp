@@ -24,10 +24,6 @@ constexpr float kGap = 12.0f;
 // The presenter's column: as wide as she is in any pose.
 constexpr float kPresenterWidth = 2.0f * FigureTemplate::HalfWidth * ScreenFit::PresenterHeight;
 
-engine::RectTransform& rectOf(engine::SceneObject& root, const char* name) {
-    return *root.findDescendant(name)->getComponent<engine::RectTransform>();
-}
-
 engine::Text& buildBubble(engine::SceneObject& root) {
     engine::Image& bubble = L::panel(root, "Bubble", L::fill(), L::Card, 32);
     bubble.setRaycastTarget(false); // it shows; taps go on to the board
@@ -60,19 +56,20 @@ void arrange(engine::SceneObject& root, const ScreenFit& fit) {
         bubble = {band.x, band.yMax() - height, band.width, height};
         feet = {band.center().x,
                 bubble.y - gap - fit.pixels(ScreenFit::PresenterHeight) * FigureTemplate::Top};
-        L::put(rectOf(root, "Tail"), L::at({0.5f, 0}, {0, 0}, {28, 28}));
+        L::put(L::rectOf(root, "Tail"), L::at({0.5f, 0}, {0, 0}, {28, 28}));
     } else {
         bubble = {band.x + presenter + gap, band.y, band.width - presenter - gap, band.height};
         feet = {band.x + presenter * 0.5f, band.y};
-        L::put(rectOf(root, "Tail"), L::at({0, 0.3f}, {0, 0}, {28, 28}));
+        L::put(L::rectOf(root, "Tail"), L::at({0, 0.3f}, {0, 0}, {28, 28}));
     }
     const engine::Rect screen{0, 0, fit.screen.x, fit.screen.y};
     L::movePanel(*root.findChild("Bubble")->getComponent<engine::Image>(),
                  L::over(bubble, screen, fit.unit));
-    L::put(rectOf(root, "WomanCanvasPosition"), L::over({feet.x, feet.y, 0, 0}, screen, fit.unit));
+    L::put(L::rectOf(root, "WomanCanvasPosition"),
+           L::over({feet.x, feet.y, 0, 0}, screen, fit.unit));
     // The button only shows on pages without a board: at the foot of the board's place.
     const glm::vec2 button = fit.pixels(1.0f) * kNextButtonSize;
-    L::put(rectOf(root, "NextButton"),
+    L::put(L::rectOf(root, "NextButton"),
            L::over({fit.board.center().x - button.x * 0.5f, fit.board.y, button.x, button.y},
                    screen, fit.unit));
 }
