@@ -126,17 +126,21 @@ engine::RaycastHit InputManager::PerformRaycast(const glm::vec3& point, std::uin
 }
 
 engine::Routine InputManager::PressRoutine() {
-    // Ends after the release: the release disables the actions, so "Click" reads 0.
+    // Ends after the release, which hides the pointer line: the release disables the actions,
+    // so "Click" reads 0.
     while (inputActions->TouchScreen().Click().readValue<float>() != 0.0f) {
         // The first frame's trail starts where the press went down, the later ones where the
         // last frame left the pointer.
         const std::span<const glm::vec2> trail = inputActions->TouchScreen().Position().readTrail();
-        if (trail.empty() || !FollowTrail(trail))
-            co_return; // something else is in the way: nothing more joins this press
+        if (trail.empty() || !FollowTrail(trail)) {
+            // Something else is in the way: nothing more joins this press, and the line would
+            // stand still until the release.
+            HidePointerLine();
+            co_return;
+        }
         DrawPointerLine(trail.back());
         co_await engine::nextFrame();
     }
-    HidePointerLine();
 }
 
 bool InputManager::FollowTrail(std::span<const glm::vec2> trail) {

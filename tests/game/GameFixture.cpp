@@ -146,6 +146,10 @@ void GameFixture::tap(glm::vec2 screen) {
     frames(1);
 }
 
+void GameFixture::endChecks() {
+    grid().FillEmptyFields();
+}
+
 GameFixture::Rows GameFixture::quietBoard(int lowest) {
     Rows rows;
     for (int r = 0; r < 6; ++r) {

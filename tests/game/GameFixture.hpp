@@ -77,6 +77,9 @@ protected:
     // A press and release at a screen point (one frame each); near the corner it misses the
     // board, which makes a move with an empty chain.
     void tap(glm::vec2 screen = {5.0f, 5.0f});
+    // The end of a move that emptied no cell, on the board as it stands: the refill routine,
+    // which on a full board tests for a win and for a move left, then saves.
+    void endChecks();
     // The screen point over a cell's resting position.
     [[nodiscard]] glm::vec2 screenPoint(glm::ivec2 cell) const;
 

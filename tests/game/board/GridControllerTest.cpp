@@ -192,7 +192,7 @@ TEST_F(GridControllerTest, EndOfMoveChecks) {
         setBoard(rows);
         game().Progress.Winned = c.winnedBefore;
         clearEvents();
-        tap(); // beside the board: a move with an empty chain
+        endChecks();
         settle();
         // The refill's own "LockInput" false comes right before "SaveProgress" when a move is left.
         std::vector<std::string> tail;
@@ -232,8 +232,9 @@ TEST_F(GridControllerTest, ADealtBoardWithoutAMoveIsLost) {
         EXPECT_EQ(game().GetGameState(), c.lost ? GameState::GameOverLose : GameState::Gameplay);
         EXPECT_EQ(GameScreens(scene()).open(GUIScreenType::GameoverLose) != nullptr, c.lost);
         EXPECT_EQ(input().InputEnabled(), !c.lost);
-        if (c.lost)
+        if (c.lost) {
             EXPECT_GT(find(Message::SaveProgress, find(Message::Fail)), find(Message::Fail));
+        }
     }
 }
 

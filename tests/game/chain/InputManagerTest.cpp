@@ -7,9 +7,13 @@
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
+#include "game/templates/NumberTemplate.hpp"
 
 #include "engine/bus/MessageBus.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Animator.hpp"
+#include "engine/render/LineRenderer.hpp"
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/TutorialFixture.hpp"
@@ -165,6 +169,24 @@ TEST_F(InputManagerTest, AnEmptyReleaseStillRunsTheEndChecksAndSaves) {
     EXPECT_EQ(stored.Points, 7);
 }
 
+// Something other than a tile under the pointer ends what the press can still reach.
+TEST_F(InputManagerTest, APressStoppedByAnotherColliderHidesThePointerLine) {
+    setTiles({{{0, 0}, 2}, {{1, 0}, 2}});
+    engine::SceneObject& blocker = scene().createObject("Blocker");
+    blocker.setLayer(NumberTemplate::Layer);
+    blocker.transform().setPosition(grid().Positions()(2, 0) - glm::vec3(0.0f, 0.0f, 1.0f));
+    blocker.addComponent<engine::BoxCollider>();
+    const engine::LineRenderer& toFinger = *input().pointerLineRenderer;
+    press({0, 0});
+    moveTo({1, 0});
+    ASSERT_TRUE(toFinger.enabled());
+    moveTo({2, 0});
+    EXPECT_TRUE(input().Pressing());
+    EXPECT_FALSE(toFinger.enabled());
+    release();
+    settle();
+}
+
 TEST_F(InputManagerTest, InputIsLockedFromReleaseUntilTheBoardHasSettled) {
     setTiles({{{0, 0}, 2}, {{1, 0}, 2}});
     press({0, 0});
@@ -251,8 +273,9 @@ TEST_F(InputManagerTest, APressInTheFrameBeforeAResultScreenLocksInputLeavesNoCh
             put(rows, {0, 0}, 2);
             put(rows, {1, 0}, 2);
         }
+        put(rows, {4, 0}, 1); // the move: a lone 1 rises to a 2 with no equal neighbour
         setBoard(rows);
-        tap();
+        drag({{4, 0}});
         const GameScreens screens(scene());
         for (int i = 0; i < 600 && !(input().InputEnabled() && screens.open(c.screen)); ++i)
             frames(1);

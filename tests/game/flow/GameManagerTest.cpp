@@ -90,7 +90,7 @@ TEST_F(FirstStartTest, WritesTheSaveFileBeforeTheFirstLevel) {
 
 TEST_F(GameManagerTest, RestartedGameRestoresTheBoardCellForCell) {
     settle();
-    tap(); // a settled move stores the board
+    endChecks(); // the end of a move stores the board
     settle();
     game().SetPoints(17);
     const Rows before = boardValues();
@@ -119,7 +119,7 @@ TEST_F(QuitBeforeTheFirstFrameTest, KeepsTheStoredBoard) {
     Rows rows = quietBoard(5);
     put(rows, {0, 0}, 1);
     setBoard(rows); // unlike the board the seed deals
-    tap();          // a settled move stores it
+    endChecks();    // the end of a move stores it
     settle();
     const Rows before = boardValues();
     quitEarly = true;
@@ -177,7 +177,7 @@ TEST_F(GameManagerTest, ALostBoardBroughtBackOpensTheLoseScreenAsALossDoes) {
     settle();
     setBoard(quietBoard(6));
     game().SetPoints(8);
-    tap();
+    endChecks();
     settle();
     ASSERT_EQ(game().GetGameState(), GameState::GameOverLose);
     restartGame(); // quit on the lose screen: the lost board is stored
@@ -196,7 +196,7 @@ TEST_F(GameManagerTest, ALostBoardBroughtBackOpensTheLoseScreenAsALossDoes) {
     const int fail = find(Message::Fail);
     EXPECT_NEAR(events()[static_cast<std::size_t>(fail)].time - start, 5 * 0.15 + 2 * 0.45, 1e-6);
     EXPECT_GT(find(Message::SaveProgress, fail), fail);
-    tap(); // input stays locked: no move is played on the lost board
+    drag({{0, 0}}); // input stays locked: no move is played on the lost board
     settle();
     EXPECT_EQ(count(Message::Fail), 1);
 }
@@ -251,7 +251,7 @@ TEST_F(GameManagerTest, WinIsCountedAndSavedAndPlayGoesOnOnTheSameBoard) {
     Number* ten = tile({2, 2});
     ten->SetNumber(10);
     clearEvents();
-    tap();
+    endChecks();
     settle();
     EXPECT_EQ(count(Message::Win), 1);
     EXPECT_TRUE(game().Progress.Winned);
@@ -271,7 +271,7 @@ TEST_F(GameManagerTest, LossShowsTheScoreClearsTheGameAndKeepsTheBest) {
     setBoard(rows);
     game().SetPoints(25);
     game().Progress.Level = 2;
-    tap();
+    endChecks();
     settle();
     EXPECT_EQ(game().GetGameState(), GameState::GameOverLose);
     EXPECT_EQ(game().Points(), 0);
@@ -328,7 +328,7 @@ TEST_F(TutorialGameManagerTest, ALongEnoughChainEndsTheLevelAndNormalPlayFollows
     EXPECT_EQ(grid().Numbers().height(), 6);
     // Nothing of the tutorial was written; the first normal save carries the index.
     EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().tutorialLevel, 0);
-    tap();
+    endChecks();
     settle();
     EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().tutorialLevel, 1);
 }

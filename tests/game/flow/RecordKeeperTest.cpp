@@ -41,7 +41,7 @@ TEST_F(RecordKeeperTest, AWonAndALostGameAreCountedAndKeptAcrossStarts) {
     EXPECT_EQ(records().GamesPlayed, 1) << "a restored board is the same game";
     EXPECT_EQ(records().GamesWon, 1);
     setBoard(quietBoard(5));
-    tap(); // no move is left: the game is lost
+    endChecks(); // no move is left: the game is lost
     advance(2.0);
     ASSERT_NE(GameScreens(scene()).open(GUIScreenType::GameoverLose), nullptr);
     tap(GameScreens::centre(*GameScreens(scene()).open(GUIScreenType::GameoverLose),

@@ -132,7 +132,7 @@ TEST_F(GameMenuTest, AskedForWhileANewBoardFallsInTheMenuWaitsForTheLastTile) {
 TEST_F(GameMenuTest, AskedForOverTheLoseScreenTheMenuStaysShut) {
     settle();
     setBoard(quietBoard(5));
-    tap(); // no move is left
+    endChecks(); // no move is left
     advance(2.0);
     ASSERT_NE(screen(GUIScreenType::GameoverLose), nullptr);
     escape();

@@ -22,7 +22,7 @@ protected:
         game().Progress.BestPoints = 10;
         setBoard(LostBoard);
         game().SetPoints(17);
-        tap();
+        endChecks();
         advance(2.0);
         return GameScreens(scene()).open(GUIScreenType::GameoverLose);
     }

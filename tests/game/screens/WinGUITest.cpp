@@ -22,12 +22,12 @@ const std::vector<std::vector<int>> WinningBoard = {
 
 class WinGUITest : public GameFixture {
 protected:
-    // Plays a move beside the board, on which the refill's win test finds the 10.
+    // Ends a move on the board, whose win test finds the 10.
     GUIScreen* win() {
         settle();
         setBoard(WinningBoard);
         game().SetPoints(42);
-        tap();
+        endChecks();
         advance(2.0);
         return GameScreens(scene()).open(GUIScreenType::GameoverWin);
     }
@@ -79,7 +79,7 @@ TEST_F(WinGUITest, ContinueGivesTheSameBoardBackOnceAndNoSecondWinFollows) {
     EXPECT_EQ(boardValues(), board);
     EXPECT_EQ(game().Progress.Points, 42);
     EXPECT_NE(GameScreens(scene()).open(GUIScreenType::Gameplay), nullptr);
-    tap(); // another move: the record has won already
+    endChecks(); // another move ends: the record has won already
     advance(2.0);
     EXPECT_EQ(count(Message::Win), 0);
     EXPECT_EQ(GameScreens(scene()).open(GUIScreenType::GameoverWin), nullptr);
@@ -87,12 +87,13 @@ TEST_F(WinGUITest, ContinueGivesTheSameBoardBackOnceAndNoSecondWinFollows) {
 
 TEST_F(WinGUITest, AMoveThatAlsoLosesShowsTheLoseScreenOnceTheWinScreenIsClosed) {
     settle();
-    Rows rows = quietBoard(6); // no move, and a 10 on it
+    Rows rows = quietBoard(6); // no move after the lone 1's, and a 10 on it
     put(rows, {3, 3}, 10);
+    put(rows, {4, 0}, 1);
     setBoard(rows);
     game().SetPoints(42);
     clearEvents();
-    tap();
+    drag({{4, 0}});
     advance(3.0);
     const GameScreens screens(scene());
     GUIScreen* win = screens.open(GUIScreenType::GameoverWin);
