@@ -8,10 +8,12 @@
 #   scripts/balance.sh [--games N] [--chunk G] [--sizes 5x6,6x7,...] [--ranges 1-5,1-6,...]
 #                      [--bots simple,strong] [--seed S] [--jobs J] [--out DIR] [--numchain PATH]
 #
-# --numchain uses a numchain that is already built and skips the set-up and build (scripts/setup.sh
-# installs the report's plotting library, python3-matplotlib, with the rest).
+# --numchain uses a numchain that is already built and skips the set-up and build. --out DIR
+# keeps what else DIR holds: only its raw/ and assets/ folders are made anew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The report's plots.
+scripts/install-missing.sh balance python3-matplotlib
 
 games=30
 chunk=10
@@ -40,13 +42,22 @@ while [ $# -gt 0 ]; do
     esac
     shift 2
 done
+# Counts of at least 1: with --chunk 0 the sweep would never end, with --jobs 0 xargs would start
+# every run at once.
+for option in "games=$games" "chunk=$chunk" "jobs=$jobs"; do
+    value=${option#*=}
+    if ! [[ "$value" =~ ^[1-9][0-9]{0,5}$ ]]; then
+        echo "balance: --${option%%=*} needs a whole number from 1 to 999999, not \"$value\"" >&2
+        exit 2
+    fi
+done
 
 if [ -z "$numchain" ]; then
     scripts/setup.sh
     numchain=build/app/numchain
 fi
 
-rm -rf "$out"
+rm -rf "$out/raw" "$out/assets"
 mkdir -p "$out/assets" "$out/raw"
 started=$(date +%s.%N)
 

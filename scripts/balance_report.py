@@ -124,8 +124,10 @@ def write_configurations(folder, runs):
     for (size, values, bot), (games, s) in sorted(runs.items(),
                                                   key=lambda r: (size_key(r[0][0]),
                                                                  range_key(r[0][1]), r[0][2])):
-        other = runs.get((size, values, "simple" if bot == "strong" else "strong"))
-        pair = (s, other[1]) if bot == "strong" else (other[1] if other else None, s)
+        # The other bot's summary: none when the sweep played one bot only.
+        other_bot = "simple" if bot == "strong" else "strong"
+        other = runs.get((size, values, other_bot), (None, None))[1]
+        pair = (s, other) if bot == "strong" else (other, s)
         rows.append({
             "size": size, "range": values, "bot": bot, "cells": s["board"][0] * s["board"][1],
             "cellBound": s["cellBound"], "phonePitch": round(s["phonePitch"], 1),
@@ -134,7 +136,7 @@ def write_configurations(folder, runs):
             "bestValue": s["bestValue"],
             "bestTiles": " ".join(f"{k}:{v}" for k, v in s["bestTileCounts"].items()),
             "movesPerSecond": round(s["movesPerSecond"]),
-            "fits": bool(other) and bool(pair[0]) and fits(*pair),
+            "fits": bool(other) and fits(*pair),
         })
     with open(os.path.join(folder, "configurations.csv"), "w", newline="") as f:
         out = csv.DictWriter(f, fieldnames=list(rows[0]), lineterminator="\n")

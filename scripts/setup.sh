@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and play numchain, then
 # configures and builds the default preset. Safe to run again: it installs only what is missing.
+# The scripts that need more install it themselves (fuzz.sh its clang, balance.sh its plots).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,8 +11,6 @@ packages=(
     nlohmann-json3-dev libstb-dev libglm-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core python3
-    clang-14 libclang-rt-14-dev
-    python3 python3-matplotlib
 )
 scripts/install-missing.sh setup "${packages[@]}"
 

@@ -11,8 +11,25 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes="${1:-10}"
 seed="${2:-$(date +%s)}"
+if ! [[ "$minutes" =~ ^[0-9]+([.][0-9]+)?$ ]] ||
+    ! awk -v m="$minutes" 'BEGIN { exit !(m > 0 && m <= 1440) }'; then
+    echo "soak: MINUTES must be a number above 0 and at most 1440 (a day), not \"$minutes\"" >&2
+    exit 2
+fi
+if ! [[ "$seed" =~ ^[0-9]{1,10}$ ]] || ((10#$seed > 4294967295)); then
+    echo "soak: SEED must be a whole number from 0 to 4294967295, not \"$seed\"" >&2
+    exit 2
+fi
 
-scripts/setup.sh >/dev/null
+# What the sanitizer preset builds: the game's libraries, the desktop executable and the tests'
+# support library (no benchmarks).
+packages=(
+    build-essential cmake ninja-build pkg-config
+    libsdl2-dev libgles-dev libegl-dev
+    nlohmann-json3-dev libstb-dev libglm-dev
+    libgtest-dev libgmock-dev python3
+)
+scripts/install-missing.sh soak "${packages[@]}"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"${NUMCHAIN_JOBS:-$(nproc)}" --target numchain_soak numchain
 mkdir -p build-asan/soak

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# The suite runs a small balance study, whose report draws plots.
+scripts/install-missing.sh test python3-matplotlib
 if [ -n "${DISPLAY:-}" ]; then
     ctest --preset default -j"$(nproc)"
 else

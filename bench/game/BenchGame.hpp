@@ -2,13 +2,11 @@
 
 #include "tests/game/GameFixture.hpp"
 
-#include <string>
-
 // The tests' headless game, driven from a benchmark: the fixture's helpers made public, and an
-// optional board size written into a copy of the configuration.
+// optional board size in place of the fixture's.
 class BenchGame : public GameFixture {
 public:
-    // columns x rows for normal boards; 0 keeps the configured size.
+    // columns x rows for normal boards; 0 keeps the fixture's 5 x 6.
     explicit BenchGame(int columns = 0, int rows = 0);
     void TestBody() override {}
 
@@ -25,7 +23,4 @@ public:
     using GameFixture::settle;
     using GameFixture::startGame;
     using GameFixture::tile;
-
-private:
-    TempFolder m_assets;
 };

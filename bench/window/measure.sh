@@ -2,10 +2,11 @@
 # Measures the game's real window under Xvfb and Mesa's software renderer: start-up to the
 # first drawn frame, memory, and CPU and wake-ups on a settled board, on the tutorial screen,
 # while a chain is dragged and while a chain is held still. Each figure is the median of RUNS
-# runs (default 5) of SECONDS seconds (default 10).
+# runs (default 5) of SECONDS_PER_FIGURE seconds (default 10); before the memory, idle, drag
+# and tutorial figures the game is left SETTLE_SECONDS seconds (default 4) to come to rest.
 #
 #   bench/window/measure.sh [BUILD_DIR]        # default: build
-#   RUNS=3 SECONDS_PER_FIGURE=5 bench/window/measure.sh
+#   RUNS=3 SECONDS_PER_FIGURE=5 SETTLE_SECONDS=2 bench/window/measure.sh
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -14,6 +15,7 @@ game="$build/app/numchain"
 runs="${RUNS:-5}"
 window_seconds="${SECONDS_PER_FIGURE:-10}"
 settle_seconds="${SETTLE_SECONDS:-4}"
+first_frame_timeout=30
 for tool in Xvfb xdotool import python3; do
     command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 1; }
 done
@@ -37,7 +39,9 @@ for _ in $(seq 100); do
     [[ -s "$work/display" ]] && break
     sleep 0.05
 done
-export DISPLAY=":$(head -1 "$work/display")"
+display="$(head -1 "$work/display")"
+[[ "$display" =~ ^[0-9]+$ ]] || { echo "measure.sh: Xvfb gave no display number within 5 s" >&2; exit 1; }
+export DISPLAY=":$display"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 ticks_per_second="$(getconf CLK_TCK)"
@@ -61,8 +65,9 @@ sample() {
         'BEGIN { d = t1 - t0; printf "%.2f %.1f\n", 100 * c / hz / d, w / d }'
 }
 
-# The colour of one pixel of the window, as ImageMagick names it.
-pixel() { import -silent -window "$1" -crop "1x1+$2+$3" txt:- 2>/dev/null | tail -1 | awk '{ print $3 }'; }
+# The colour of one pixel of the window, as ImageMagick names it; empty when the window could not
+# be read this time (import fails now and then on a window that is still being mapped).
+pixel() { import -silent -window "$1" -crop "1x1+$2+$3" txt:- 2>/dev/null | tail -1 | awk '{ print $3 }' || true; }
 
 # Starts the game on the data folder $1 and waits for its window; sets game_pid and window.
 # False when no window came.
@@ -95,10 +100,14 @@ start_game() {
         t0=$(date +%s%N)
     done
     # The first frame paints the backdrop over the black that a new window shows.
-    for _ in $(seq 1000); do
-        local c
+    local c deadline=$((t0 + first_frame_timeout * 1000000000))
+    for (( ; ; )); do
         c=$(pixel "$window" 270 20)
         [[ -n "$c" && "$c" != "#000000" && "$c" != "#000000FF" ]] && break
+        if (($(date +%s%N) > deadline)); then
+            echo "measure.sh: no frame drawn in the window within $first_frame_timeout s of the start" >&2
+            exit 1
+        fi
     done
     startup_ms=$((($(date +%s%N) - t0) / 1000000))
 }
@@ -111,9 +120,6 @@ stop_game() {
 
 memory() { awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { printf "%.1f %.1f\n", r / 1024, p / 1024 }' "/proc/$1/smaps_rollup"; }
 
-# Board cell (column from the left, row from the top) to window pixels, for the default
-# 540 x 960 window and the 5 x 6 board.
-# The board's layout decides these: check them against a screenshot when it changes.
 # Two equal tiles side by side on the board that --seed 1 deals, as window pixels "x0 y0 x1 y1":
 # found through the driver, whose screen is this window's size, so the figures follow the
 # board and the layout of the build measured.
@@ -125,8 +131,10 @@ pair_points() {
         "$game" --driver --seed 1 --data-dir "$data" 2>/dev/null |
         python3 -c '
 import json, sys
-board, origin, diagonal = [json.loads(line) for line in sys.stdin][1:]
-board, (ox, oy), (dx, dy) = board["board"], origin["point"], diagonal["point"]
+state, origin, diagonal = [json.loads(line) for line in sys.stdin][1:]
+if state["tutorial"]:
+    sys.exit("measure.sh: the save file written for the measures leaves the game in its tutorial")
+board, (ox, oy), (dx, dy) = state["board"], origin["point"], diagonal["point"]
 dx, dy = dx - ox, dy - oy
 pairs = [(x, y) for y in range(len(board[0])) for x in range(len(board) - 1)
          if board[x][y] == board[x + 1][y]]
@@ -160,9 +168,11 @@ hold_for() {
 hold_sample() { sample "$game_pid" "$window_seconds" hold_for "$window_seconds"; }
 drag_sample() { sample "$game_pid" "$window_seconds" drag_for "$window_seconds"; }
 
+# A save file whose player has passed every tutorial level there could be, so the game starts
+# in normal play.
 settled_folder() {
     mkdir -p "$1"
-    printf '%s' '{"Winned":false,"Points":0,"BestPoints":0,"Level":0,"tutorialLevel":5,"SaveExists":false,"Grid":[],"appQuitTime":0.0}' |
+    printf '%s' '{"Winned":false,"Points":0,"BestPoints":0,"Level":0,"tutorialLevel":1000,"SaveExists":false,"Grid":[],"appQuitTime":0.0}' |
         base64 -w0 >"$1/krelpp"
 }
 

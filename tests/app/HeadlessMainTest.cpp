@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,8 +61,24 @@ TEST(HeadlessMainTest, ClearAllGameFilesDeletesTheSaveFilesAndEveryPreference) {
     }
 }
 
+// The start-up faults by name, as their table holds them.
+AssetFault startupFault(const std::string& name) {
+    for (const AssetFault& fault : kStartupFaults)
+        if (fault.name == name)
+            return fault;
+    throw std::invalid_argument("no start-up fault named " + name);
+}
+
+// A fault in the assets stops every mode before the first request is read: status 1, one line,
+// nothing written to the data folder. Here one fault of each kind goes through the executable;
+// MainSceneTest runs the whole table in process.
 TEST(HeadlessMainTest, AnUnreadableConfigurationAssetStopsEveryModeWithOneLine) {
-    for (const AssetFault& fault : kGameplayFaults) {
+    std::vector<AssetFault> faults(std::begin(kGameplayFaults), std::end(kGameplayFaults));
+    for (const char* name :
+         {"tile template that builds a screen", "board too large for an int",
+          "number beyond a double", "board level without a board", "sounds of another type"})
+        faults.push_back(startupFault(name));
+    for (const AssetFault& fault : faults) {
         for (const std::vector<std::string>& mode :
              {std::vector<std::string>{"--driver"}, std::vector<std::string>{"--autoplay", "1"}}) {
             SCOPED_TRACE(std::string(fault.name) + ", " + mode.front());
@@ -69,11 +87,13 @@ TEST(HeadlessMainTest, AnUnreadableConfigurationAssetStopsEveryModeWithOneLine) 
             std::vector<std::string> args = mode;
             args.insert(args.end(),
                         {"--assets", assets.path().string(), "--data-dir", data.path().string()});
-            const ChildProcess child = ChildProcess::run(NUMCHAIN_EXECUTABLE, args, "quit\n");
+            const ChildProcess child =
+                ChildProcess::run(NUMCHAIN_EXECUTABLE, args, "{\"cmd\":\"state\"}\n");
             EXPECT_EQ(child.status, 1);
             EXPECT_EQ(child.out, "");
             EXPECT_TRUE(child.err.starts_with("[error] ")) << child.err;
             assets.expectTheOneLine(child.err);
+            EXPECT_TRUE(std::filesystem::is_empty(data.path()));
         }
     }
 }
@@ -97,28 +117,21 @@ TEST(HeadlessMainTest, AScreenshotTimeBeyondItsBoundIsABadCommandLine) {
     }
 }
 
+// The driver's last reply as JSON; discarded when the output holds no whole line of JSON.
+nlohmann::json lastReply(const std::string& out) {
+    std::istringstream lines(out);
+    std::string line, last;
+    while (std::getline(lines, line))
+        last = line;
+    return nlohmann::json::parse(last, nullptr, false);
+}
+
 ChildProcess runDriver(const FaultyAssets& assets, const TempFolder& data,
                        const std::string& input) {
     return ChildProcess::run(
         NUMCHAIN_EXECUTABLE,
         {"--driver", "--assets", assets.path().string(), "--data-dir", data.path().string()},
         input);
-}
-
-// Faults that stop start-up: status 1 before the first request is read, one line, nothing
-// written to the data folder.
-TEST(HeadlessMainTest, AnAssetFaultStopsTheDriverBeforeAnythingIsWritten) {
-    for (const AssetFault& fault : kStartupFaults) {
-        SCOPED_TRACE(fault.name);
-        const FaultyAssets assets(fault);
-        const TempFolder data;
-        const ChildProcess child = runDriver(assets, data, "{\"cmd\":\"state\"}\n");
-        EXPECT_EQ(child.status, 1);
-        EXPECT_EQ(child.out, "");
-        EXPECT_TRUE(child.err.starts_with("[error] ")) << child.err;
-        assets.expectTheOneLine(child.err);
-        EXPECT_TRUE(std::filesystem::is_empty(data.path()));
-    }
 }
 
 // Faults the tutorial plays through: one error line, and the levels are played as usual (the
@@ -157,8 +170,8 @@ TEST(HeadlessMainTest, ATutorialFaultThatCanBePlayedLogsOneLineAndIsPlayed) {
         ASSERT_NE(error, std::string::npos) << err;
         EXPECT_EQ(err.find("[error] ", error + 1), std::string::npos) << "one error line:\n" << err;
         assets.expectTheOneLine(err.substr(error, err.find('\n', error) - error));
-        const auto last = child.out.rfind('\n', child.out.size() - 2);
-        const nlohmann::json state = nlohmann::json::parse(child.out.substr(last + 1));
+        const nlohmann::json state = lastReply(child.out);
+        ASSERT_TRUE(state.is_object()) << "no state reply:\n" << child.out;
         EXPECT_EQ(state["tutorialLevel"], "TutorialLevels/2-Pair") << state;
         EXPECT_EQ(state["board"].size(), 3u);
     }

@@ -16,7 +16,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzFolder assets("assets");
-    static const engine::Log::Sink quiet = engine::Log::setSink([](auto, std::string_view) {});
+    // The readers' error lines go nowhere; setSink hands back the sink it replaces.
+    static const engine::Log::Sink previousSink =
+        engine::Log::setSink([](auto, std::string_view) {});
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     assets.clear();
     assets.write("_Configuration/Asset.json", text);

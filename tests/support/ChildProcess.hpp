@@ -5,10 +5,10 @@
 #include <vector>
 
 // Runs a program to its end with the given standard input, collecting its standard output and
-// standard error and its exit status. The input is written whole before the output is read, so
-// it must fit a pipe's buffer (64 KiB); the output may be of any length. A program still
-// running after the timeout is killed, so that a hung child fails its test instead of
-// stalling the suite.
+// standard error and its exit status. The input is written while the output is read, so either
+// may be of any length. A program still running after the timeout (not reading its input,
+// not ending its output, or not exiting after it) is killed, so that a hung child fails its
+// test instead of stalling the suite.
 struct ChildProcess {
     static constexpr std::chrono::milliseconds DefaultTimeout{60'000};
 

@@ -5,24 +5,37 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <string>
 
-// A copy of the shipped assets whose board size and new-tile values a test chooses, so that a
-// test does not hang on the shipped configuration.
+// A copy of the shipped assets whose gameplay members (board size, new-tile values, animation
+// times) a test chooses, so that a test does not hang on the shipped configuration.
 class GameplayAssets {
 public:
     // columns x rows; new tiles take the values low to high, both included.
-    GameplayAssets(int columns, int rows, int low, int high) {
+    GameplayAssets(int columns, int rows, int low, int high)
+        : GameplayAssets(
+              nlohmann::json{{"GridSize", {columns, rows}}, {"RandRange", {low, high + 1}}}) {}
+
+    // The shipped Gameplay.json with the members given put in.
+    explicit GameplayAssets(const nlohmann::json& members) {
         std::filesystem::copy(NUMCHAIN_SOURCE_DIR "/assets", m_folder.path(),
                               std::filesystem::copy_options::recursive);
-        const std::string file = "_Configuration/Gameplay.json";
-        nlohmann::json gameplay = nlohmann::json::parse(m_folder.read(file));
-        gameplay["GridSize"] = {columns, rows};
-        gameplay["RandRange"] = {low, high + 1};
-        m_folder.write(file, gameplay.dump(2));
+        m_gameplay = nlohmann::json::parse(m_folder.read(kGameplay));
+        m_gameplay.update(members);
+        m_folder.write(kGameplay, m_gameplay.dump(2));
     }
 
     [[nodiscard]] std::string path() const { return m_folder.path().string(); }
+    // The gameplay asset as written.
+    [[nodiscard]] const nlohmann::json& gameplay() const { return m_gameplay; }
+    // Replaces another asset of the copy.
+    void write(const std::string& relative, const std::string& text) const {
+        m_folder.write(relative, text);
+    }
 
 private:
+    static constexpr const char* kGameplay = "_Configuration/Gameplay.json";
+
     TempFolder m_folder;
+    nlohmann::json m_gameplay;
 };

@@ -1,19 +1,22 @@
 // The browser build's download and start-up: the size of each file the page loads (raw and
 // gzip -9) and the time from navigation to the first drawn frame in headless Chromium, as a
 // phone, over fresh visits (nothing cached) and second visits (the offline cache serves).
-// usage: node measure.mjs [VISITS]   (scripts/web.sh --measure builds first)
+// usage: node measure.mjs [VISITS]   (scripts/web.sh --measure builds first; NUMCHAIN_SITE=DIR
+// measures the site in DIR instead of build-web/site)
 import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { launchPhone, openPage, serve, start } from "./phone.mjs";
 
-const SITE = fileURLToPath(new URL("../../build-web/site/", import.meta.url));
+const ROOT = fileURLToPath(new URL("../../", import.meta.url));
+const SITE = process.env.NUMCHAIN_SITE || ROOT + "build-web/site";
 const visits = Number(process.argv[2] || 7);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 let raw = 0, packed = 0;
 for (const name of ["numchain.wasm", "numchain.js", "numchain.data", "index.html", "page.js"]) {
-  const bytes = readFileSync(SITE + name);
+  const bytes = readFileSync(join(SITE, name));
   const gz = gzipSync(bytes, { level: 9 }).length;
   raw += bytes.length;
   packed += gz;

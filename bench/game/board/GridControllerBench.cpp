@@ -21,9 +21,10 @@ int worstCaseValue(int x, int y) {
     return 10;
 }
 
-// No move, and every group of 12s is as large as its value: in each 6 x 6 square a 3 x 3 block
-// of 12s with a one-tile arm off three of its corners (the longest path takes in two arms, 11
-// tiles), on a background of a value higher than any group can grow.
+// No move, and every group of 12s in a whole 6 x 6 square is as large as its value: a 3 x 3
+// block of 12s with a one-tile arm off three of its corners (the longest path takes in two arms,
+// 11 tiles), on a background of a value higher than any group can grow. Where a side of the
+// board is not a multiple of 6, its edge cuts the last squares and their groups are smaller.
 int deadEndsValue(int x, int y) {
     const int i = x % 6, j = y % 6;
     const bool block = i >= 1 && i <= 3 && j >= 1 && j <= 3;
@@ -51,13 +52,19 @@ BenchGame& gameOfSize(int columns, int rows) {
     return *game;
 }
 
-// value gives every cell's value; none keeps the random board the game dealt.
+// value gives every cell's value of a board built to hold no move; none keeps the random board
+// the game dealt.
 void runCheckMovesExists(benchmark::State& state, int (*value)(int, int)) {
     const int columns = static_cast<int>(state.range(0));
     const int rows = static_cast<int>(state.range(1));
     BenchGame& game = gameOfSize(columns, rows);
-    if (value)
+    if (value) {
         setBoard(game, columns, rows, value);
+        if (game.grid().CheckMovesExists()) {
+            state.SkipWithError("the board built to hold no move holds one");
+            return;
+        }
+    }
     bool found = false;
     for (auto _ : state) {
         found = game.grid().CheckMovesExists();

@@ -12,7 +12,7 @@ namespace {
 
 // One save as the game makes it after every move: a 5 x 6 board, written to a temporary file,
 // flushed, renamed over the save file and the folder flushed. Argument 0 saves in the
-// system's temporary folder (on this machine a disk), 1 in /dev/shm (memory), for comparison.
+// system's temporary folder, 1 in /dev/shm (memory), for comparison.
 void BM_SavePlayerProgress(benchmark::State& state) {
     const std::filesystem::path base =
         state.range(0) == 0 ? std::filesystem::temp_directory_path() : "/dev/shm";
@@ -35,7 +35,10 @@ void BM_SavePlayerProgress(benchmark::State& state) {
     }
     for (auto _ : state) {
         ++progress.Points;
-        benchmark::DoNotOptimize(PlayerProgressHelper::SavePlayerProgress(progress));
+        if (!PlayerProgressHelper::SavePlayerProgress(progress)) {
+            state.SkipWithError("the save file could not be written");
+            break;
+        }
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

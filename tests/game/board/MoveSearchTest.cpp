@@ -1,8 +1,11 @@
 #include "game/board/MoveSearch.hpp"
 
+#include "tests/support/BruteForceMoves.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,37 +35,20 @@ public:
             }
     }
     [[nodiscard]] const Array2D<Tile*>& cells() const { return m_cells; }
+    // The same board as BruteForceMoves takes it.
+    [[nodiscard]] BruteForceMoves::Board columns() const {
+        BruteForceMoves::Board columns(static_cast<std::size_t>(m_cells.width()));
+        for (int x = 0; x < m_cells.width(); ++x)
+            for (int y = 0; y < m_cells.height(); ++y)
+                columns[static_cast<std::size_t>(x)].push_back(
+                    m_cells(x, y) ? std::optional<int>(m_cells(x, y)->value) : std::nullopt);
+        return columns;
+    }
 
 private:
     std::vector<Tile> m_tiles;
     Array2D<Tile*> m_cells;
 };
-
-// Every simple path of equal tiles, tried without any pruning.
-bool walk(const Array2D<Tile*>& b, Array2D<char>& used, glm::ivec2 cell, int value, int length) {
-    if (length == value)
-        return true;
-    used(cell.x, cell.y) = 1;
-    bool found = false;
-    for (int dx = -1; dx <= 1 && !found; ++dx)
-        for (int dy = -1; dy <= 1 && !found; ++dy) {
-            const glm::ivec2 next = cell + glm::ivec2(dx, dy);
-            if (b.contains(next.x, next.y) && !used(next.x, next.y) && b(next.x, next.y) &&
-                b(next.x, next.y)->value == value)
-                found = walk(b, used, next, value, length + 1);
-        }
-    used(cell.x, cell.y) = 0;
-    return found;
-}
-
-bool bruteForce(const Array2D<Tile*>& b) {
-    Array2D<char> used(b.width(), b.height(), 0);
-    for (int x = 0; x < b.width(); ++x)
-        for (int y = 0; y < b.height(); ++y)
-            if (b(x, y) && b(x, y)->value >= 1 && walk(b, used, {x, y}, b(x, y)->value, 1))
-                return true;
-    return false;
-}
 
 std::vector<std::vector<int>> filled(int columns, int rows, int value) {
     return std::vector<std::vector<int>>(
@@ -127,7 +113,8 @@ TEST(MoveSearchTest, FindsExactlyTheChainsAReleaseAccepts) {
         SCOPED_TRACE(c.name);
         const Board board(c.rows);
         if (c.checkedByBruteForce) {
-            ASSERT_EQ(bruteForce(board.cells()), c.moveExists) << "the case itself is wrong";
+            ASSERT_EQ(BruteForceMoves::exist(board.columns()), c.moveExists)
+                << "the case itself is wrong";
         }
         EXPECT_EQ(search.Exists(board.cells()), c.moveExists);
     }
@@ -149,7 +136,7 @@ TEST(MoveSearchTest, AgreesWithABruteForceSearchOnRandomBoards) {
             for (int& v : row)
                 v = values[pick(random)];
         const Board board(cells);
-        const bool expected = bruteForce(board.cells());
+        const bool expected = BruteForceMoves::exist(board.columns());
         ASSERT_EQ(search.Exists(board.cells()), expected) << "board " << i;
         ++(expected ? withMove : withoutMove);
     }

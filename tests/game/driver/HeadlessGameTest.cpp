@@ -15,10 +15,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 
+#include "tests/support/GameplayAssets.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {
@@ -223,16 +223,6 @@ class TwoGamesTest : public ::testing::Test {
 protected:
     static constexpr int kFrames = 900;
 
-    TwoGamesTest() {
-        std::filesystem::copy(NUMCHAIN_SOURCE_DIR "/assets", smallAssets.path(),
-                              std::filesystem::copy_options::recursive);
-        auto gameplay = nlohmann::json::parse(
-            std::ifstream(smallAssets.path() / "_Configuration/Gameplay.json"));
-        gameplay["GridSize"] = {4, 5};
-        gameplay["RandRange"] = {1, 4};
-        std::ofstream(smallAssets.path() / "_Configuration/Gameplay.json") << gameplay.dump();
-    }
-
     [[nodiscard]] std::unique_ptr<FramePlayer> first() const {
         return std::make_unique<FramePlayer>(7, NUMCHAIN_SOURCE_DIR "/assets");
     }
@@ -246,7 +236,7 @@ protected:
         return player->record();
     }
 
-    TempFolder smallAssets;
+    const GameplayAssets smallAssets{4, 5, 1, 3};
 };
 
 TEST_F(TwoGamesTest, InterleavedFrameByFrameEachPlaysAsItDoesAlone) {

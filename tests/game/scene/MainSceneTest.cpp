@@ -16,6 +16,7 @@
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/support/AssetFault.hpp"
+#include "tests/support/GameplayAssets.hpp"
 #include "tests/support/StartupFaults.hpp"
 
 #include <gtest/gtest.h>
@@ -87,14 +88,8 @@ TEST(MainSceneTest, TheGameSettlesAtTheBoundsOfItsConfiguration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TempFolder assets;
+        const GameplayAssets assets(c.members);
         const TempFolder data;
-        std::filesystem::copy(NUMCHAIN_SOURCE_DIR "/assets", assets.path(),
-                              std::filesystem::copy_options::recursive);
-        nlohmann::json gameplay =
-            nlohmann::json::parse(assets.read("_Configuration/Gameplay.json"));
-        gameplay.update(c.members);
-        assets.write("_Configuration/Gameplay.json", gameplay.dump());
         // Normal play from the start.
         assets.write("_Configuration/Levels.json",
                      R"({"type": "LevelsConfiguration", "AllLevels": []})");
@@ -107,6 +102,7 @@ TEST(MainSceneTest, TheGameSettlesAtTheBoundsOfItsConfiguration) {
         ASSERT_TRUE(game.loaded());
         EXPECT_TRUE(game.runUntil([&] { return game.settled(); }, 60.0));
         const auto& numbers = game.grid().Numbers();
+        const nlohmann::json& gameplay = assets.gameplay();
         EXPECT_EQ(numbers.width(), gameplay["GridSize"][0]);
         EXPECT_EQ(numbers.height(), gameplay["GridSize"][1]);
         for (int x = 0; x < numbers.width(); ++x)
