@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and play numchain, then
-# configures and builds the default preset. Safe to run again: it installs only what is missing.
+# configures and builds the default preset (not with --install-only). Safe to run again: it
+# installs only what is missing.
 # The scripts that need more install it themselves (fuzz.sh its clang, balance.sh its plots).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +14,7 @@ packages=(
     xvfb xauth fonts-dejavu-core python3
 )
 scripts/install-missing.sh setup "${packages[@]}"
+[ "${1:-}" = --install-only ] && exit 0
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)"

@@ -21,15 +21,7 @@ if ! [[ "$seed" =~ ^[0-9]{1,10}$ ]] || ((10#$seed > 4294967295)); then
     exit 2
 fi
 
-# What the sanitizer preset builds: the game's libraries, the desktop executable and the tests'
-# support library (no benchmarks).
-packages=(
-    build-essential cmake ninja-build pkg-config
-    libsdl2-dev libgles-dev libegl-dev
-    nlohmann-json3-dev libstb-dev libglm-dev
-    libgtest-dev libgmock-dev python3
-)
-scripts/install-missing.sh soak "${packages[@]}"
+scripts/setup.sh --install-only
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"${NUMCHAIN_JOBS:-$(nproc)}" --target numchain_soak numchain
 mkdir -p build-asan/soak
