@@ -13,7 +13,7 @@ class Transform;
 
 // Kinds of component the walks that run every frame look for, as bits, so that finding one
 // on an object compares tags instead of casting. A class with a kind declares
-// `static constexpr std::uint8_t kKinds` (its own bit and its bases') and passes it to its
+// `static constexpr KindBits<Itself> kKinds` (its own bit and its bases') and passes it to its
 // base's constructor; every other component has none.
 namespace ComponentKind {
 inline constexpr std::uint8_t kCanvas = 1u << 0;
@@ -24,6 +24,14 @@ inline constexpr std::uint8_t kWorldOnCanvas = 1u << 4;
 inline constexpr std::uint8_t kButton = 1u << 5;
 inline constexpr std::uint8_t kCanvasGroup = 1u << 6;
 } // namespace ComponentKind
+
+// A class's kind bits, typed by the class that declares them. A subclass that declares none
+// inherits its base's under the base's type, so it is found by a cast: the bits alone would
+// take a plain base instance for one of the subclass.
+template <class Owner> struct KindBits {
+    std::uint8_t bits;
+    constexpr operator std::uint8_t() const { return bits; }
+};
 
 // Base of everything that lives on a scene object. The engine drives the lifecycle through
 // non-virtual entry points that call the protected hooks below; the hooks have empty defaults,

@@ -234,6 +234,13 @@ void Scene::updatingChanged(Component& c) {
         m_updatersLeft = true;
 }
 
+bool Scene::updaterJoining() const {
+    // Switched on after the update pass (particles played by a routine or a tween's callback):
+    // its onUpdate has not run yet, so it has had no chance to ask for the frame it needs.
+    return std::any_of(m_updaterJoins.begin(), m_updaterJoins.end(),
+                       [](const Component* c) { return c && c->m_updates; });
+}
+
 void Scene::refreshUpdaters() {
     if (std::exchange(m_updatersLeft, false))
         std::erase_if(m_updaters, [](Component* c) {
@@ -314,7 +321,7 @@ void Scene::frame(float unscaledDelta) {
 
 double Scene::secondsUntilNextFrame() const {
     if (!m_pendingStart.empty() || !m_deferredObjects.empty() || !m_deferredComponents.empty() ||
-        m_physics->moving())
+        updaterJoining() || m_physics->moving())
         return 0.0;
     const double timers = std::min(m_routines.secondsUntilDue(), m_tweens->secondsUntilDue(m_time));
     return m_frameRequestedIn < timers ? m_frameRequestedIn : timers;

@@ -89,8 +89,9 @@ public:
     void frame(float unscaledDelta);
     // Seconds of unscaled time until the scene next needs a frame when no input arrives: 0
     // while anything moves (a tween, a routine waiting for a frame, a body, a component that
-    // asked for one), else the time to the next timer (a routine's wait, a delayed call), or
-    // infinity when only input can change anything. Asked after a frame.
+    // asked for one or whose onUpdate was switched on after the update pass), else the time to
+    // the next timer (a routine's wait, a delayed call), or infinity when only input can change
+    // anything. Asked after a frame.
     [[nodiscard]] double secondsUntilNextFrame() const;
     // Called during a frame by a component whose picture keeps changing (an animation that
     // plays, particles in flight): the next frame is needed at once.
@@ -127,6 +128,8 @@ private:
     // Brings m_updaters up to date: drops the components that stopped updating, merges in the
     // ones that started.
     void refreshUpdaters();
+    // Whether a component waits to join m_updaters with its onUpdate on.
+    [[nodiscard]] bool updaterJoining() const;
     void updatingChanged(Component& c);
     void runFixedSteps();
     void processDeferred();

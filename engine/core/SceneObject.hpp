@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace engine {
 
 class Component;
 class Scene;
+template <class Owner> struct KindBits;
 
 // A named node of the scene: placement, active flag, layer, children and components. Parents
 // own their children and components; everything else holds plain observer pointers, and code
@@ -119,12 +121,13 @@ template <class T, class... Args> T& SceneObject::addComponent(Args&&... args) {
 }
 
 namespace detail {
+// T declares kind bits of its own (not only inherited ones).
 template <class T>
 concept KindTagged = requires {
-    { T::kKinds } -> std::convertible_to<std::uint8_t>;
+    requires std::same_as<std::remove_cv_t<decltype(T::kKinds)>, KindBits<T>>;
 };
 
-// The component as a T, or none: by its kind bits where T has them, else by a cast.
+// The component as a T, or none: by its kind bits where T has its own, else by a cast.
 template <class T, class C> T* asComponent(C* c) {
     if constexpr (KindTagged<T>)
         return (c->kinds() & T::kKinds) == T::kKinds ? static_cast<T*>(c) : nullptr;

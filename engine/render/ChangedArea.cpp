@@ -204,10 +204,6 @@ void ChangedArea::addMesh(const MeshShape& shape, const MeshInstance& instance) 
 }
 
 void ChangedArea::addQuad(const VertexBatch& batch, std::size_t quad, bool world) {
-    if ((quad + 1) * kQuadVertices > batch.vertices.size()) {
-        m_whole = true;
-        return;
-    }
     for (std::size_t v = quad * kQuadVertices; v < (quad + 1) * kQuadVertices; ++v) {
         const glm::vec3& p = batch.vertices[v].position;
         if (world)

@@ -41,6 +41,7 @@ private:
     template <class Same, class AddNext, class AddDrawn>
     void compareInOrder(Same same, AddNext addNext, AddDrawn addDrawn);
     void addMesh(const MeshShape& shape, const MeshInstance& instance);
+    // quad is one that drawOrder found whole in the batch.
     void addQuad(const VertexBatch& batch, std::size_t quad, bool world);
     void addWorldPoint(const glm::vec3& point);
     void addScreenPoint(const glm::vec2& point);

@@ -16,7 +16,9 @@ FrameLoop::FrameLoop(Scene& scene, Clock& clock, const SceneRenderer& renderer,
 bool FrameLoop::step(glm::ivec2 screen) {
     m_scene->frame(m_clock->tick());
     ++m_framesRun;
-    if (idleFor() > 0.0)
+    // Once per frame: the answer walks the scene's routines and tweens.
+    m_idleFor = m_scene->secondsUntilNextFrame();
+    if (m_idleFor > 0.0)
         m_clock->mayIdle();
     return draw(screen);
 }
@@ -38,10 +40,6 @@ bool FrameLoop::draw(glm::ivec2 screen) {
     m_mustDraw = false;
     ++m_framesDrawn;
     return true;
-}
-
-double FrameLoop::idleFor() const {
-    return m_scene->secondsUntilNextFrame();
 }
 
 } // namespace engine

@@ -28,10 +28,10 @@ public:
     // The next step draws even if nothing changed (the window was uncovered or resized).
     void invalidate() { m_mustDraw = true; }
     // Seconds of real time after the last step until the next one is needed when no input
-    // arrives: 0 while anything moves, else the time to the scene's next timer, infinity when
-    // only input can change the picture. A desktop loop sleeps that long in its event queue; a
-    // browser skips its frame callbacks until then.
-    [[nodiscard]] double idleFor() const;
+    // arrives: 0 while anything moves (and before the first step), else the time to the scene's
+    // next timer, infinity when only input can change the picture. A desktop loop sleeps that
+    // long in its event queue; a browser skips its frame callbacks until then.
+    [[nodiscard]] double idleFor() const { return m_idleFor; }
 
     [[nodiscard]] const RenderQueue& lastDrawn() const { return m_drawn; }
     [[nodiscard]] std::int64_t framesRun() const { return m_framesRun; }
@@ -48,6 +48,7 @@ private:
     RenderQueue m_drawn;
     ChangedArea m_changedArea;
     bool m_mustDraw = true;
+    double m_idleFor = 0.0;
     std::int64_t m_framesRun = 0;
     std::int64_t m_framesDrawn = 0;
 };

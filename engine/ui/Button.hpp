@@ -13,7 +13,7 @@ class Graphic;
 // isReachable() for the look.
 class Button : public Component {
 public:
-    static constexpr std::uint8_t kKinds = ComponentKind::kButton;
+    static constexpr KindBits<Button> kKinds{ComponentKind::kButton};
 
     Button() : Component(kKinds) {}
     [[nodiscard]] bool interactable() const { return m_interactable; }

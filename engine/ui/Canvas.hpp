@@ -18,7 +18,7 @@ class Scene;
 // in front; equal orders keep the order in which the scene lists them.
 class Canvas : public Component {
 public:
-    static constexpr std::uint8_t kKinds = ComponentKind::kCanvas;
+    static constexpr KindBits<Canvas> kKinds{ComponentKind::kCanvas};
 
     Canvas() : Component(kKinds) {}
     // The screen when the scene runs without a platform (tests, tools): the default window.

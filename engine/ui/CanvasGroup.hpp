@@ -10,7 +10,7 @@ namespace engine {
 // catches taps but its controls do not react.
 class CanvasGroup : public Component {
 public:
-    static constexpr std::uint8_t kKinds = ComponentKind::kCanvasGroup;
+    static constexpr KindBits<CanvasGroup> kKinds{ComponentKind::kCanvasGroup};
 
     CanvasGroup() : Component(kKinds) {}
     [[nodiscard]] float alpha() const { return m_alpha; }

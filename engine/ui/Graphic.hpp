@@ -12,7 +12,7 @@ class RectTransform;
 // alpha when drawn) and whether it catches pointer hits.
 class Graphic : public Component {
 public:
-    static constexpr std::uint8_t kKinds = ComponentKind::kGraphic;
+    static constexpr KindBits<Graphic> kKinds{ComponentKind::kGraphic};
 
     [[nodiscard]] const glm::vec4& color() const { return m_color; }
     void setColor(const glm::vec4& color) { m_color = color; }

@@ -8,7 +8,7 @@ namespace engine {
 // pointer hits by default, so it blocks taps on whatever lies behind it.
 class Image : public Graphic {
 public:
-    static constexpr std::uint8_t kKinds = Graphic::kKinds | ComponentKind::kImage;
+    static constexpr KindBits<Image> kKinds{Graphic::kKinds | ComponentKind::kImage};
 
     Image() : Graphic(kKinds, true) {}
 

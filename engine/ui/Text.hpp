@@ -13,7 +13,7 @@ public:
     enum class HorizontalAlignment { Left, Center, Right };
     enum class VerticalAlignment { Top, Middle, Bottom };
 
-    static constexpr std::uint8_t kKinds = Graphic::kKinds | ComponentKind::kText;
+    static constexpr KindBits<Text> kKinds{Graphic::kKinds | ComponentKind::kText};
 
     Text() : Graphic(kKinds, false) {}
 

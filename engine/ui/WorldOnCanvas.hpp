@@ -10,7 +10,7 @@ namespace engine {
 // and dims with its screen. The world pass leaves everything under a canvas alone.
 class WorldOnCanvas : public Component {
 public:
-    static constexpr std::uint8_t kKinds = ComponentKind::kWorldOnCanvas;
+    static constexpr KindBits<WorldOnCanvas> kKinds{ComponentKind::kWorldOnCanvas};
 
     WorldOnCanvas() : Component(kKinds) {}
 };

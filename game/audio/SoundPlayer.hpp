@@ -13,8 +13,8 @@ class Scene;
 }
 
 // Plays the game's sound effects through the platform's audio output while the player's sound
-// setting is on. Each clip is made the first time it is wanted and kept for the run. The win and
-// lose sounds follow "Win" and "Fail"; the board's code asks for the others.
+// setting is on. Each clip is made the first time it is wanted and kept while the player
+// lives. The win and lose sounds follow "Win" and "Fail"; the board's code asks for the others.
 class SoundPlayer : public engine::Component {
 public:
     // Steps of rising pitch for chain tiles and merge steps; later ones repeat the highest.

@@ -2,8 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/TextMesh.hpp"
-
-#include <algorithm>
+#include "engine/tween/TweenManager.hpp"
 
 namespace {
 
@@ -26,19 +25,16 @@ RisingLabel& RisingLabel::Spawn(engine::Scene& scene, glm::vec2 at, const std::s
     mesh.setAlignment(alignment);
     auto& label = object.addComponent<RisingLabel>();
     label.m_text = &mesh;
-    label.m_start = start;
-    label.m_colour = colour;
+    // Quick at first, slowing down: the tweens' default easing.
+    scene.tweens().moveYTo(object, start.y + Rise, Lifetime);
+    // Clear for the first half of its life, then fading out, and gone at the end.
+    scene.tweens()
+        .tween(object, Lifetime,
+               [&mesh, colour](float t) {
+                   const float fade = t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 2.0f;
+                   mesh.setColor({glm::vec3(colour), colour.a * fade});
+               })
+        .setEase(engine::easeLinear)
+        .onComplete([&scene, &object] { scene.destroy(object); });
     return label;
-}
-
-void RisingLabel::onUpdate() {
-    m_age += scene().time().deltaTime;
-    const float t = std::min(m_age / Lifetime, 1.0f);
-    // Quick at first, slowing down; it stays clear for the first half, then fades.
-    const float rise = 1.0f - (1.0f - t) * (1.0f - t);
-    transform().setPosition(m_start + glm::vec3(0.0f, Rise * rise, 0.0f));
-    const float fade = t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 2.0f;
-    m_text->setColor({glm::vec3(m_colour), m_colour.a * fade});
-    if (t >= 1.0f)
-        scene().destroy(object());
 }

@@ -13,7 +13,8 @@ class TextMesh;
 } // namespace engine
 
 // A short word over the board that rises from where it appears and fades out, then removes
-// itself: the points of a merge step ("+2"), or what a rejected chain lacked ("needs 3").
+// itself: the points of a merge step ("+2"), or what a rejected chain lacked ("needs 3"). It
+// moves by the scene's tweens, which keep the frame loop awake while it is on screen.
 class RisingLabel : public engine::Component {
 public:
     static constexpr float Lifetime = 0.8f;
@@ -30,12 +31,6 @@ public:
 
     [[nodiscard]] const engine::TextMesh& Text() const { return *m_text; }
 
-protected:
-    void onUpdate() override;
-
 private:
     engine::TextMesh* m_text = nullptr;
-    glm::vec3 m_start{0.0f};
-    glm::vec4 m_colour{1.0f};
-    float m_age = 0.0f;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -43,16 +44,31 @@ SdlAudioOutput::~SdlAudioOutput() {
 void SdlAudioOutput::play(const AudioClip& clip, float gain) {
     if (clip.samples.empty())
         return;
+    // Copied before the lock, so that the audio thread never waits for a copy.
+    const std::vector<float>* samples = samplesOf(clip);
+    if (!samples)
+        return;
     SDL_LockAudioDevice(m_device);
     Voice& voice = freeOrOldestVoice();
-    voice = {&clip, 0, std::clamp(gain, 0.0f, 1.0f), ++m_started};
+    voice = {samples, 0, std::clamp(gain, 0.0f, 1.0f), ++m_started};
     SDL_UnlockAudioDevice(m_device);
+}
+
+const std::vector<float>* SdlAudioOutput::samplesOf(const AudioClip& clip) {
+    if (const auto it = m_clips.find(clip.name); it != m_clips.end())
+        return &it->second;
+    if (m_clips.size() >= kMaxClips) {
+        Log::debug("Sound: more than " + std::to_string(kMaxClips) + " clips; \"" + clip.name +
+                   "\" stays silent");
+        return nullptr;
+    }
+    return &m_clips.emplace(clip.name, clip.samples).first->second;
 }
 
 SdlAudioOutput::Voice& SdlAudioOutput::freeOrOldestVoice() {
     Voice* oldest = &m_voices.front();
     for (Voice& v : m_voices) {
-        if (!v.clip)
+        if (!v.samples)
             return v;
         if (v.started < oldest->started)
             oldest = &v;
@@ -69,15 +85,15 @@ void SdlAudioOutput::callback(void* self, std::uint8_t* stream, int bytes) {
 
 void SdlAudioOutput::mix(float* out, std::size_t frames) {
     for (Voice& v : m_voices) {
-        if (!v.clip)
+        if (!v.samples)
             continue;
-        const std::vector<float>& samples = v.clip->samples;
+        const std::vector<float>& samples = *v.samples;
         const std::size_t n = std::min(frames, samples.size() - v.position);
         for (std::size_t i = 0; i < n; ++i)
             out[i] += samples[v.position + i] * v.gain;
         v.position += n;
         if (v.position >= samples.size())
-            v.clip = nullptr;
+            v.samples = nullptr;
     }
     for (std::size_t i = 0; i < frames; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);

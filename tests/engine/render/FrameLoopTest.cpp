@@ -111,6 +111,12 @@ TEST_F(FrameLoopTest, IdlesUntilTheNextTimerOnlyWhileNothingMoves) {
          [](Scene& s, SceneObject& o) { s.tweens().delayedCall(&o, 1.5f, [] {}); }, 1.5},
         {"particles in flight",
          [](Scene&, SceneObject& o) { o.addComponent<ParticleSystem>().play(); }, 0.0},
+        {"a delayed call plays particles after the update pass",
+         [](Scene& s, SceneObject& o) {
+             auto& particles = o.addComponent<ParticleSystem>();
+             s.tweens().delayedCall(&o, 0.0f, [&particles] { particles.play(); });
+         },
+         0.0},
         {"an empty particle system",
          [](Scene&, SceneObject& o) { o.addComponent<ParticleSystem>(); }, never},
         {"a looping animation",

@@ -69,4 +69,23 @@ TEST(CanvasTest, UiComponentsAreFoundByKind) {
     EXPECT_EQ(images, std::vector<Image*>{&image});
 }
 
+// A subclass of a UI type that declares no kind of its own shares its base's bits, which cannot
+// tell the two apart: it is found by a cast, and a plain base is never taken for one.
+struct WideButton : Button {};
+static_assert(detail::KindTagged<Button> && detail::KindTagged<Text> &&
+                  !detail::KindTagged<WideButton>,
+              "the UI types go by their bits, the subclass by a cast");
+
+TEST(CanvasTest, ASubclassWithoutAKindOfItsOwnIsFoundByACast) {
+    Scene scene;
+    SceneObject& plain = scene.createObject("plain");
+    plain.addComponent<Button>();
+    EXPECT_EQ(plain.getComponent<WideButton>(), nullptr);
+    EXPECT_TRUE(plain.getComponents<WideButton>().empty());
+    SceneObject& wide = scene.createObject("wide");
+    WideButton& button = wide.addComponent<WideButton>();
+    EXPECT_EQ(wide.getComponent<WideButton>(), &button);
+    EXPECT_EQ(wide.getComponent<Button>(), &button) << "and by its base's bits";
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "tests/game/GameFixture.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,23 @@ TEST_F(RisingLabelTest, ARejectedChainShowsTheLengthItsValueNeeds) {
     ASSERT_EQ(texts(), std::vector<std::string>{"needs 3"});
     EXPECT_EQ(glm::vec3(labels().front()->Text().color()), colourOf(3));
     settle();
+}
+
+// A label moves on its own: on a board where nothing else moves (a rejected chain's shake
+// ends long before its label), the loop stays awake while the label is there, and the label is
+// gone once its life is over.
+TEST_F(RisingLabelTest, ALabelKeepsTheLoopAwakeUntilItIsGone) {
+    settle();
+    frames(60);
+    ASSERT_GT(scene().secondsUntilNextFrame(), 0.0) << "the board should be still";
+    RisingLabel::Spawn(scene(), {0.0f, 0.0f}, "needs 3", glm::vec4(1.0f));
+    const int lifetime = static_cast<int>(std::ceil(RisingLabel::Lifetime / kFrameStep));
+    int frame = 0;
+    for (; frame <= lifetime && !labels().empty(); ++frame) {
+        EXPECT_EQ(scene().secondsUntilNextFrame(), 0.0) << "frame " << frame;
+        frames(1);
+    }
+    EXPECT_TRUE(labels().empty()) << "still there after " << frame << " frames";
 }
 
 // A label over an edge column starts or ends at the tile's outer side, so that it stays on the
