@@ -64,7 +64,7 @@ Json AutoplayReport::summary(const Run& run) const {
         unfinished += game.unfinished ? 1 : 0;
         lengths.push_back(game.moves);
         if (const auto win = game.firstReached.find(GridController::WinningValue);
-            win != game.firstReached.end())
+            game.won && win != game.firstReached.end())
             toWin.push_back(win->second);
         ++bestTiles[game.best];
     }
