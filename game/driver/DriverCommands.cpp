@@ -187,8 +187,12 @@ DriverCommands::Reply DriverCommands::restart(const CommandArgs& args) {
     const bool saveWritten = !replaceSave || writeSaveFile(m_settings.dataFolder, record);
     m_game = std::make_unique<HeadlessGame>(settings);
     m_gameScope.emplace(m_game->scene().context());
-    if (!m_game->loaded())
-        args.fail("the game did not start again (see the error log)");
+    if (!m_game->loaded()) {
+        // The session ends after this reply (DriverSession): the game has nothing to answer with.
+        const std::vector<std::string> errors = m_game->takeLog().error;
+        args.fail("the game did not start again: " +
+                  (errors.empty() ? std::string("see the error log") : errors.front()));
+    }
     if (!saveWritten)
         args.fail("could not write the save file in " + m_settings.dataFolder +
                   "; the game started from the folder as it was");

@@ -19,8 +19,10 @@ class DriverCommands {
 public:
     explicit DriverCommands(const HeadlessGame::Settings& settings);
 
+    // Installs the queries as well.
     void install(DriverProtocol& protocol);
-    // Installs the queries as well. The game being played: after a restart, the new one.
+    // The game being played: after a restart, the new one. After a restart whose game did not
+    // load, an unloaded one, which no request may reach (the session ends there).
     [[nodiscard]] HeadlessGame& game() const { return *m_game; }
 
 private:
