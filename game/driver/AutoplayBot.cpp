@@ -52,10 +52,12 @@ Array2D<int> valuesOf(GridController& grid) {
 // on a phone's screen; 0 when no board settled.
 double phonePitch(HeadlessGame::Settings settings) {
     const ScratchFolder scratch;
+    if (scratch.path().empty())
+        return 0.0;
     settings.dataFolder = scratch.path();
     settings.screenSize = AutoplayBot::PhoneScreen;
     HeadlessGame game(settings);
-    if (scratch.path().empty() || !game.loaded())
+    if (!game.loaded())
         return 0.0;
     AutoplayBot::skipTutorial(game);
     if (!game.runUntil([&] { return game.settled(); }, kTurnTimeout))
@@ -171,7 +173,7 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
                 result.unfinished = true;
                 break;
             }
-            tapBeside();
+            m_game.tap(kBesideTheBoard);
             tappedBeside = true;
             continue;
         }
@@ -236,10 +238,7 @@ void AutoplayBot::dismiss(GUIScreenType type) {
         const auto centre = m_game.buttonCentre(type);
         if (!centre)
             return;
-        m_game.pointerDown(*centre);
-        m_game.frame();
-        m_game.pointerUp();
-        m_game.frame();
+        m_game.tap(*centre);
         (void)m_game.runUntil([&] { return !m_game.openScreen(type); }, kDismissWait);
     }
 }
@@ -251,13 +250,6 @@ void AutoplayBot::play(const ChainFinder::Chain& chain) {
         m_game.pointerMove(*m_game.cellToScreen(chain[i]));
         m_game.frame();
     }
-    m_game.pointerUp();
-    m_game.frame();
-}
-
-void AutoplayBot::tapBeside() {
-    m_game.pointerDown(kBesideTheBoard);
-    m_game.frame();
     m_game.pointerUp();
     m_game.frame();
 }

@@ -71,7 +71,6 @@ private:
     // Taps the screen's button until the screen closes.
     void dismiss(GUIScreenType type);
     void play(const ChainFinder::Chain& chain);
-    void tapBeside();
     void restart();
 
     HeadlessGame& m_game;

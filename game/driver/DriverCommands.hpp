@@ -48,8 +48,6 @@ private:
 
     // The screen point that a command's exactly one of "cell" and "screen" names.
     [[nodiscard]] glm::vec2 pointerTarget(const CommandArgs& args) const;
-    // Press and release at a pixel, one frame each.
-    void tapAt(glm::vec2 point);
     [[nodiscard]] Reply clock() const;
 
     HeadlessGame::Settings m_settings;
