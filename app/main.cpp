@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "usage: numchain [--screenshot FILE [--after SECONDS]] [--size WxH] [--seed N]\n"
     "                [--data-dir DIR] [--assets DIR] [--demo] [--hand-overlay]\n"
     "       numchain --driver [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
-    "       numchain --autoplay GAMES [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
+    "       numchain --autoplay GAMES [--bot simple|strong] [--stop-at-win] [--seed N]\n"
+    "                [--data-dir DIR] [--assets DIR] [--fps N]\n"
     "       numchain --clear-all-game-files [--data-dir DIR]\n";
 
 // What the window shows: the game or the engine's demo scene, and the pointer's hand on top.

@@ -30,6 +30,8 @@ bool sameValues(const Array2D<int>& a, const Array2D<int>& b) {
 
 // Longer than any settling the game does (a restart clears the board tile by tile).
 constexpr double kTurnTimeout = 60.0;
+// Turns also count screens answered, so a button that never takes cannot hold the bot.
+constexpr int kMaxTurns = 2 * AutoplayBot::MaxMovesPerGame;
 constexpr int kDismissAttempts = 5;
 constexpr double kDismissWait = 1.0;
 constexpr int kHighestNoted = 2 * GridController::WinningValue;
@@ -50,10 +52,12 @@ Array2D<int> valuesOf(GridController& grid) {
 // on a phone's screen; 0 when no board settled.
 double phonePitch(HeadlessGame::Settings settings) {
     const ScratchFolder scratch;
+    if (scratch.path().empty())
+        return 0.0;
     settings.dataFolder = scratch.path();
     settings.screenSize = AutoplayBot::PhoneScreen;
     HeadlessGame game(settings);
-    if (scratch.path().empty() || !game.loaded())
+    if (!game.loaded())
         return 0.0;
     AutoplayBot::skipTutorial(game);
     if (!game.runUntil([&] { return game.settled(); }, kTurnTimeout))
@@ -124,8 +128,11 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
     bool tappedBeside = false;
     Array2D<int> beforeMove;
     m_game.gameManager().Progress.Winned = false;
-    // Turns also count screens answered, so a button that never takes cannot hold the bot.
-    for (int turns = 0; result.moves < MaxMovesPerGame && turns < 2 * MaxMovesPerGame; ++turns) {
+    for (int turns = 0;; ++turns) {
+        if (turns == kMaxTurns) {
+            result.unfinished = true;
+            break;
+        }
         const Turn turn = waitForTurn();
         noteValues(result);
         if (turn == Turn::Lost) {
@@ -137,26 +144,36 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
             return result;
         }
         if (turn == Turn::Won) {
+            // The move that won may also have left no chain: its lose screen follows.
             result.won = true;
             dismiss(GUIScreenType::GameoverWin);
-            if (m_stopAtWin)
-                break;
             continue;
         }
+        if (turn == Turn::TimedOut) {
+            result.unfinished = true;
+            break;
+        }
+        // The board is at rest: a restart from here starts after a finished move, not during
+        // one whose end checks are still to come.
+        if ((m_stopAtWin && result.won) || result.moves >= MaxMovesPerGame)
+            break;
         const Array2D<int> values = valuesOf(m_game.grid());
-        if (turn == Turn::Move && !beforeMove.empty() && sameValues(values, beforeMove)) {
+        if (!beforeMove.empty() && sameValues(values, beforeMove)) {
             // The game took the bot's last chain as no move at all: it would only be drawn
             // again, for ever.
             result.stuck = true;
             break;
         }
-        const ChainFinder::Chain chain = turn == Turn::Move ? choose(values) : ChainFinder::Chain();
+        const ChainFinder::Chain chain = choose(values);
         if (chain.empty()) {
             // A dealt board can hold no chain: as a player would, touch beside the board, a
-            // release without a chain, so the game's end checks run and find the loss.
-            if (turn != Turn::Move || tappedBeside)
+            // release without a chain, so the game's end checks run and find the loss. If they
+            // find a chain after all, it is one the bot's bounded search gave up on.
+            if (tappedBeside) {
+                result.unfinished = true;
                 break;
-            tapBeside();
+            }
+            m_game.tap(kBesideTheBoard);
             tappedBeside = true;
             continue;
         }
@@ -194,7 +211,7 @@ void AutoplayBot::noteValues(GameResult& result) const {
 }
 
 AutoplayBot::Turn AutoplayBot::waitForTurn() {
-    Turn turn = Turn::Stuck;
+    Turn turn = Turn::TimedOut;
     m_game.runUntil(
         [&] {
             if (screenReady(GUIScreenType::GameoverLose))
@@ -203,7 +220,7 @@ AutoplayBot::Turn AutoplayBot::waitForTurn() {
                 turn = Turn::Won;
             else if (m_game.settled())
                 turn = Turn::Move;
-            return turn != Turn::Stuck;
+            return turn != Turn::TimedOut;
         },
         kTurnTimeout);
     return turn;
@@ -221,10 +238,7 @@ void AutoplayBot::dismiss(GUIScreenType type) {
         const auto centre = m_game.buttonCentre(type);
         if (!centre)
             return;
-        m_game.pointerDown(*centre);
-        m_game.frame();
-        m_game.pointerUp();
-        m_game.frame();
+        m_game.tap(*centre);
         (void)m_game.runUntil([&] { return !m_game.openScreen(type); }, kDismissWait);
     }
 }
@@ -236,13 +250,6 @@ void AutoplayBot::play(const ChainFinder::Chain& chain) {
         m_game.pointerMove(*m_game.cellToScreen(chain[i]));
         m_game.frame();
     }
-    m_game.pointerUp();
-    m_game.frame();
-}
-
-void AutoplayBot::tapBeside() {
-    m_game.pointerDown(kBesideTheBoard);
-    m_game.frame();
     m_game.pointerUp();
     m_game.frame();
 }

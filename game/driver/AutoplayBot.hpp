@@ -17,8 +17,9 @@ struct DriverOptions;
 // numchain --autoplay GAMES: plays whole normal games through the headless game and the real
 // input path, one move per settled board. The simple bot, a casual player, plays the chain of
 // the highest value (ChainFinder); the strong one, a skilled player, plans (StrongPlanner).
-// Every game is a new player's first game: it can win. Win screens are continued (or end the
-// game, with stopAtWin); a lost game's restart button starts the next one.
+// Every game is a new player's first game: it can win. Win screens are continued (with
+// stopAtWin the game ends once the board is at rest after the win); a lost game's restart button
+// starts the next one.
 class AutoplayBot {
 public:
     struct GameResult {
@@ -33,6 +34,9 @@ public:
         // The game left the board as it was after one of the bot's chains (it took the drag
         // as no move), so the game was ended there.
         bool stuck = false;
+        // The bot could not play on, so the game was ended there: the board did not come to
+        // rest in time, or it holds a chain that the bot's search gave up on.
+        bool unfinished = false;
     };
 
     // A game that has run this many moves without a loss is ended with a restart.
@@ -56,7 +60,9 @@ public:
     [[nodiscard]] static int run(const DriverOptions& options, std::ostream& out);
 
 private:
-    enum class Turn { Move, Won, Lost, Stuck };
+    // What the game waits for: a move on a board at rest, or an answer to a win or lose
+    // screen; TimedOut when neither came in time.
+    enum class Turn { Move, Won, Lost, TimedOut };
 
     [[nodiscard]] Turn waitForTurn();
     [[nodiscard]] bool screenReady(GUIScreenType type);
@@ -65,7 +71,6 @@ private:
     // Taps the screen's button until the screen closes.
     void dismiss(GUIScreenType type);
     void play(const ChainFinder::Chain& chain);
-    void tapBeside();
     void restart();
 
     HeadlessGame& m_game;

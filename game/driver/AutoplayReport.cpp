@@ -39,6 +39,7 @@ Json AutoplayReport::add(const AutoplayBot::GameResult& game) {
     j["won"] = game.won;
     j["lost"] = game.lost;
     j["stuck"] = game.stuck;
+    j["unfinished"] = game.unfinished;
     return j;
 }
 
@@ -49,6 +50,7 @@ Json AutoplayReport::summary(const Run& run) const {
     int wins = 0;
     int losses = 0;
     int stuck = 0;
+    int unfinished = 0;
     std::vector<int> lengths;
     std::vector<int> toWin;
     std::map<int, int> bestTiles;
@@ -59,9 +61,10 @@ Json AutoplayReport::summary(const Run& run) const {
         wins += game.won ? 1 : 0;
         losses += game.lost ? 1 : 0;
         stuck += game.stuck ? 1 : 0;
+        unfinished += game.unfinished ? 1 : 0;
         lengths.push_back(game.moves);
         if (const auto win = game.firstReached.find(GridController::WinningValue);
-            win != game.firstReached.end())
+            game.won && win != game.firstReached.end())
             toWin.push_back(win->second);
         ++bestTiles[game.best];
     }
@@ -85,6 +88,7 @@ Json AutoplayReport::summary(const Run& run) const {
     j["winRate"] = rate(wins, games);
     j["losses"] = losses;
     j["stuck"] = stuck;
+    j["unfinished"] = unfinished;
     j["moves"] = moves;
     j["meanMoves"] = rate(static_cast<double>(moves), games);
     j["medianMoves"] = median(lengths);

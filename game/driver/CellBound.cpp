@@ -1,6 +1,5 @@
 #include "game/driver/CellBound.hpp"
 
-#include <algorithm>
 #include <cassert>
 
 int CellBound::cellsFor(int value, int highestNew) {
@@ -8,6 +7,6 @@ int CellBound::cellsFor(int value, int highestNew) {
            "CellBound::cellsFor: value from 1 to MaxValue, highestNew at least 1");
     int cells = 1;
     for (int v = highestNew + 1; v <= value; ++v)
-        cells = std::max(v - 1, v - 2 + cells);
+        cells += v - 2;
     return cells;
 }

@@ -7,21 +7,23 @@
 
 namespace {
 
-std::optional<int> wholeNumber(const nlohmann::json& value) {
+// A whole number (2 and 2.0 alike) from low to high, or none.
+template <class T>
+std::optional<T> wholeNumber(const nlohmann::json& value, T low = std::numeric_limits<T>::min(),
+                             T high = std::numeric_limits<T>::max()) {
     if (!value.is_number())
         return std::nullopt;
     const double d = value.get<double>();
-    if (std::floor(d) != d || d < std::numeric_limits<int>::min() ||
-        d > std::numeric_limits<int>::max())
+    if (std::floor(d) != d || d < static_cast<double>(low) || d > static_cast<double>(high))
         return std::nullopt;
-    return static_cast<int>(d);
+    return static_cast<T>(d);
 }
 
 std::optional<glm::ivec2> wholePair(const nlohmann::json& value) {
     if (!value.is_array() || value.size() != 2)
         return std::nullopt;
-    const auto x = wholeNumber(value[0]);
-    const auto y = wholeNumber(value[1]);
+    const auto x = wholeNumber<int>(value[0]);
+    const auto y = wholeNumber<int>(value[1]);
     if (!x || !y)
         return std::nullopt;
     return glm::ivec2(*x, *y);
@@ -66,19 +68,18 @@ double CommandArgs::number(std::string_view key, double max, double fallback) co
 
 int CommandArgs::count(std::string_view key, int max) const {
     const std::string what = "a whole number from 0 to " + boundText(max);
-    const auto n = wholeNumber(require(key, what));
-    if (!n || *n < 0 || *n > max)
+    const auto n = wholeNumber(require(key, what), 0, max);
+    if (!n)
         failArgument(key, what);
     return *n;
 }
 
 std::uint32_t CommandArgs::seed(std::string_view key) const {
     constexpr std::string_view what = "a whole number from 0 to 4294967295";
-    const nlohmann::json& value = require(key, what);
-    const double d = value.is_number() ? value.get<double>() : -1.0;
-    if (std::floor(d) != d || d < 0.0 || d > std::numeric_limits<std::uint32_t>::max())
+    const auto n = wholeNumber<std::uint32_t>(require(key, what));
+    if (!n)
         failArgument(key, what);
-    return static_cast<std::uint32_t>(d);
+    return *n;
 }
 
 const nlohmann::json& CommandArgs::objectOrNull(std::string_view key) const {
@@ -141,7 +142,7 @@ std::vector<std::vector<int>> CommandArgs::board(std::string_view key) const {
             failArgument(key, what);
         std::vector<int>& rows = columns.emplace_back();
         for (const nlohmann::json& cellValue : column) {
-            const auto n = wholeNumber(cellValue);
+            const auto n = wholeNumber<int>(cellValue);
             if (!n)
                 failArgument(key, what);
             rows.push_back(*n);

@@ -30,10 +30,6 @@ const char* hapticName(engine::HapticImpulse impulse) {
     return "unknown";
 }
 
-std::string sizeText(int columns, int rows) {
-    return std::to_string(columns) + " x " + std::to_string(rows);
-}
-
 // The save file of the data folder made to hold record (its JSON as the game stores it), or
 // removed for null: the next start is a new player's.
 bool writeSaveFile(const std::filesystem::path& folder, const nlohmann::json& record) {
@@ -133,13 +129,13 @@ DriverCommands::Reply DriverCommands::drag(const CommandArgs& args) {
 }
 
 DriverCommands::Reply DriverCommands::tap(const CommandArgs& args) {
-    tapAt(args.point("screen"));
+    m_game->tap(args.point("screen"));
     return clock();
 }
 
 DriverCommands::Reply DriverCommands::tapButton(const CommandArgs& args) {
     const glm::vec2 centre = DriverQueries::buttonPoint(*m_game, args);
-    tapAt(centre);
+    m_game->tap(centre);
     Json j;
     j["point"] = Json::array({centre.x, centre.y});
     j.update(clock());
@@ -187,8 +183,12 @@ DriverCommands::Reply DriverCommands::restart(const CommandArgs& args) {
     const bool saveWritten = !replaceSave || writeSaveFile(m_settings.dataFolder, record);
     m_game = std::make_unique<HeadlessGame>(settings);
     m_gameScope.emplace(m_game->scene().context());
-    if (!m_game->loaded())
-        args.fail("the game did not start again (see the error log)");
+    if (!m_game->loaded()) {
+        // The session ends after this reply (DriverSession): the game has nothing to answer with.
+        const std::vector<std::string> errors = m_game->takeLog().error;
+        args.fail("the game did not start again: " +
+                  (errors.empty() ? std::string("see the error log") : errors.front()));
+    }
     if (!saveWritten)
         args.fail("could not write the save file in " + m_settings.dataFolder +
                   "; the game started from the folder as it was");
@@ -204,11 +204,12 @@ DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {
             return static_cast<int>(column.size()) == numbers.height();
         });
     if (!sameShape) {
-        const std::string given = values.empty()
-                                      ? "empty"
-                                      : sizeText(static_cast<int>(values.size()),
-                                                 static_cast<int>(values.front().size()));
-        args.fail("the board is " + sizeText(numbers.width(), numbers.height()) + ", not " + given);
+        const std::string given =
+            values.empty() ? "empty"
+                           : DriverQueries::sizeText(static_cast<int>(values.size()),
+                                                     static_cast<int>(values.front().size()));
+        args.fail("the board is " + DriverQueries::sizeText(numbers.width(), numbers.height()) +
+                  ", not " + given);
     }
     for (int x = 0; x < numbers.width(); ++x)
         for (int y = 0; y < numbers.height(); ++y)
@@ -241,13 +242,6 @@ glm::vec2 DriverCommands::pointerTarget(const CommandArgs& args) const {
         args.fail("give either cell or screen");
     return args.has("cell") ? DriverQueries::cellPoint(*m_game, args, args.cell("cell"))
                             : args.point("screen");
-}
-
-void DriverCommands::tapAt(glm::vec2 point) {
-    m_game->pointerDown(point);
-    m_game->frame();
-    m_game->pointerUp();
-    m_game->frame();
 }
 
 DriverCommands::Reply DriverCommands::clock() const {

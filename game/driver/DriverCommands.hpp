@@ -19,8 +19,10 @@ class DriverCommands {
 public:
     explicit DriverCommands(const HeadlessGame::Settings& settings);
 
+    // Installs the queries as well.
     void install(DriverProtocol& protocol);
-    // Installs the queries as well. The game being played: after a restart, the new one.
+    // The game being played: after a restart, the new one. After a restart whose game did not
+    // load, an unloaded one, which no request may reach (the session ends there).
     [[nodiscard]] HeadlessGame& game() const { return *m_game; }
 
 private:
@@ -46,8 +48,6 @@ private:
 
     // The screen point that a command's exactly one of "cell" and "screen" names.
     [[nodiscard]] glm::vec2 pointerTarget(const CommandArgs& args) const;
-    // Press and release at a pixel, one frame each.
-    void tapAt(glm::vec2 point);
     [[nodiscard]] Reply clock() const;
 
     HeadlessGame::Settings m_settings;

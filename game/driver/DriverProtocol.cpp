@@ -19,17 +19,16 @@ std::string_view withoutCarriageReturn(std::string_view line) {
 }
 
 // Bytes that the parser would pass over or stop at, so that the request it ran would not be
-// the line as sent: a NUL ends the text early, a byte-order mark is skipped. Names the first
-// and its column (counted from 1, as the parser counts); empty when there is none.
+// the line as sent: a byte-order mark that starts the line is skipped (anywhere else the parser
+// reads it, as a character of a string or as an error), a NUL ends the text early. Names the
+// first and its column (counted from 1, as the parser counts); empty when there is none.
 std::string hiddenByteError(std::string_view line) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::size_t nul = line.find('\0');
-    const std::size_t mark = line.find(kByteOrderMark);
-    if (nul == std::string_view::npos && mark == std::string_view::npos)
-        return {};
-    const bool nulFirst = nul < mark;
-    return std::string(nulFirst ? "a NUL byte" : "a byte-order mark") + " at column " +
-           std::to_string((nulFirst ? nul : mark) + 1);
+    if (line.starts_with(kByteOrderMark))
+        return "a byte-order mark at column 1";
+    if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+        return "a NUL byte at column " + std::to_string(nul + 1);
+    return {};
 }
 
 DriverProtocol::Reply failure(std::string error) {

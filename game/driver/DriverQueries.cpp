@@ -36,11 +36,11 @@ std::string cellText(glm::ivec2 cell) {
     return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
 }
 
-std::string sizeText(int columns, int rows) {
+} // namespace
+
+std::string DriverQueries::sizeText(int columns, int rows) {
     return std::to_string(columns) + " x " + std::to_string(rows);
 }
-
-} // namespace
 
 DriverQueries::DriverQueries(TargetSource source, PointMapping mapping)
     : m_source(std::move(source)), m_mapping(std::move(mapping)) {}

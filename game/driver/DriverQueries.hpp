@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <string>
 
 class GameRecorder;
 class GameView;
@@ -39,6 +40,8 @@ public:
     // "button", when given); a CommandError when it is not a screen type, no such screen is
     // open or it shows no such button.
     [[nodiscard]] static glm::vec2 buttonPoint(const GameView& game, const CommandArgs& args);
+    // A board's size as the errors name it: "5 x 6".
+    [[nodiscard]] static std::string sizeText(int columns, int rows);
 
 private:
     using Reply = DriverProtocol::Reply;

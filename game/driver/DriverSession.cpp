@@ -44,8 +44,12 @@ int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostr
     commands.install(protocol);
     std::string line;
     // Flushed per reply: the other end usually waits for it before writing the next request.
-    while (!commands.game().quitted() && readLine(in, line, DriverProtocol::MaxLineBytes + 1))
+    while (commands.game().loaded() && !commands.game().quitted() &&
+           readLine(in, line, DriverProtocol::MaxLineBytes + 1))
         out << protocol.handle(line) << '\n' << std::flush;
+    // A restart that could not start the game again leaves no game to ask or to quit.
+    if (!commands.game().loaded())
+        return 1;
     commands.game().quit();
     return 0;
 }

@@ -9,6 +9,7 @@ struct DriverOptions;
 class DriverSession {
 public:
     // The process's exit status: 0 after a quit or the end of input, 1 when the game could not
-    // start (the reason is on the error log).
+    // start, at first or on a restart (the reason is on the error log, and in the restart's
+    // reply).
     [[nodiscard]] static int run(const DriverOptions& options, std::istream& in, std::ostream& out);
 };

@@ -77,6 +77,13 @@ void HeadlessGame::pointerUp() {
     m_scene.input().touchscreen().setPrimaryTouch(false);
 }
 
+void HeadlessGame::tap(glm::vec2 screen) {
+    pointerDown(screen);
+    frame();
+    pointerUp();
+    frame();
+}
+
 void HeadlessGame::key(engine::Key key, bool down) {
     m_scene.input().keyboard().setKey(key, down);
 }

@@ -78,6 +78,8 @@ public:
     void pointerDown(glm::vec2 screen);
     void pointerMove(glm::vec2 screen);
     void pointerUp();
+    // A press and a release at a screen point, one frame each: a finger's tap.
+    void tap(glm::vec2 screen);
 
     // A key of the keyboard goes down or up; the next frame reads it.
     void key(engine::Key key, bool down);

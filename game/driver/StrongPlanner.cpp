@@ -32,15 +32,17 @@ ChainFinder::Chain StrongPlanner::choose(const Array2D<int>& values) {
         return candidates.empty() ? ChainFinder::Chain() : candidates.front();
     // Drawn once per move and shared by every candidate, so they meet the same refills.
     const auto seed = static_cast<std::uint64_t>(m_dice.range(0, std::numeric_limits<int>::max()));
+    // Only the first winning tile wins: once a game holds one, a 10 is a tile like any other.
+    const bool canWin = !holds(values, GridController::WinningValue);
     std::size_t best = 0;
     double bestScore = std::numeric_limits<double>::lowest();
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const ChainFinder::Chain& chain = candidates[i];
-        if (values(chain.back().x, chain.back().y) + 1 >= GridController::WinningValue)
+        if (canWin && values(chain.back().x, chain.back().y) + 1 >= GridController::WinningValue)
             return chain;
         double score = 0.0;
         for (int s = 0; s < m_settings.samples; ++s)
-            score += future(values, chain, seed + static_cast<std::uint64_t>(s));
+            score += future(values, chain, canWin, seed + static_cast<std::uint64_t>(s));
         if (score > bestScore) {
             bestScore = score;
             best = i;
@@ -50,19 +52,21 @@ ChainFinder::Chain StrongPlanner::choose(const Array2D<int>& values) {
 }
 
 double StrongPlanner::future(const Array2D<int>& values, const ChainFinder::Chain& chain,
-                             std::uint64_t seed) const {
+                             bool canWin, std::uint64_t seed) const {
     BoardModel board(values, m_range);
     BoardModel::Dice dice(seed);
     board.play(chain, dice);
-    for (int step = 0; step < m_settings.depth; ++step) {
-        if (holds(board.values(), GridController::WinningValue))
+    // Every board of the future is tested, the one after the last greedy move too.
+    for (int step = 0;; ++step) {
+        if (canWin && holds(board.values(), GridController::WinningValue))
             return kWon / (step + 1);
         const ChainFinder::Chain next = ChainFinder::bestChain(board.values());
         if (next.empty())
             return kLost / (step + 1);
+        if (step == m_settings.depth)
+            return evaluate(board.values());
         board.play(next, dice);
     }
-    return evaluate(board.values());
 }
 
 double StrongPlanner::evaluate(const Array2D<int>& values) {

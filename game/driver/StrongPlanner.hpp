@@ -11,7 +11,8 @@
 // followed by a few greedy moves over random refills, several times over; the chain whose
 // futures score best on average is played. A future scores by how well its tiles stand to
 // merge on (see evaluate); a future that runs out of moves scores lowest, the sooner the lower.
-// A chain that makes a winning tile is played at once.
+// On a board without a winning tile, a future that makes one scores highest and a chain that
+// makes one is played at once; once the game holds one (a win continued), 10s win nothing more.
 class StrongPlanner {
 public:
     struct Settings {
@@ -25,12 +26,12 @@ public:
     // The chain to play; empty when the board holds none.
     [[nodiscard]] ChainFinder::Chain choose(const Array2D<int>& values);
 
+private:
+    // One random future of the chain, scored; canWin: the board holds no winning tile yet.
+    [[nodiscard]] double future(const Array2D<int>& values, const ChainFinder::Chain& chain,
+                                bool canWin, std::uint64_t seed) const;
     // How well a board stands to merge on (higher is better), as the futures are scored.
     [[nodiscard]] static double evaluate(const Array2D<int>& values);
-
-private:
-    [[nodiscard]] double future(const Array2D<int>& values, const ChainFinder::Chain& chain,
-                                std::uint64_t seed) const;
 
     glm::ivec2 m_range;
     BoardModel::Dice m_dice;

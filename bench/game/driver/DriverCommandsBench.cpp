@@ -1,30 +1,32 @@
 #include "game/driver/DriverCommands.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "game/board/GridController.hpp"
+#include "game/driver/AutoplayBot.hpp"
 #include "game/driver/DriverProtocol.hpp"
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
-#include "game/flow/Encryptor.hpp"
 #include "game/flow/GameManager.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 namespace {
 
-// A loaded game with the driver's commands on a scratch data folder whose save file says the
-// tutorial is done, so the game starts in normal play; it records events and log as
+// A loaded game with the driver's commands on a scratch data folder, its tutorial marked done
+// before the first frame so that it starts in normal play; it records events and log as
 // numchain --driver does.
 struct DriverBench {
     const ScratchFolder data;
-    const bool tutorialDone = skipTutorial(data);
     // The commands own the game and keep its context current, as a driver session's do.
     DriverCommands commands{settings(data)};
     HeadlessGame& game = commands.game();
     DriverProtocol protocol;
 
-    DriverBench() { commands.install(protocol); }
+    DriverBench() {
+        if (game.loaded())
+            AutoplayBot::skipTutorial(game);
+        commands.install(protocol);
+    }
 
     // Null when the game did not load or plays the tutorial after all.
     [[nodiscard]] const char* problem() {
@@ -32,13 +34,6 @@ struct DriverBench {
             return "the game did not load";
         return game.gameManager().TutorialLevel().isTutorial ? "the game plays the tutorial"
                                                              : nullptr;
-    }
-
-    static bool skipTutorial(const ScratchFolder& folder) {
-        std::ofstream(folder.path() + "/krelpp") << Encryptor::EncryptBase64(
-            R"({"Winned":false,"Points":0,"BestPoints":0,"Level":0,"tutorialLevel":1000,)"
-            R"("SaveExists":false,"Grid":[],"appQuitTime":0.0})");
-        return true;
     }
 
     static HeadlessGame::Settings settings(const ScratchFolder& folder) {
@@ -77,16 +72,23 @@ void BM_DriverRejectedMove(benchmark::State& state) {
         state.SkipWithError(problem);
         return;
     }
+    benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"settle"})"));
+    // The configured board's size, no two neighbours equal but the pair of 1s at the top right.
+    const int columns = b.game.grid().Numbers().width();
+    const int rows = b.game.grid().Numbers().height();
     nlohmann::json board = nlohmann::json::array();
-    for (int x = 0; x < 5; ++x) {
+    for (int x = 0; x < columns; ++x) {
         nlohmann::json& column = board.emplace_back(nlohmann::json::array());
-        for (int y = 0; y < 6; ++y)
+        for (int y = 0; y < rows; ++y)
             column.push_back(2 + (y % 2 == 0 ? 0 : 2) + x % 2);
     }
-    board[3][5] = board[4][5] = 1;
-    benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"settle"})"));
-    benchmark::DoNotOptimize(
-        b.protocol.handle(nlohmann::json{{"cmd", "set_board"}, {"board", board}}.dump()));
+    board[columns - 2][rows - 1] = board[columns - 1][rows - 1] = 1;
+    const std::string reply =
+        b.protocol.handle(nlohmann::json{{"cmd", "set_board"}, {"board", board}}.dump());
+    if (nlohmann::json::parse(reply)["ok"] != true) {
+        state.SkipWithError("set_board failed");
+        return;
+    }
     const std::int64_t firstFrame = b.game.frameCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(b.protocol.handle(R"({"cmd":"drag","cells":[[0,0]]})"));

@@ -131,6 +131,32 @@ TEST(AutoplayBotTest, EveryGameCanWinAndAWinIsContinuedOrEndsTheGame) {
     }
 }
 
+TEST(AutoplayBotTest, AWinThatAlsoLosesEndsAtTheLoseScreenAndTheNextGameStartsAfresh) {
+    // Nine 9s on a 3 x 3 board: the first move makes a 10, and the eight 9s around it hold no
+    // chain. The lose screen follows the win screen; with --stop-at-win too, the game must not be
+    // restarted while that is still to come.
+    const GameplayAssets assets(3, 3, 9, 9);
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--autoplay", "3"},
+          std::vector<std::string>{"--autoplay", "3", "--stop-at-win"}}) {
+        SCOPED_TRACE(options.back());
+        TempFolder data;
+        const std::vector<json> lines = autoplay(data, options, assets.path());
+        ASSERT_EQ(lines.size(), 4u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(lines[i].dump());
+            EXPECT_EQ(lines[i]["moves"], 1);
+            EXPECT_EQ(lines[i]["won"], true);
+            EXPECT_EQ(lines[i]["lost"], true);
+            EXPECT_EQ(lines[i]["stuck"], false);
+            EXPECT_EQ(lines[i]["unfinished"], false);
+            expectConsistent(lines[i]);
+        }
+        EXPECT_EQ(lines[3]["wins"], 3);
+        EXPECT_EQ(lines[3]["losses"], 3);
+    }
+}
+
 // A board on which both bots win now and then: the strong one wins more, or reaches higher.
 TEST(AutoplayBotTest, TheStrongBotBeatsTheSimpleOneOnTheSameSeeds) {
     const GameplayAssets assets(6, 6, 6, 9);

@@ -44,13 +44,16 @@ TEST(DriverProtocolTest, AnswersEveryLineWithOneObjectAndGoesOnAfterErrors) {
          R"({"ok":false,"error":"malformed line: number overflow parsing '1e400'"})"},
         {"too large in another member", R"({"cmd":"wait","x":[-1e999]})",
          R"({"ok":false,"error":"malformed line: number overflow parsing '-1e999'"})"},
-        // The parser would run what comes before a NUL and pass over a byte-order mark.
+        // The parser would run what comes before a NUL and pass over a leading byte-order mark;
+        // one inside a string is a character of it.
         {"NUL byte", std::string(R"({"cmd":"wait"})") + '\0' + "junk",
          R"({"ok":false,"error":"malformed line: a NUL byte at column 15"})"},
         {"leading byte-order mark", "\xEF\xBB\xBF{\"cmd\":\"nothing\"}",
          R"({"ok":false,"error":"malformed line: a byte-order mark at column 1"})"},
         {"byte-order mark inside", "{\"cmd\":\"nothing\xEF\xBB\xBF\"}",
-         R"({"ok":false,"error":"malformed line: a byte-order mark at column 16"})"},
+         "{\"ok\":false,\"error\":\"unknown command: nothing\xEF\xBB\xBF\"}"},
+        {"NUL after a byte-order mark", std::string("{\"cmd\":\"\xEF\xBB\xBF\"}") + '\0',
+         R"({"ok":false,"error":"malformed line: a NUL byte at column 14"})"},
         {"longest line",
          R"({"cmd":"nothing"})" + std::string(DriverProtocol::MaxLineBytes - 17, ' '),
          R"({"ok":true})"},

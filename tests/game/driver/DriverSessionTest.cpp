@@ -1,5 +1,8 @@
+#include "game/driver/DriverSession.hpp"
+#include "game/driver/DriverOptions.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 
+#include "tests/support/AssetFault.hpp"
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/GameplayAssets.hpp"
 #include "tests/support/ShippedTutorial.hpp"
@@ -10,7 +13,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <sstream>
+#include <streambuf>
 
 // Scripted sessions through the real executable: numchain --driver on a fresh data folder, or
 // on one whose save file says the shipped tutorial is done, as it is at every start after it.
@@ -467,6 +473,71 @@ TEST_F(DriverSessionTest, RestartStartsTheGameAgainFromTheDataFolder) {
     EXPECT_EQ(bad.replies.at(0)["error"], "restart: save must be an object or null");
     EXPECT_EQ(bad.replies.at(1)["error"],
               "restart: seed must be a whole number from 0 to 4294967295");
+}
+
+// Request lines handed to a reader one at a time; the hook of a line runs just before the line is
+// read, so after the reply to the line before it.
+class ScriptedInput : public std::streambuf {
+public:
+    struct Line {
+        std::string text;
+        std::function<void()> hook;
+    };
+    explicit ScriptedInput(std::vector<Line> lines) : m_lines(std::move(lines)) {}
+
+protected:
+    int_type underflow() override {
+        if (m_next == m_lines.size())
+            return traits_type::eof();
+        Line& line = m_lines[m_next++];
+        if (line.hook)
+            line.hook();
+        m_current = line.text + "\n";
+        setg(m_current.data(), m_current.data(), m_current.data() + m_current.size());
+        return traits_type::to_int_type(m_current.front());
+    }
+
+private:
+    std::vector<Line> m_lines;
+    std::size_t m_next = 0;
+    std::string m_current;
+};
+
+TEST_F(DriverSessionTest, ARestartWhoseGameCannotStartEndsTheSessionWithStatus1) {
+    for (const AssetFault& fault : kGameplayFaults) {
+        SCOPED_TRACE(fault.name);
+        const GameplayAssets assets(5, 6, 1, 5);
+        const FaultyAssets broken(fault);
+        // Between the two starts, the assets get the fault.
+        const auto breakAssets = [&] {
+            const std::filesystem::path file = std::filesystem::path(assets.path()) / fault.file;
+            if (fault.from)
+                std::filesystem::copy_file(broken.path() / fault.file, file,
+                                           std::filesystem::copy_options::overwrite_existing);
+            else
+                std::filesystem::remove(file);
+        };
+        ScriptedInput script({{R"({"cmd":"settle"})", {}},
+                              {R"({"cmd":"restart"})", breakAssets},
+                              {R"({"cmd":"state"})", {}}});
+        std::istream in(&script);
+        std::ostringstream out;
+        DriverOptions options;
+        options.dataFolder = data.path().string();
+        options.assetsFolder = assets.path();
+        EXPECT_EQ(DriverSession::run(options, in, out), 1);
+
+        std::istringstream replies(out.str());
+        std::vector<json> lines;
+        for (std::string line; std::getline(replies, line);)
+            lines.push_back(json::parse(line));
+        ASSERT_EQ(lines.size(), 2u) << "a request reached the game that did not start";
+        EXPECT_EQ(lines[0]["ok"], true);
+        EXPECT_EQ(lines[1]["ok"], false);
+        const std::string error = lines[1]["error"];
+        EXPECT_TRUE(error.starts_with("restart: the game did not start again: ")) << error;
+        EXPECT_TRUE(error.ends_with(fault.line)) << error;
+    }
 }
 
 TEST_F(DriverSessionTest, TheSeedDecidesTheBoard) {
