@@ -44,6 +44,7 @@ def merged(chunks):
     summary.update({
         "games": len(games), "wins": len(wins), "winRate": len(wins) / len(games),
         "stuck": sum(1 for g in games if g["stuck"]),
+        "unfinished": sum(1 for g in games if g["unfinished"]),
         "medianMoves": median([g["moves"] for g in games]),
         "medianMovesToWin": median([g["firstReached"][str(WIN)] for g in wins]),
         "bestValue": max(g["best"] for g in games),
@@ -98,14 +99,15 @@ def write_games(folder, runs):
     with open(os.path.join(folder, "games.csv"), "w", newline="") as f:
         out = csv.writer(f, lineterminator="\n")
         out.writerow(["size", "range", "bot", "game", "moves", "points", "best", "won", "lost",
-                      "stuck"]
+                      "stuck", "unfinished"]
                      + [f"reached{v}" for v in VALUES])
         for (size, values, bot), (games, _) in sorted(runs.items()):
             # Games are numbered through the run's chunks, in chunk order.
             for number, g in enumerate(games, 1):
                 reached = [g["firstReached"].get(str(v), "") for v in VALUES]
                 out.writerow([size, values, bot, number, g["moves"], g["points"], g["best"],
-                              int(g["won"]), int(g["lost"]), int(g["stuck"])] + reached)
+                              int(g["won"]), int(g["lost"]), int(g["stuck"]),
+                              int(g["unfinished"])] + reached)
 
 
 def fits(strong, simple):
@@ -132,6 +134,7 @@ def write_configurations(folder, runs):
             "size": size, "range": values, "bot": bot, "cells": s["board"][0] * s["board"][1],
             "cellBound": s["cellBound"], "phonePitch": round(s["phonePitch"], 1),
             "games": s["games"], "wins": s["wins"], "winRate": s["winRate"], "stuck": s["stuck"],
+            "unfinished": s["unfinished"],
             "medianMoves": s["medianMoves"], "medianMovesToWin": s["medianMovesToWin"],
             "bestValue": s["bestValue"],
             "bestTiles": " ".join(f"{k}:{v}" for k, v in s["bestTileCounts"].items()),
@@ -273,7 +276,8 @@ img{{max-width:100%}}</style></head><body>
 <h1>numchain balance study</h1>
 <p>{len(rows)} runs; wall time {args.wall_seconds} s on {args.jobs} processes. Every game is
 played to its first 10 or its loss (at most 5,000 moves); a game in which the game stopped
-taking the bot's moves is ended there and counted as stuck. Data: <a href="games.csv">games.csv</a>
+taking the bot's moves is ended there and counted as stuck, and one the bot could not play on
+(no rest within 60 s of game time, or a chain its bounded search missed) as unfinished. Data: <a href="games.csv">games.csv</a>
 (every game), <a href="configurations.csv">configurations.csv</a> (the table below).</p>
 <p>A configuration fits when a 10 can be made on it (cells at least the cell bound), the strong
 bot wins {STRONG_WINS[0]:.0%} to {STRONG_WINS[1]:.0%} of its games and the simple one at most
