@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.hpp"
 
 #include "engine/platform/Log.hpp"
+#include "engine/platform/ReplaceFile.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -61,21 +62,11 @@ bool Preferences::save() const {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& entry : m_values)
         std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
-    // Write beside the file and rename over it, so a crash mid-write leaves the old settings.
-    const std::string temp = m_filePath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        // Bytes that are not UTF-8 are written as replacement characters rather than failing.
-        out << doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (!out) {
-            Log::error("Preferences: cannot write " + temp);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, m_filePath, error);
-    if (error) {
-        Log::error("Preferences: cannot replace " + m_filePath + ": " + error.message());
+    // Bytes that are not UTF-8 are written as replacement characters rather than failing.
+    std::string why;
+    if (!replaceFile(m_filePath, doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                     why)) {
+        Log::error("Preferences: cannot save " + m_filePath + ": " + why);
         return false;
     }
     return true;

@@ -3,15 +3,11 @@
 #include "engine/assets/JsonInt.hpp"
 #include "engine/context/Context.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/ReplaceFile.hpp"
 #include "game/flow/Encryptor.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -20,9 +16,8 @@
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Beside the save file: an unreadable file kept aside, and the text of a write under way.
+// Beside the save file: an unreadable file kept aside.
 constexpr const char* kDamagedSuffix = ".corrupt";
-constexpr const char* kTemporarySuffix = ".tmp";
 // A 200 x 200 board of the longest numbers is about 650 KB of Base64.
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
@@ -198,34 +193,6 @@ bool writeFailed(const std::string& path, const std::string& why) {
     return false;
 }
 
-// Writes the whole text, flushes it to the disk and closes the file; false when any of it did
-// not reach the disk.
-bool writeAll(const std::string& file, const std::string& text) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-    const bool flushed = rest.empty() && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && flushed;
-}
-
-// Flushes a folder's entries (a rename in it) to the disk.
-bool flushFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool flushed = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && flushed;
-}
-
 } // namespace
 
 void PlayerProgressHelper::SetDataFolder(std::filesystem::path folder) {
@@ -267,35 +234,16 @@ PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
 
 bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
     const std::string path = SaveFilePath();
-    const std::string temporary = path + kTemporarySuffix;
-    if (!writeAll(temporary, Encryptor::EncryptBase64(toJson(progress)))) {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(temporary, ignored))
-            std::filesystem::remove(temporary, ignored);
-        return writeFailed(path, "cannot write \"" + temporary + "\"");
-    }
-    // Renaming within one folder replaces the file in one step: a reader sees old or new. The
-    // text reached the disk before the rename, and the folder's new entry does after it, so a
-    // power cut leaves the old file or the new one, never an empty one.
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return writeFailed(path, ec.message());
-    }
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!flushFolder(folder.empty() ? "." : folder))
-        engine::Log::error("Save file \"" + path +
-                           "\" is written but its folder could not be "
-                           "flushed (" +
-                           std::strerror(errno) + ")");
+    std::string why;
+    if (!engine::replaceFile(path, Encryptor::EncryptBase64(toJson(progress)), why))
+        return writeFailed(path, why);
     return true;
 }
 
 void PlayerProgressHelper::DeleteSaveFiles() {
     const std::string path = SaveFilePath();
     std::error_code ignored;
-    for (const char* suffix : {"", kDamagedSuffix, kTemporarySuffix})
+    // The file, one kept aside, and the text of a write that did not end.
+    for (const char* suffix : {"", kDamagedSuffix, engine::kReplacementSuffix})
         std::filesystem::remove(path + suffix, ignored);
 }

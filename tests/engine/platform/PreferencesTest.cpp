@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 using namespace engine;
@@ -104,6 +105,20 @@ TEST_F(PreferencesTest, MissingFileIsAFirstRunAndUnwritableFolderFailsToSave) {
     prefs.setInt("a", 1);
     EXPECT_FALSE(prefs.save());
     EXPECT_EQ(log.errorLines().size(), 1u);
+}
+
+TEST_F(PreferencesTest, AFailedSaveKeepsTheSavedValues) {
+    Preferences prefs(dir);
+    prefs.setInt("a", 1);
+    ASSERT_TRUE(prefs.save());
+    // A folder where the new text should go makes the save fail.
+    std::filesystem::create_directories(folder.path() /
+                                        (Preferences::kFileName + std::string(".tmp")) / "x");
+    prefs.setInt("a", 2);
+    LogCapture log;
+    EXPECT_FALSE(prefs.save());
+    EXPECT_EQ(log.errorLines().size(), 1u);
+    EXPECT_EQ(Preferences(dir).getInt("a", 0), 1);
 }
 
 } // namespace
