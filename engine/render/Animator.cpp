@@ -63,6 +63,9 @@ void Animator::onUpdate() {
 }
 
 float Animator::sampledTime() const {
+    // A clip played once ends on its last pose, wherever its last step fell.
+    if (m_clip && !m_clip->loop && m_stateTime >= m_clip->length)
+        return m_clip->length;
     const float rate = m_clip ? m_clip->sampleRate : 0.0f;
     // A little slack, so that the frame woken for a step always lands on it.
     return rate > 0.0f ? std::floor(m_stateTime * rate + kStepSlack) / rate : m_stateTime;

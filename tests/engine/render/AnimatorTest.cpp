@@ -107,6 +107,20 @@ TEST_F(AnimatorTest, SampledClipStepsItsPoseAndSleepsBetweenSteps) {
         << "a clip held at its end asks for no frames";
 }
 
+// A clip played once whose length is not a whole number of steps still ends on its last pose.
+TEST_F(AnimatorTest, SampledClipPlayedOnceHoldsItsEndPose) {
+    AnimatorController c;
+    c.setBlendTime(0.0f);
+    c.addState(1, {[](float t) { return Pose{{t, 0, 0}}; }, 0.25f, false, 10.0f});
+    Animator& a = scene.createObject("figure").addComponent<Animator>();
+    a.setController(std::move(c));
+    a.setInteger("State", 1);
+    advance(0.2f);
+    EXPECT_NEAR(a.pose().position.x, 0.2f, 1e-5f) << "stepped while it plays";
+    advance(0.1f);
+    EXPECT_NEAR(a.pose().position.x, 0.25f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, OffsetMatrixAppliesScaleThenRotationThenMove) {
     Animator& a = scene.createObject("o").addComponent<Animator>();
     AnimatorController c;
