@@ -3,7 +3,7 @@
 // phone, over fresh visits (nothing cached) and second visits (the offline cache serves).
 // usage: node measure.mjs [VISITS]   (scripts/web.sh --measure builds first; NUMCHAIN_SITE=DIR
 // measures the site in DIR instead of build-web/site)
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
@@ -15,14 +15,18 @@ const visits = Number(process.argv[2] || 7);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 let raw = 0, packed = 0;
-for (const name of ["numchain.wasm", "numchain.js", "numchain.data", "index.html", "page.js"]) {
+// The game's files carry a hash of their content in their names (numchain.1a2b3c4d5e6f.wasm).
+const built = readdirSync(SITE);
+const named = (stem, extension) => built.find((name) => name.startsWith(stem) && name.endsWith(extension));
+for (const name of [named("numchain.", ".wasm"), named("numchain.", ".js"), named("numchain.", ".data"),
+                    "index.html", named("page.", ".js"), "sw.js"]) {
   const bytes = readFileSync(join(SITE, name));
   const gz = gzipSync(bytes, { level: 9 }).length;
   raw += bytes.length;
   packed += gz;
-  console.log(`${name.padEnd(14)} ${(bytes.length / 1024).toFixed(0).padStart(5)} KiB raw ${(gz / 1024).toFixed(0).padStart(5)} KiB gzip`);
+  console.log(`${name.padEnd(26)} ${(bytes.length / 1024).toFixed(0).padStart(5)} KiB raw ${(gz / 1024).toFixed(0).padStart(5)} KiB gzip`);
 }
-console.log(`${"all".padEnd(14)} ${(raw / 1024).toFixed(0).padStart(5)} KiB raw ${(packed / 1024).toFixed(0).padStart(5)} KiB gzip`);
+console.log(`${"all".padEnd(26)} ${(raw / 1024).toFixed(0).padStart(5)} KiB raw ${(packed / 1024).toFixed(0).padStart(5)} KiB gzip`);
 
 const server = await serve(SITE);
 const first = [], second = [];
