@@ -146,5 +146,12 @@
 
   playAlone();
   if ("serviceWorker" in navigator)
-    addEventListener("load", () => navigator.serviceWorker.register("sw.js", {updateViaCache: "none"}));
+    addEventListener("load", () => {
+      // Every start looks for a new build (the browser's own look may wait a day); a new
+      // worker fills its cache during this visit and serves the next one. Without the worker
+      // the game still runs, only not offline.
+      navigator.serviceWorker.register("sw.js", {updateViaCache: "none"})
+        .then((registration) => registration.update())
+        .catch((error) => console.warn("Offline cache: " + error));
+    });
 })();
