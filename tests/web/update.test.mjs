@@ -59,9 +59,11 @@ async function visit(context, url) {
   return result;
 }
 
-// Waits until the new worker has filled its cache.
+// Waits until the new worker has filled its cache and taken charge.
 async function cached(page, name) {
-  for (let i = 0; i < 200 && !(await page.evaluate((n) => caches.has(n), name)); ++i)
+  const ready = (n) => navigator.serviceWorker.getRegistration().then(async (r) =>
+    r && r.active && r.active.state === "activated" && !r.installing && !r.waiting && (await caches.has(n)));
+  for (let i = 0; i < 200 && !(await page.evaluate(ready, name)); ++i)
     await page.waitForTimeout(100);
 }
 
