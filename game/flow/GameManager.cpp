@@ -21,6 +21,7 @@
 #include <chrono>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -127,6 +128,7 @@ engine::RoutineHandle GameManager::StartLevel() {
 engine::Routine GameManager::LevelStart() {
     const TutorialLevelInfo tutorial = TutorialLevel();
     if (tutorial.isTutorial) {
+        m_tutorialPlayed = true;
         LoadTutorialLevel(tutorial.level);
         guiManager->RemoveGUIScreen(GUIScreenType::Gameplay);
     } else {
@@ -134,6 +136,10 @@ engine::Routine GameManager::LevelStart() {
             Progress = *m_storedGame;
             m_storedGame.reset();
         }
+        // The tutorial's end is written at once: a browser tab may be closed before the first
+        // move, and its last write may not reach the disk.
+        if (std::exchange(m_tutorialPlayed, false))
+            PlayerProgressHelper::SavePlayerProgress(Progress);
         LoadNormalLevel();
         guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
         guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);

@@ -72,4 +72,6 @@ private:
     std::optional<PlayerProgress> m_storedGame;
     // A second pause without a resume between them writes nothing again.
     bool m_paused = false;
+    // A tutorial level ran since the last normal level began.
+    bool m_tutorialPlayed = false;
 };
