@@ -15,9 +15,6 @@ namespace engine {
 
 namespace {
 
-// Copies kept within one millisecond get a counter; past this many something is wrong.
-constexpr int kMaxSameTime = 100;
-
 // "20270101-001057-123": UTC, to the millisecond, so that names sort as times do.
 std::string timeStamp() {
     using namespace std::chrono;
@@ -38,15 +35,17 @@ bool taken(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
-// A name beside path that nothing holds yet.
+// A name beside path that nothing holds and that sorts after every copy kept so far, so that
+// the oldest copies are always the first in name order: copies kept within one millisecond
+// (or after the clock went back) take the last name with "-1" added.
 std::optional<std::string> freeName(const std::string& path) {
-    const std::string base = path + KeptCopies::kSuffix + "-" + timeStamp();
-    for (int n = 0; n < kMaxSameTime; ++n) {
-        std::string name = n == 0 ? base : base + "-" + std::to_string(n);
-        if (!taken(name))
-            return name;
-    }
-    return std::nullopt;
+    const std::vector<std::string> kept = KeptCopies::list(path);
+    std::string name = path + KeptCopies::kSuffix + "-" + timeStamp();
+    if (!kept.empty() && name <= kept.back())
+        name = kept.back() + "-1";
+    if (taken(name))
+        return std::nullopt;
+    return name;
 }
 
 void removeOldest(const std::string& path) {

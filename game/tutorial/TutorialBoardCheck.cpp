@@ -1,9 +1,11 @@
 #include "game/tutorial/TutorialBoardCheck.hpp"
 
 #include "game/config/TutorialLevelSO.hpp"
+#include "game/rules/Board.hpp"
 
 #include <algorithm>
 #include <queue>
+#include <span>
 
 namespace {
 
@@ -11,33 +13,14 @@ std::string cellText(glm::ivec2 cell) {
     return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
 }
 
-// The board of a level, cells counted as the hand counts them (rows from the bottom).
-class LevelBoard {
-public:
-    explicit LevelBoard(const TutorialLevelSO& level) : m_level(level) {}
-
-    [[nodiscard]] glm::ivec2 size() const { return m_level.Board.size(); }
-    [[nodiscard]] bool contains(glm::ivec2 cell) const {
-        return cell.x >= 0 && cell.y >= 0 && cell.x < size().x && cell.y < size().y;
-    }
-    [[nodiscard]] int value(glm::ivec2 cell) const {
-        return m_level.Board.at(cell.x, size().y - 1 - cell.y);
-    }
-    [[nodiscard]] std::size_t index(glm::ivec2 cell) const {
-        return static_cast<std::size_t>(cell.y) * static_cast<std::size_t>(size().x) +
-               static_cast<std::size_t>(cell.x);
-    }
-
-private:
-    const TutorialLevelSO& m_level;
-};
-
-constexpr glm::ivec2 kAround[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                                  {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-
-bool neighbours(glm::ivec2 a, glm::ivec2 b) {
-    const glm::ivec2 d = glm::abs(a - b);
-    return a != b && d.x <= 1 && d.y <= 1;
+// The level's board in the rules' cells (rows from the bottom, as the hand counts them).
+Board boardOf(const TutorialLevelSO& level) {
+    const glm::ivec2 size = level.Board.size();
+    Board board(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            board.set({x, y}, level.Board.at(x, size.y - 1 - y));
+    return board;
 }
 
 // Whether a path of length tiles of one value starts at start. A tile of the value that lies
@@ -46,8 +29,8 @@ bool neighbours(glm::ivec2 a, glm::ivec2 b) {
 // handful of cells, and the paths through them are tried one by one.
 class ChainSearch {
 public:
-    explicit ChainSearch(const LevelBoard& board)
-        : m_board(board), m_seen(static_cast<std::size_t>(board.size().x * board.size().y), 0) {}
+    explicit ChainSearch(const Board& board)
+        : m_board(board), m_seen(static_cast<std::size_t>(board.width() * board.height()), 0) {}
 
     [[nodiscard]] bool from(glm::ivec2 start, int length) {
         m_length = length;
@@ -59,9 +42,7 @@ public:
     }
 
 private:
-    [[nodiscard]] bool ofValue(glm::ivec2 cell) const {
-        return m_board.contains(cell) && m_board.value(cell) == m_value;
-    }
+    [[nodiscard]] bool ofValue(glm::ivec2 cell) const { return m_board.holds(cell, m_value); }
 
     bool reachesFar(glm::ivec2 start) {
         ++m_pass;
@@ -73,7 +54,7 @@ private:
             open.pop();
             if (steps >= m_length - 1)
                 return true;
-            for (const glm::ivec2 d : kAround)
+            for (const glm::ivec2 d : Board::Around)
                 if (const glm::ivec2 next = cell + d;
                     ofValue(next) && m_seen[m_board.index(next)] != m_pass) {
                     m_seen[m_board.index(next)] = m_pass;
@@ -87,7 +68,7 @@ private:
         if (tiles == m_length)
             return true;
         m_seen[m_board.index(end)] = m_pass;
-        for (const glm::ivec2 d : kAround)
+        for (const glm::ivec2 d : Board::Around)
             if (const glm::ivec2 next = end + d;
                 ofValue(next) && m_seen[m_board.index(next)] != m_pass && grow(next, tiles + 1))
                 return true;
@@ -95,7 +76,7 @@ private:
         return false;
     }
 
-    const LevelBoard& m_board;
+    const Board& m_board;
     int m_length = 0;
     int m_value = 0;
     std::vector<unsigned> m_seen;
@@ -126,33 +107,38 @@ std::vector<std::vector<glm::ivec2>> TutorialBoardCheck::Drags(const TutorialLev
 
 std::string TutorialBoardCheck::DrawFault(const TutorialLevelSO& level,
                                           const std::vector<glm::ivec2>& cells) {
-    const LevelBoard board(level);
+    const Board board = boardOf(level);
     const glm::ivec2 first = cells.front();
     if (level.IsLegalStartPoint && first != level.LegalStartPoint)
         return "its drag starts on " + cellText(first) + ", not on LegalStartPoint " +
                cellText(level.LegalStartPoint);
     const int value = board.value(first);
-    if (static_cast<int>(cells.size()) > value)
-        return "its drag takes " + std::to_string(cells.size()) + " tiles from a " +
-               std::to_string(value) + ", and a chain is no longer than its first tile's value";
     for (std::size_t i = 1; i < cells.size(); ++i) {
         const glm::ivec2 cell = cells[i];
-        if (!neighbours(cells[i - 1], cell))
+        const std::span<const glm::ivec2> chain(cells.data(), i);
+        switch (board.next(chain, cell)) {
+        case Board::Step::Extends:
+            continue;
+        case Board::Step::CutsBack:
+            return "its drag comes back to " + cellText(cell);
+        case Board::Step::Refused:
+            break;
+        }
+        if (!Board::neighbours(cells[i - 1], cell))
             return "its drag jumps from " + cellText(cells[i - 1]) + " to " + cellText(cell) +
                    ", which are not neighbours";
         if (board.value(cell) != value)
             return "its drag reaches " + cellText(cell) + ", a " +
                    std::to_string(board.value(cell)) + " in a chain of " + std::to_string(value) +
                    "s";
-        if (std::find(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(i), cell) !=
-            cells.begin() + static_cast<std::ptrdiff_t>(i))
-            return "its drag comes back to " + cellText(cell);
+        return "its drag takes " + std::to_string(cells.size()) + " tiles from a " +
+               std::to_string(value) + ", and a chain is no longer than its first tile's value";
     }
     return {};
 }
 
 bool TutorialBoardCheck::AnyChain(const TutorialLevelSO& level) {
-    const LevelBoard board(level);
+    const Board board = boardOf(level);
     const int minimum = level.MinSelectionLength;
     // A start with a value of at least the minimum ends the level with a chain of the minimum;
     // a lower one changes the board with a chain as long as its value, which merges.
@@ -162,8 +148,8 @@ bool TutorialBoardCheck::AnyChain(const TutorialLevelSO& level) {
     };
     if (level.IsLegalStartPoint)
         return opens(level.LegalStartPoint);
-    for (int y = 0; y < board.size().y; ++y)
-        for (int x = 0; x < board.size().x; ++x)
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x)
             if (opens({x, y}))
                 return true;
     return false;
@@ -172,7 +158,7 @@ bool TutorialBoardCheck::AnyChain(const TutorialLevelSO& level) {
 std::optional<TutorialBoardCheck::Fault> TutorialBoardCheck::Check(const TutorialLevelSO& level) {
     if (!level.GenerateBoard)
         return std::nullopt;
-    const LevelBoard board(level);
+    const Board board = boardOf(level);
     const auto& path = level.HandPathPoints;
     const bool handShown = std::all_of(path.begin(), path.end(), [&](const auto& point) {
         return board.contains(point.HandDestination);
