@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/templates/SaveNotice.hpp"
 
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
@@ -102,6 +103,8 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["bestNumber"] = Json::array({best.bestNumber, best.Count});
     j["chain"] = std::move(chain);
     j["screens"] = screens(game);
+    const SaveNotice* notice = game.saveNotice();
+    j["notice"] = notice && !notice->shown().empty() ? Json(notice->shown()) : Json();
     j.update(clock(game));
     return j;
 }

@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/templates/SaveNotice.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
@@ -32,6 +33,10 @@ LevelController& GameView::levelController() const {
 
 GUIManager& GameView::guiManager() const {
     return m_container->get<GUIManager>();
+}
+
+const SaveNotice* GameView::saveNotice() const {
+    return m_scene->findComponent<SaveNotice>();
 }
 
 InputManager& GameView::inputManager() const {

@@ -56,7 +56,7 @@ void GameManager::onCreate() {
     const int refresh = platform.refreshRate();
     platform.setTargetFrameRate(refresh > 0 ? refresh : kFallbackFrameRate);
     PlayerProgressHelper::SetDataFolder(platform.dataFolder());
-    Progress = PlayerProgressHelper::ReadPlayerProgress();
+    Progress = PlayerProgressHelper::ReadPlayerProgress(&m_saveFound);
     Progress.FillData();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/flow/GameState.hpp"
 #include "game/flow/PlayerProgress.hpp"
+#include "game/flow/PlayerProgressHelper.hpp"
 
 #include "engine/core/Component.hpp"
 
@@ -27,6 +28,8 @@ public:
     // Tutorial play with the level at Progress.tutorialLevel while that index is below the
     // number of tutorial levels; normal play otherwise. Computed afresh on every read.
     [[nodiscard]] TutorialLevelInfo TutorialLevel() const;
+    // What the save file held when the game started.
+    [[nodiscard]] PlayerProgressHelper::Found SaveFound() const { return m_saveFound; }
     [[nodiscard]] int Points() const { return Progress.Points; }
     // Also raises BestPoints when v exceeds it.
     void SetPoints(int v);
@@ -72,6 +75,7 @@ private:
     std::optional<PlayerProgress> m_storedGame;
     // A second pause without a resume between them writes nothing again.
     bool m_paused = false;
+    PlayerProgressHelper::Found m_saveFound = PlayerProgressHelper::Found::NoFile;
     // A tutorial level ran since the last normal level began.
     bool m_tutorialPlayed = false;
 };
