@@ -36,9 +36,9 @@ export function findChain(board) {
   return null;
 }
 
-// Plays every tutorial level as the hand shows it; returns the first settled state of normal
-// play.
-export async function playTutorial(page) {
+// Plays every tutorial level as the hand shows it; returns the first state of normal play,
+// settled unless told otherwise.
+export async function playTutorial(page, { settled = true } = {}) {
   for (let guard = 0; guard < 10; ++guard) {
     const s = await state(page);
     if (!s.tutorial) break;
@@ -51,7 +51,7 @@ export async function playTutorial(page) {
     }
     await waitForState(page, (t) => t.tutorialIndex > s.tutorialIndex, `the level after ${s.tutorialLevel}`);
   }
-  return waitForState(page, (t) => !t.tutorial && settledBoard(t), "normal play");
+  return waitForState(page, (t) => !t.tutorial && (!settled || settledBoard(t)), "normal play");
 }
 
 // A scoring move on the settled board; returns the state before it and the settled one after.

@@ -340,6 +340,7 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
                                                  "bestNumber",
                                                  "chain",
                                                  "screens",
+                                                 "notice",
                                                  "time",
                                                  "frame"};
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
