@@ -67,6 +67,12 @@ glm::ivec2 GridController::BoardSize() const {
     return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
 }
 
+glm::ivec2 GridController::Cells() const {
+    if (m_numbers.width() > 0 && m_numbers.height() > 0)
+        return {m_numbers.width(), m_numbers.height()};
+    return BoardSize();
+}
+
 // ---- building -------------------------------------------------------------------------------
 
 void GridController::GenerteGrid(bool restoreGrid) {

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-int GameplayConfiguration::Random() const {
-    return engine::Random::global().range(RandRange.x, RandRange.y);
+int GameplayConfiguration::Random(engine::Random& random) const {
+    return random.range(RandRange.x, RandRange.y);
 }
 
 void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences) const {

@@ -159,9 +159,9 @@ bool configurationReadable() {
 using RootCheck = std::function<std::string(const engine::SceneObject& root)>;
 
 std::string templateFault(const std::string& name, const RootCheck& check) {
-    if (!engine::TemplateRegistry::global().contains(name))
-        return "no template named \"" + name + "\"";
     engine::Scene probe;
+    if (!probe.templates().contains(name))
+        return "no template named \"" + name + "\"";
     const std::string why = check(probe.instantiate(name));
     return why.empty() ? why : "template \"" + name + "\" " + why;
 }
@@ -226,9 +226,9 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     const engine::Context::Scope scope(scene.context());
     if (!configurationReadable())
         return false;
-    NumberTemplate::Register();
-    ScreenTemplates::Register();
-    TutorialHandTemplate::Register();
+    NumberTemplate::Register(scene.templates());
+    ScreenTemplates::Register(scene.templates());
+    TutorialHandTemplate::Register(scene.templates());
     if (!templatesFit())
         return false;
     scene.setContainer(&container);
