@@ -39,9 +39,11 @@ const GameplayConfiguration& gameplay() {
 // The game's own seeded generator, as the rules draw new tiles from it.
 class GameGenerator final : public Generator {
 public:
-    [[nodiscard]] int range(int low, int high) override {
-        return engine::Random::global().range(low, high);
-    }
+    explicit GameGenerator(engine::Random& random) : m_random(random) {}
+    [[nodiscard]] int range(int low, int high) override { return m_random.range(low, high); }
+
+private:
+    engine::Random& m_random;
 };
 
 } // namespace
@@ -153,7 +155,7 @@ Board GridController::DealtValues(glm::ivec2 size, bool restoreGrid) const {
     Board board(size.x, size.y);
     const auto tutorial = gameManager->TutorialLevel();
     if (!tutorial.isTutorial && !restoreGrid) {
-        GameGenerator generator;
+        GameGenerator generator(scene().random());
         board.refill(generator, gameplay().RandRange);
         return board;
     }
@@ -308,7 +310,7 @@ engine::Routine GridController::RefillRoutine() {
     }
 
     const GameplayConfiguration& config = gameplay();
-    GameGenerator generator;
+    GameGenerator generator(scene().random());
     for (int x = 0; x < m_numbers.width(); ++x) {
         // Read again for every column: the columns are filled one after another.
         Board board = Values();
