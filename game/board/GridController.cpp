@@ -102,7 +102,11 @@ void GridController::GenerteGrid(bool restoreGrid) {
         return;
     }
 
-    restoreGrid = restoreGrid && !tutorial.isTutorial && StoredGridFits(size);
+    const bool restoreWanted = restoreGrid && !tutorial.isTutorial;
+    restoreGrid = restoreWanted && StoredGridFits(size);
+    // The score and the level belonged to the board that does not fit: they go with it.
+    if (restoreWanted && !restoreGrid)
+        gameManager->ClearSaveData();
     const Board dealt = DealtValues(size, restoreGrid);
     bool emptyCells = false;
     for (int x = 0; x < size.x; ++x)
