@@ -17,4 +17,7 @@ struct Message {
     static constexpr const char* Win = "Win";
     static constexpr const char* Fail = "Fail";
     static constexpr const char* GUIPanelChange = "GUIPanelChange";
+    // A move was taken back (UndoController), after the board and the score went back.
+    static constexpr const char* Undo = "Undo";
+    static constexpr const char* UndoAvailable = "UndoAvailable"; // bool a move is kept
 };

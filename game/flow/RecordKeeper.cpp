@@ -43,6 +43,7 @@ void RecordKeeper::onEnable() {
     bus.addListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
     bus.addListener(Message::Win, this, &RecordKeeper::OnWin);
     bus.addListener(Message::Fail, this, &RecordKeeper::OnFail);
+    bus.addListener(Message::Undo, this, &RecordKeeper::OnUndo);
 }
 
 void RecordKeeper::onDisable() {
@@ -51,6 +52,7 @@ void RecordKeeper::onDisable() {
     bus.removeListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
     bus.removeListener(Message::Win, this, &RecordKeeper::OnWin);
     bus.removeListener(Message::Fail, this, &RecordKeeper::OnFail);
+    bus.removeListener(Message::Undo, this, &RecordKeeper::OnUndo);
 }
 
 void RecordKeeper::OnBuildNewLevel(bool restore) {
@@ -83,6 +85,13 @@ void RecordKeeper::OnWin() {
 void RecordKeeper::OnFail() {
     if (Counting())
         Save();
+}
+
+void RecordKeeper::OnUndo() {
+    if (!Counting())
+        return;
+    m_records.Undos = oneMore(m_records.Undos);
+    Save();
 }
 
 bool RecordKeeper::Counting() const {

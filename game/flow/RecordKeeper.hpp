@@ -10,7 +10,7 @@ class LevelController;
 // Keeps the player's records as games are played: a game counts as played when its first board
 // is dealt (a board restored from the save file is the same game), as won when its first 10 is
 // made; the best score, the highest tile a merge made and the longest accepted chain follow the
-// moves.
+// moves, and every move taken back counts.
 // Tutorial play counts for nothing. Each change is written to the preferences store at once.
 class RecordKeeper : public engine::Component {
 public:
@@ -29,6 +29,7 @@ private:
     void OnChainReleased();
     void OnWin();
     void OnFail();
+    void OnUndo();
     [[nodiscard]] bool Counting() const;
     void Save();
 

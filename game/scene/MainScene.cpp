@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/flow/RecordKeeper.hpp"
 #include "game/flow/ServiceInstaller.hpp"
+#include "game/flow/UndoController.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/scene/BoardCamera.hpp"
 #include "game/screens/GUIManager.hpp"
@@ -105,6 +106,7 @@ void buildManagers(engine::Scene& scene) {
     scene.createObject("GameMenu").addComponent<GameMenu>();
     scene.createObject("SoundPlayer").addComponent<SoundPlayer>();
     scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
+    scene.createObject("UndoController").addComponent<UndoController>();
 }
 
 void buildCanvas(engine::Scene& scene) {

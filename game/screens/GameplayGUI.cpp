@@ -4,9 +4,12 @@
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
+#include "game/flow/UndoController.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -14,14 +17,24 @@
 
 void GameplayGUI::onEnable() {
     scene().bus().addListener(Message::UpdatePoints, this, &GameplayGUI::UpdatePoints);
+    scene().bus().addListener(Message::UndoAvailable, this, &GameplayGUI::ShowUndo);
 }
 
 void GameplayGUI::onDisable() {
     scene().bus().removeListener(Message::UpdatePoints, this, &GameplayGUI::UpdatePoints);
+    scene().bus().removeListener(Message::UndoAvailable, this, &GameplayGUI::ShowUndo);
 }
 
 void GameplayGUI::onStart() {
     UpdatePoints();
+    const UndoController* controller = scene().findComponent<UndoController>();
+    ShowUndo(controller && controller->HasMove());
+}
+
+void GameplayGUI::ShowUndo(bool moveKept) {
+    const UndoController* controller = scene().findComponent<UndoController>();
+    undo->object().setActive(controller && controller->Allowed());
+    undo->setInteractable(moveKept);
 }
 
 void GameplayGUI::UpdatePoints() {

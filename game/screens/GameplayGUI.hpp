@@ -3,12 +3,14 @@
 #include "game/screens/GUIBehaviour.hpp"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 } // namespace engine
 
 // The top bar during play: the score, the highest value on the board, how many tiles carry it,
-// and a badge in that value's tile colour.
+// and a badge in that value's tile colour; beside it the Undo button, shown where the game
+// offers undo and live while a move can be taken back.
 class GameplayGUI : public GUIBehaviour {
 protected:
     void onEnable() override;
@@ -19,9 +21,11 @@ private:
     friend class GameplayScreenTemplate;
 
     void UpdatePoints();
+    void ShowUndo(bool moveKept);
 
     engine::Text* score = nullptr;
     engine::Text* best = nullptr;
     engine::Text* count = nullptr;
     engine::Image* backgroundBest = nullptr;
+    engine::Button* undo = nullptr;
 };

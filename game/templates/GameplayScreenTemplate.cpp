@@ -1,5 +1,6 @@
 #include "game/templates/GameplayScreenTemplate.hpp"
 
+#include "game/flow/UndoController.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/screens/GameplayGUI.hpp"
 #include "game/screens/Krel_SafeAreaPanel.hpp"
@@ -26,6 +27,10 @@ constexpr float kScoreLeft = kPadding + ScreenFit::ButtonSlot + kPadding;
 
 // Below the score in the landscape card.
 constexpr float kBadgeTop = 90.0f;
+// The Undo button: under the board in portrait, beside the menu button in the landscape card.
+constexpr glm::vec2 kUndoSize{190.0f, ScreenFit::ButtonSlot};
+constexpr glm::vec2 kUndoCardSize{130.0f, ScreenFit::ButtonSlot};
+constexpr float kCardGap = 12.0f;
 
 ScreenLayout::Place centred(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
     return {anchor, anchor, {0.5f, 0.5f}, offset, size};
@@ -51,10 +56,23 @@ void arrangeBand(engine::SceneObject& root) {
            {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-right - kCountWidth + 4, 0}, {kCountWidth, 60}});
 }
 
-// In a card: the score on top, the badge and its count under it, the menu button at the foot.
-void arrangeCard(engine::SceneObject& root) {
-    L::put(L::rectOf(root, "Menu"),
-           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * kPadding}, glm::vec2(ScreenFit::ButtonSlot)});
+// In a card: the score on top, the badge and its count under it, the menu and Undo buttons at
+// the foot.
+void arrangeCard(engine::SceneObject& root, const ScreenFit& fit) {
+    const float footWidth = ScreenFit::ButtonSlot + kCardGap + kUndoCardSize.x;
+    L::put(L::rectOf(root, "Menu"), {{0.5f, 0},
+                                     {0.5f, 0},
+                                     {0, 0},
+                                     {-footWidth * 0.5f, 2 * kPadding},
+                                     glm::vec2(ScreenFit::ButtonSlot)});
+    // The button lies on the safe area, at the card's foot.
+    const engine::Rect& card = fit.header;
+    const glm::vec2 size = kUndoCardSize * fit.unit;
+    const float left = card.center().x - footWidth * 0.5f * fit.unit +
+                       (ScreenFit::ButtonSlot + kCardGap) * fit.unit;
+    L::put(
+        L::rectOf(root, "Undo"),
+        L::over({left, card.y + 2 * kPadding * fit.unit, size.x, size.y}, fit.safeArea, fit.unit));
     L::put(L::rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * kPadding, 50}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Center, engine::Text::VerticalAlignment::Middle);
@@ -85,14 +103,38 @@ void buildMenuButton(engine::SceneObject& bar) {
     }
 }
 
+// Under the board, in the middle of its row.
+void arrangeFooter(engine::SceneObject& root, const ScreenFit& fit) {
+    const glm::vec2 size = glm::min(kUndoSize * fit.unit, fit.footer.size());
+    L::put(L::rectOf(root, "Undo"),
+           L::over({fit.footer.center().x - size.x * 0.5f, fit.footer.y, size.x, size.y},
+                   fit.safeArea, fit.unit));
+}
+
 void arrange(engine::SceneObject& root, const ScreenFit& fit) {
     // The bar's parent covers the safe area.
     L::movePanel(*root.findDescendant("TopBar")->getComponent<engine::Image>(),
                  L::over(fit.header, fit.safeArea, fit.unit));
-    if (fit.landscape)
-        arrangeCard(root);
-    else
+    if (fit.landscape) {
+        arrangeCard(root, fit);
+    } else {
         arrangeBand(root);
+        arrangeFooter(root, fit);
+    }
+}
+
+// Takes the last move back through the scene's UndoController.
+engine::Button& buildUndoButton(engine::SceneObject& safeArea) {
+    engine::Button& button =
+        L::button(safeArea, "Undo", L::at({0.5f, 0}, {0, 0}, kUndoSize), "Undo", MenuLayout::Blue);
+    // Named apart from the menu button's caption, as the driver reports a screen's texts.
+    MenuLayout::Caption(button).object().setName("UndoCaption");
+    engine::SceneObject& object = button.object();
+    button.onClick().addListener(&object, [&object] {
+        if (UndoController* undo = object.scene().findComponent<UndoController>())
+            undo->RequestUndo();
+    });
+    return button;
 }
 
 } // namespace
@@ -117,6 +159,7 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     gui.backgroundBest = &badge;
     gui.best = &L::label(badge.object(), "Best", L::fill(), "0", 42, L::White);
     gui.count = &L::label(barObject, "Count", L::fill(), "x 0", 32, L::MutedInk, Align::Left);
+    gui.undo = &buildUndoButton(safeArea);
 
     auto& arranger = root.addComponent<ScreenArranger>();
     arranger.arrange = &arrange;
