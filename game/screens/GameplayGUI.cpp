@@ -10,6 +10,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -35,6 +36,7 @@ void GameplayGUI::ShowUndo(bool moveKept) {
     const UndoController* controller = scene().findComponent<UndoController>();
     undo->object().setActive(controller && controller->Allowed());
     undo->setInteractable(moveKept);
+    undoLook->setAlpha(moveKept ? 1.0f : IdleUndoAlpha);
 }
 
 void GameplayGUI::UpdatePoints() {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Text;
 } // namespace engine
@@ -12,6 +13,10 @@ class Text;
 // and a badge in that value's tile colour; beside it the Undo button, shown where the game
 // offers undo and live while a move can be taken back.
 class GameplayGUI : public GUIBehaviour {
+public:
+    // The Undo button's alpha while no move can be taken back.
+    static constexpr float IdleUndoAlpha = 0.4f;
+
 protected:
     void onEnable() override;
     void onDisable() override;
@@ -28,4 +33,5 @@ private:
     engine::Text* count = nullptr;
     engine::Image* backgroundBest = nullptr;
     engine::Button* undo = nullptr;
+    engine::CanvasGroup* undoLook = nullptr;
 };

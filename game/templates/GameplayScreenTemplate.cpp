@@ -11,6 +11,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -160,6 +161,7 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     gui.best = &L::label(badge.object(), "Best", L::fill(), "0", 42, L::White);
     gui.count = &L::label(barObject, "Count", L::fill(), "x 0", 32, L::MutedInk, Align::Left);
     gui.undo = &buildUndoButton(safeArea);
+    gui.undoLook = &gui.undo->object().addComponent<engine::CanvasGroup>();
 
     auto& arranger = root.addComponent<ScreenArranger>();
     arranger.arrange = &arrange;

@@ -311,7 +311,7 @@ void Monkey::onFrame() {
             ++m_figures.moves;
         // A new game starts from its score, and a move taken back takes its points with it.
         scoreResets = scoreResets || e.name == "Fail" || e.name == "Undo" ||
-                  (e.name == "BuildNewLevel" && e.args == Json::array({false}));
+                      (e.name == "BuildNewLevel" && e.args == Json::array({false}));
     }
     game.clearEvents();
     (void)game.takeLog();
