@@ -39,6 +39,8 @@ void UndoController::onEnable() {
     bus.addListener(Message::BuildNewLevel, this, &UndoController::OnNewBoard);
     bus.addListener(Message::Win, this, &UndoController::Forget);
     bus.addListener(Message::Fail, this, &UndoController::Forget);
+    bus.addListener(Message::AnotherTen, this, &UndoController::Forget);
+    bus.addListener(Message::NewHighestTile, this, &UndoController::OnNewHighestTile);
 }
 
 void UndoController::onDisable() {
@@ -47,6 +49,8 @@ void UndoController::onDisable() {
     bus.removeListener(Message::BuildNewLevel, this, &UndoController::OnNewBoard);
     bus.removeListener(Message::Win, this, &UndoController::Forget);
     bus.removeListener(Message::Fail, this, &UndoController::Forget);
+    bus.removeListener(Message::AnotherTen, this, &UndoController::Forget);
+    bus.removeListener(Message::NewHighestTile, this, &UndoController::OnNewHighestTile);
 }
 
 void UndoController::SetAllowed(bool allowed) {
@@ -72,6 +76,10 @@ void UndoController::OnChainReleased() {
 }
 
 void UndoController::OnNewBoard(bool) {
+    Forget();
+}
+
+void UndoController::OnNewHighestTile(int) {
     Forget();
 }
 

@@ -15,8 +15,8 @@ class LevelController;
 // Takes back the last accepted move of normal play: the board's values, the score and the best
 // score as they stood when its chain was released, and the random generator as it stood then,
 // so that the same move deals the same new tiles again. One move deep: taking it back, a new
-// board, a lost game or a move that reached a goal (a win, a counted 10, a new highest tile:
-// those stay counted) forgets the move. Nothing of it is saved.
+// board, a lost game or a move that reached a goal (a win, a later game's first 10, a new
+// highest tile: those stay counted) forgets the move. Nothing of it is saved.
 class UndoController : public engine::Component {
 public:
     // How long a wish to take a move back waits for the board to come to rest (a tap on the
@@ -53,6 +53,7 @@ private:
 
     void OnChainReleased();
     void OnNewBoard(bool restore);
+    void OnNewHighestTile(int value);
     void Forget();
     void SetKept(std::optional<Before> before);
     // Shows what changed: the tiles whose value went back grow into their place.

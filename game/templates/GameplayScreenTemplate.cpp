@@ -32,6 +32,7 @@ constexpr float kBadgeTop = 90.0f;
 constexpr glm::vec2 kUndoSize{190.0f, ScreenFit::ButtonSlot};
 constexpr glm::vec2 kUndoCardSize{130.0f, ScreenFit::ButtonSlot};
 constexpr float kCardGap = 12.0f;
+constexpr glm::vec2 kBannerSize{400.0f, 84.0f};
 
 ScreenLayout::Place centred(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
     return {anchor, anchor, {0.5f, 0.5f}, offset, size};
@@ -104,6 +105,14 @@ void buildMenuButton(engine::SceneObject& bar) {
     }
 }
 
+// At the top of the board's room, across its middle.
+void arrangeBanner(engine::SceneObject& root, const ScreenFit& fit) {
+    const glm::vec2 size = glm::min(kBannerSize * fit.unit, fit.board.size());
+    L::put(L::rectOf(root, "Banner"), L::over({fit.board.center().x - size.x * 0.5f,
+                                               fit.board.yMax() - size.y, size.x, size.y},
+                                              fit.safeArea, fit.unit));
+}
+
 // Under the board, in the middle of its row.
 void arrangeFooter(engine::SceneObject& root, const ScreenFit& fit) {
     const glm::vec2 size = glm::min(kUndoSize * fit.unit, fit.footer.size());
@@ -122,6 +131,21 @@ void arrange(engine::SceneObject& root, const ScreenFit& fit) {
         arrangeBand(root);
         arrangeFooter(root, fit);
     }
+    arrangeBanner(root, fit);
+}
+
+// The goals' banner: hidden (alpha 0) until a goal shows it; it takes no touch.
+// Returns the group that fades it.
+engine::CanvasGroup& buildBanner(engine::SceneObject& safeArea) {
+    engine::SceneObject& holder = safeArea.createChild("Banner");
+    L::rect(holder, L::at({0.5f, 1}, {0, 0}, kBannerSize));
+    auto& look = holder.addComponent<engine::CanvasGroup>();
+    look.setAlpha(0.0f);
+    look.setBlocksRaycasts(false);
+    engine::Image& card = L::panel(holder, "BannerCard", L::fill(), L::Card, 38);
+    card.setRaycastTarget(false);
+    L::label(card.object(), "BannerText", L::fill(), "", 40, L::Ink);
+    return look;
 }
 
 // Takes the last move back through the scene's UndoController.
@@ -162,6 +186,9 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     gui.count = &L::label(barObject, "Count", L::fill(), "x 0", 32, L::MutedInk, Align::Left);
     gui.undo = &buildUndoButton(safeArea);
     gui.undoLook = &gui.undo->object().addComponent<engine::CanvasGroup>();
+    gui.bannerLook = &buildBanner(safeArea);
+    gui.banner =
+        gui.bannerLook->object().findDescendant("BannerText")->getComponent<engine::Text>();
 
     auto& arranger = root.addComponent<ScreenArranger>();
     arranger.arrange = &arrange;

@@ -88,7 +88,7 @@ TEST_F(UndoControllerTest, TheButtonIsLiveWhileAMoveIsKeptAndTakesItBackOnceTheB
 }
 
 // What may follow a move, and whether the move can still be taken back after it.
-enum class After { RejectedChain, Win, NewGame, UndoTurnedOff };
+enum class After { RejectedChain, Win, AnotherTen, NewGame, UndoTurnedOff };
 
 class UndoKeepsTest : public UndoControllerTest {
 protected:
@@ -98,7 +98,11 @@ protected:
             drag({{4, 5}});
             settle();
             break;
-        case After::Win: {
+        case After::Win:
+        case After::AnotherTen: {
+            // The game has counted no 10 yet; the save file has had its win screen, or not.
+            game().Progress.Level = 0;
+            game().Progress.Winned = after == After::AnotherTen;
             Rows rows = boardValues();
             put(rows, {4, 1}, 10);
             setBoard(rows);
@@ -126,6 +130,7 @@ TEST_F(UndoKeepsTest, WhatKeepsAndWhatForgetsTheMove) {
     const Case cases[] = {
         {"a rejected chain changes nothing", After::RejectedChain, true},
         {"a win stays counted", After::Win, false},
+        {"so does a later game's first 10", After::AnotherTen, false},
         {"a new game", After::NewGame, false},
         {"a mode without undo", After::UndoTurnedOff, false},
     };
