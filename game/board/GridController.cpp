@@ -39,9 +39,11 @@ const GameplayConfiguration& gameplay() {
 // The game's own seeded generator, as the rules draw new tiles from it.
 class GameGenerator final : public Generator {
 public:
-    [[nodiscard]] int range(int low, int high) override {
-        return engine::Random::global().range(low, high);
-    }
+    explicit GameGenerator(engine::Random& random) : m_random(random) {}
+    [[nodiscard]] int range(int low, int high) override { return m_random.range(low, high); }
+
+private:
+    engine::Random& m_random;
 };
 
 } // namespace
@@ -76,6 +78,12 @@ glm::ivec2 GridController::BoardSize() const {
     return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
 }
 
+glm::ivec2 GridController::Cells() const {
+    if (m_numbers.width() > 0 && m_numbers.height() > 0)
+        return {m_numbers.width(), m_numbers.height()};
+    return BoardSize();
+}
+
 // ---- building -------------------------------------------------------------------------------
 
 void GridController::GenerteGrid(bool restoreGrid) {
@@ -94,7 +102,11 @@ void GridController::GenerteGrid(bool restoreGrid) {
         return;
     }
 
-    restoreGrid = restoreGrid && !tutorial.isTutorial && StoredGridFits(size);
+    const bool restoreWanted = restoreGrid && !tutorial.isTutorial;
+    restoreGrid = restoreWanted && StoredGridFits(size);
+    // The score and the level belonged to the board that does not fit: they go with it.
+    if (restoreWanted && !restoreGrid)
+        gameManager->ClearSaveData();
     const Board dealt = DealtValues(size, restoreGrid);
     bool emptyCells = false;
     for (int x = 0; x < size.x; ++x)
@@ -147,7 +159,7 @@ Board GridController::DealtValues(glm::ivec2 size, bool restoreGrid) const {
     Board board(size.x, size.y);
     const auto tutorial = gameManager->TutorialLevel();
     if (!tutorial.isTutorial && !restoreGrid) {
-        GameGenerator generator;
+        GameGenerator generator(scene().random());
         board.refill(generator, gameplay().RandRange);
         return board;
     }
@@ -302,7 +314,7 @@ engine::Routine GridController::RefillRoutine() {
     }
 
     const GameplayConfiguration& config = gameplay();
-    GameGenerator generator;
+    GameGenerator generator(scene().random());
     for (int x = 0; x < m_numbers.width(); ++x) {
         // Read again for every column: the columns are filled one after another.
         Board board = Values();
