@@ -5,7 +5,7 @@
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
@@ -67,7 +67,7 @@ void UndoController::OnChainReleased() {
         return;
     const auto& numbers = gridController->Numbers();
     Before before{Array2D<int>(numbers.width(), numbers.height(), 0), gameManager->Progress.Points,
-                  gameManager->Progress.BestPoints, engine::Random::global().state()};
+                  gameManager->Progress.BestPoints, scene().random().state()};
     for (int x = 0; x < numbers.width(); ++x)
         for (int y = 0; y < numbers.height(); ++y)
             if (const Number* tile = numbers(x, y))
@@ -109,7 +109,7 @@ bool UndoController::Undo() {
     const Before before = std::move(*m_before);
     SetKept(std::nullopt);
     RestoreBoard(before.values);
-    engine::Random::global().restore(before.random);
+    scene().random().restore(before.random);
     gameManager->Progress.Points = before.points;
     gameManager->Progress.BestPoints = before.bestPoints;
     // The badge and the score; then the save file holds the board as it is again.

@@ -3,8 +3,8 @@
 #include "game/board/GridController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/flow/UndoController.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
