@@ -15,9 +15,10 @@
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/RecordKeeper.hpp"
-#include "game/flow/ServiceInstaller.hpp"
+#include "game/flow/UndoController.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/scene/BoardCamera.hpp"
+#include "game/scene/ServiceInstaller.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
@@ -107,6 +108,7 @@ void buildManagers(engine::Scene& scene) {
     scene.createObject("GameMenu").addComponent<GameMenu>();
     scene.createObject("SoundPlayer").addComponent<SoundPlayer>();
     scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
+    scene.createObject("UndoController").addComponent<UndoController>();
 }
 
 void buildCanvas(engine::Scene& scene) {
