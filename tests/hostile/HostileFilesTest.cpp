@@ -116,6 +116,8 @@ TEST(HostileFilesTest, KeptCopiesAreNeverOverwrittenAndTheNewestFiveStay) {
     TempFolder folder;
     const std::string path = folder / "file";
     folder.write("file.corrupt", "kept by an older build");
+    // Kept before the clock was set back: what is kept now must still sort after it.
+    folder.write("file.corrupt-29990101-000000-000", "kept in the future");
     for (int i = 0; i < 7; ++i) {
         folder.write("file", "copy " + std::to_string(i));
         std::string why;
