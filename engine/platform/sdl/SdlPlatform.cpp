@@ -246,6 +246,9 @@ void SdlPlatform::run(Scene& scene, FrameLoop& loop) {
         // Counted from after the frame, so the timer is due when the next one looks.
         const auto timer = now + static_cast<std::uint64_t>(idle * frequency);
         waitUntil(scene, loop, std::max(next, timer), true);
+        // Input that wakes the loop early still waits for the frame's time, so a pointer that
+        // reports a thousand moves a second runs no more frames than the frame rate.
+        waitUntil(scene, loop, next, false);
     }
 }
 
