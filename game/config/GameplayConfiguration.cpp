@@ -3,6 +3,7 @@
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/KeptCopies.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "game/config/ConfigurationBounds.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
@@ -17,6 +18,7 @@ void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences) 
     PlayerProgressHelper::DeleteSaveFiles();
     preferences.deleteAll();
     preferences.save();
+    engine::KeptCopies::removeAll(preferences.filePath());
     engine::Log::debug("All data cleared!");
 }
 
