@@ -60,20 +60,29 @@ TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
     const auto gl = GlRenderer::create();
     ASSERT_TRUE(gl);
     const glm::ivec2 size = platform->screenSize();
+    // Each frame's changes lie in two places apart (the body and its shadow apart from the UI
+    // square; the new body apart from the new quad): two areas, each drawn with only what
+    // reaches it.
     struct Case {
         const char* name;
         RenderQueue first, second;
-    } cases[] = {{"everything moved", frame(size, 0.0f), frame(size, 25.0f)},
+        std::size_t areas;
+    } cases[] = {{"everything moved", frame(size, 0.0f), frame(size, 25.0f), 2},
                  {"a quad and a body came first in their orders", frame(size, 0.0f),
-                  frame(size, 0.0f, true)},
-                 {"a quad and a body went", frame(size, 0.0f, true), frame(size, 0.0f)}};
+                  frame(size, 0.0f, true), 2},
+                 {"a quad and a body went", frame(size, 0.0f, true), frame(size, 0.0f), 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<PixelRect> area = ChangedArea().between(c.second, c.first);
-        ASSERT_TRUE(area);
-        EXPECT_LT(area->width * area->height, size.x * size.y / 2) << "a part of the screen";
+        ChangedArea changed;
+        const std::optional<std::span<const PixelRect>> areas = changed.between(c.second, c.first);
+        ASSERT_TRUE(areas);
+        EXPECT_EQ(areas->size(), c.areas);
+        int pixels = 0;
+        for (const PixelRect& area : *areas)
+            pixels += area.width * area.height;
+        EXPECT_LT(pixels, size.x * size.y / 2) << "a part of the screen";
         gl->draw(c.first);
-        gl->drawChanged(c.second, *area);
+        gl->drawChanged(c.second, *areas);
         const std::vector<std::uint8_t> partial = gl->readPixels(size);
         gl->draw(c.second);
         const std::vector<std::uint8_t> whole = gl->readPixels(size);

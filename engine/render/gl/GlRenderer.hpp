@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/QueueCrop.hpp"
 #include "engine/render/RenderBackend.hpp"
 #include "engine/render/RenderQueue.hpp"
 #include "engine/render/gl/GlFrameTarget.hpp"
@@ -26,7 +27,7 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void draw(const RenderQueue& queue) override;
-    void drawChanged(const RenderQueue& queue, const PixelRect& area) override;
+    void drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas) override;
     [[nodiscard]] int drawCalls() const override { return m_drawCalls; }
     // The framebuffer's pixels as RGBA, bottom row first.
     [[nodiscard]] std::vector<std::uint8_t> readPixels(glm::ivec2 size) const;
@@ -47,12 +48,16 @@ private:
 
     GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop);
     MeshBuffers& meshBuffers(const MeshShape& shape);
-    void drawBatch(const Batch& batch, const VertexBatch& data, const GlShader& program,
+    // indices: the batch's own, or the part of them a crop kept.
+    void drawBatch(const Batch& batch, const VertexBatch& data,
+                   std::span<const std::uint32_t> indices, const GlShader& program,
                    const glm::mat4& viewProjection);
-    void drawMeshes(const RenderQueue& queue);
+    void drawMeshes(const RenderQueue& queue, const QueueCrop* crop);
     void uploadAtlas(const RenderQueue& queue);
-    void drawFrame(const RenderQueue& queue, const PixelRect* area);
-    void drawLayers(const RenderQueue& queue);
+    // areas: null for the whole screen.
+    void drawFrame(const RenderQueue& queue, const std::span<const PixelRect>* areas);
+    // crop: null for everything in the queue.
+    void drawLayers(const RenderQueue& queue, const QueueCrop* crop);
 
     GlShader m_mesh;
     GlShader m_shape;
@@ -65,6 +70,8 @@ private:
     GLuint m_atlas = 0;
     std::uint64_t m_atlasVersion = 0;
     int m_drawCalls = 0;
+    QueueCrop m_crop;
+    VertexBatch m_backdropData;
 };
 
 } // namespace engine
