@@ -51,13 +51,19 @@ RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
 }
 
 // Redrawing only the changed area over the last picture gives the very pixels of a whole
-// redraw.
-TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
+// redraw, in the window's back buffer too when the window keeps its picture and takes only the
+// areas that changed.
+class GlRendererTest : public testing::TestWithParam<bool> {};
+
+TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
     TempFolder folder;
     const auto platform =
         SdlPlatform::create({.windowSize = {320, 480}, .dataFolder = folder.path()});
     ASSERT_TRUE(platform) << "needs a display (run under xvfb-run)";
-    const auto gl = GlRenderer::create();
+    const bool windowKeepsPicture = GetParam();
+    if (windowKeepsPicture && !platform->presentsAreas())
+        GTEST_SKIP() << "this display's GL presents only whole frames";
+    const auto gl = GlRenderer::create(windowKeepsPicture);
     ASSERT_TRUE(gl);
     const glm::ivec2 size = platform->screenSize();
     // Each frame's changes lie in two places apart (the body and its shadow apart from the UI
@@ -91,5 +97,10 @@ TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
         EXPECT_FALSE(gl->readPixels(size) == whole) << "the two frames differ";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GlRendererTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "KeepingItsPicture" : "Swapped";
+                         });
 
 } // namespace

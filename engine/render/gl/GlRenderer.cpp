@@ -34,7 +34,7 @@ void backdropOf(const RenderView& view, VertexBatch& b) {
 }
 } // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create() {
+std::unique_ptr<GlRenderer> GlRenderer::create(bool windowKeepsPicture) {
     std::optional<GlShader> mesh =
         GlShader::build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     std::optional<GlShader> shape =
@@ -45,12 +45,13 @@ std::unique_ptr<GlRenderer> GlRenderer::create() {
               : std::nullopt;
     if (!backdrop)
         return nullptr;
-    return std::unique_ptr<GlRenderer>(
-        new GlRenderer(std::move(*mesh), std::move(*shape), std::move(*backdrop)));
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*mesh), std::move(*shape),
+                                                      std::move(*backdrop), windowKeepsPicture));
 }
 
-GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop)
-    : m_mesh(std::move(mesh)), m_shape(std::move(shape)), m_backdropShader(std::move(backdrop)) {
+GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop, bool windowKeepsPicture)
+    : m_mesh(std::move(mesh)), m_shape(std::move(shape)), m_backdropShader(std::move(backdrop)),
+      m_windowKeepsPicture(windowKeepsPicture) {
     for (Batch* b : {&m_backdrop, &m_world, &m_overlay}) {
         glGenVertexArrays(1, &b->vao);
         glGenBuffers(1, &b->vertices);
@@ -199,7 +200,8 @@ void GlRenderer::drawChanged(const RenderQueue& queue, std::span<const PixelRect
 void GlRenderer::drawFrame(const RenderQueue& queue, const std::span<const PixelRect>* areas) {
     m_drawCalls = 0;
     const bool kept = m_target && m_target->bind(queue.view().screen);
-    if (areas && kept) {
+    const bool partial = areas && kept;
+    if (partial) {
         // Everything outside the areas keeps the last picture's pixels; each area is drawn
         // whole (backdrop and all) with only what reaches it.
         glEnable(GL_SCISSOR_TEST);
@@ -212,7 +214,12 @@ void GlRenderer::drawFrame(const RenderQueue& queue, const std::span<const Pixel
     } else {
         drawLayers(queue, nullptr);
     }
-    if (m_target)
+    if (!m_target)
+        return;
+    // A window that keeps its picture takes only the parts that changed.
+    if (partial && m_windowKeepsPicture)
+        m_target->present(*areas);
+    else
         m_target->present();
 }
 

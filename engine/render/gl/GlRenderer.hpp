@@ -17,11 +17,15 @@ namespace engine {
 // Draws draw lists with OpenGL ES 3.0: the backdrop, the solid bodies (one instanced call per
 // shape), the see-through world batch and the overlay batch. A window without multisampling
 // is drawn through an off-screen picture that keeps the last frame, so a frame that changed
-// in one place redraws only there and copies the picture to the window.
+// in a few places redraws only there and copies the picture to the window: only those places
+// when the window keeps its own picture between frames (the platform presents without
+// swapping), else the whole of it.
 class GlRenderer final : public RenderBackend {
 public:
-    // Needs a current context. Null, with the reason logged, when a shader fails.
-    [[nodiscard]] static std::unique_ptr<GlRenderer> create();
+    // Needs a current context. windowKeepsPicture: the window's back buffer keeps the last
+    // picture from frame to frame (SdlPlatform::presentsAreas). Null, with the reason logged,
+    // when a shader fails.
+    [[nodiscard]] static std::unique_ptr<GlRenderer> create(bool windowKeepsPicture = false);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -46,7 +50,7 @@ private:
         GLuint indices = 0;
     };
 
-    GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop);
+    GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop, bool windowKeepsPicture);
     MeshBuffers& meshBuffers(const MeshShape& shape);
     // indices: the batch's own, or the part of them a crop kept.
     void drawBatch(const Batch& batch, const VertexBatch& data,
@@ -67,6 +71,7 @@ private:
     Batch m_world;
     Batch m_overlay;
     std::unique_ptr<GlFrameTarget> m_target; // null on a multisampled window
+    bool m_windowKeepsPicture = false;
     GLuint m_atlas = 0;
     std::uint64_t m_atlasVersion = 0;
     int m_drawCalls = 0;
