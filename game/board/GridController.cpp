@@ -6,9 +6,9 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/rules/Generator.hpp"
 #include "game/screens/GUIManager.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"
@@ -39,9 +39,11 @@ const GameplayConfiguration& gameplay() {
 // The game's own seeded generator, as the rules draw new tiles from it.
 class GameGenerator final : public Generator {
 public:
-    [[nodiscard]] int range(int low, int high) override {
-        return engine::Random::global().range(low, high);
-    }
+    explicit GameGenerator(engine::Random& random) : m_random(random) {}
+    [[nodiscard]] int range(int low, int high) override { return m_random.range(low, high); }
+
+private:
+    engine::Random& m_random;
 };
 
 } // namespace
@@ -74,6 +76,12 @@ void GridController::onDisable() {
 glm::ivec2 GridController::BoardSize() const {
     const auto tutorial = gameManager->TutorialLevel();
     return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
+}
+
+glm::ivec2 GridController::Cells() const {
+    if (m_numbers.width() > 0 && m_numbers.height() > 0)
+        return {m_numbers.width(), m_numbers.height()};
+    return BoardSize();
 }
 
 // ---- building -------------------------------------------------------------------------------
@@ -151,7 +159,7 @@ Board GridController::DealtValues(glm::ivec2 size, bool restoreGrid) const {
     Board board(size.x, size.y);
     const auto tutorial = gameManager->TutorialLevel();
     if (!tutorial.isTutorial && !restoreGrid) {
-        GameGenerator generator;
+        GameGenerator generator(scene().random());
         board.refill(generator, gameplay().RandRange);
         return board;
     }
@@ -306,7 +314,7 @@ engine::Routine GridController::RefillRoutine() {
     }
 
     const GameplayConfiguration& config = gameplay();
-    GameGenerator generator;
+    GameGenerator generator(scene().random());
     for (int x = 0; x < m_numbers.width(); ++x) {
         // Read again for every column: the columns are filled one after another.
         Board board = Values();
@@ -378,12 +386,15 @@ bool GridController::CheckMovesExists() {
 }
 
 void GridController::WinCheck() {
-    if (gameManager->Progress.Winned)
+    const PlayerProgress& progress = gameManager->Progress;
+    // The win screen comes once per save file; after it, each game's first 10 (the game has
+    // counted no win yet) is a goal of its own.
+    if (progress.Winned && progress.Level > 0)
         return;
     for (int x = 0; x < m_numbers.width(); ++x)
         for (int y = 0; y < m_numbers.height(); ++y)
             if (const Number* n = m_numbers(x, y); n && n->Value() == WinningValue) {
-                scene().bus().broadcast(Message::Win);
+                scene().bus().broadcast(progress.Winned ? Message::AnotherTen : Message::Win);
                 return;
             }
 }

@@ -24,7 +24,7 @@ class LineRenderer;
 // fall and refill after a move, searches for a legal move and tests for a win.
 class GridController : public engine::Component {
 public:
-    // The first tile of this value wins the game.
+    // The first tile of this value wins the game; in each later game it is a goal again.
     static constexpr int WinningValue = 10;
 
     struct BestNumberInfo {
@@ -43,6 +43,9 @@ public:
     // The tiles' values as the rules see them (an empty cell where there is no tile).
     [[nodiscard]] Board Values() const;
     [[nodiscard]] BestNumberInfo BestNumber() const { return m_bestNumber; }
+    // Columns x rows of the board on screen: the cells built, or before the first build the
+    // level's (BoardSize). The one answer to the board's size outside this class.
+    [[nodiscard]] glm::ivec2 Cells() const;
     // True from the start of the restart routine until it hands over to the next level.
     [[nodiscard]] bool IsRestarting() const { return m_restarting; }
     // Whether a tile on the board is still being moved, turned or faded by a tween (new tiles
