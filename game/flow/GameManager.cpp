@@ -61,6 +61,7 @@ void GameManager::onEnable() {
     auto& bus = scene().bus();
     bus.addListener(Message::Fail, this, &GameManager::OnLevelLose);
     bus.addListener(Message::Win, this, &GameManager::OnLevelWin);
+    bus.addListener(Message::AnotherTen, this, &GameManager::OnAnotherTen);
     bus.addListener(Message::SaveProgress, this, &GameManager::UpdateProgress);
 }
 
@@ -68,6 +69,7 @@ void GameManager::onDisable() {
     auto& bus = scene().bus();
     bus.removeListener(Message::Fail, this, &GameManager::OnLevelLose);
     bus.removeListener(Message::Win, this, &GameManager::OnLevelWin);
+    bus.removeListener(Message::AnotherTen, this, &GameManager::OnAnotherTen);
     bus.removeListener(Message::SaveProgress, this, &GameManager::UpdateProgress);
 }
 
@@ -156,6 +158,10 @@ void GameManager::OnLevelWin() {
     Progress.Level += 1;
     UpdateProgress();
     screens->Open(GUIScreenType::GameoverWin);
+}
+
+void GameManager::OnAnotherTen() {
+    Progress.Level += 1;
 }
 
 void GameManager::OnLevelLose() {

@@ -6,6 +6,7 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/AudioConfiguration.hpp"
 #include "game/config/EditorConfiguration.hpp"
@@ -107,6 +108,7 @@ void buildManagers(engine::Scene& scene) {
     scene.createObject("GameMenu").addComponent<GameMenu>();
     scene.createObject("SoundPlayer").addComponent<SoundPlayer>();
     scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
+    scene.createObject("UndoController").addComponent<UndoController>();
 }
 
 void buildCanvas(engine::Scene& scene) {
