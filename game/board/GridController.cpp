@@ -6,9 +6,9 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
+#include "game/flow/ScreenRequests.hpp"
 #include "game/rules/Generator.hpp"
-#include "game/screens/GUIManager.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"
@@ -39,22 +39,24 @@ const GameplayConfiguration& gameplay() {
 // The game's own seeded generator, as the rules draw new tiles from it.
 class GameGenerator final : public Generator {
 public:
-    [[nodiscard]] int range(int low, int high) override {
-        return engine::Random::global().range(low, high);
-    }
+    explicit GameGenerator(engine::Random& random) : m_random(random) {}
+    [[nodiscard]] int range(int low, int high) override { return m_random.range(low, high); }
+
+private:
+    engine::Random& m_random;
 };
 
 } // namespace
 
 void GridController::Constructor(::GameManager* gameManager, NumberFactory* numberFactory,
-                                 ::GUIManager* guiManager) {
+                                 ScreenRequests* screens) {
     this->gameManager = gameManager;
     this->numberFactory = numberFactory;
-    this->guiManager = guiManager;
+    this->screens = screens;
 }
 
 void GridController::inject(const engine::Container& c) {
-    Constructor(&c.get<::GameManager>(), &c.get<NumberFactory>(), &c.get<::GUIManager>());
+    Constructor(&c.get<::GameManager>(), &c.get<NumberFactory>(), &c.get<ScreenRequests>());
 }
 
 void GridController::onEnable() {
@@ -76,6 +78,16 @@ glm::ivec2 GridController::BoardSize() const {
     return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
 }
 
+std::vector<GridSave> GridController::BoardToSave() const {
+    return GridSave::PreSerialize(m_numbers);
+}
+
+glm::ivec2 GridController::Cells() const {
+    if (m_numbers.width() > 0 && m_numbers.height() > 0)
+        return {m_numbers.width(), m_numbers.height()};
+    return BoardSize();
+}
+
 // ---- building -------------------------------------------------------------------------------
 
 void GridController::GenerteGrid(bool restoreGrid) {
@@ -84,7 +96,7 @@ void GridController::GenerteGrid(bool restoreGrid) {
 
     const auto tutorial = gameManager->TutorialLevel();
     if (!tutorial.isTutorial)
-        guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
+        screens->Remove(GUIScreenType::Tutorial);
     const glm::ivec2 size = BoardSize();
     m_numbers = Array2D<Number*>(size.x, size.y, nullptr);
     m_positions = Array2D<glm::vec3>(size.x, size.y);
@@ -131,7 +143,7 @@ void GridController::GenerteGrid(bool restoreGrid) {
     if (after == AfterDropIn::Unlock)
         scene().bus().broadcast(Message::LockInput, false);
     if (!tutorial.isTutorial)
-        guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
+        screens->Open(GUIScreenType::Gameplay);
     BestNumberSearch();
 }
 
@@ -151,7 +163,7 @@ Board GridController::DealtValues(glm::ivec2 size, bool restoreGrid) const {
     Board board(size.x, size.y);
     const auto tutorial = gameManager->TutorialLevel();
     if (!tutorial.isTutorial && !restoreGrid) {
-        GameGenerator generator;
+        GameGenerator generator(scene().random());
         board.refill(generator, gameplay().RandRange);
         return board;
     }
@@ -306,7 +318,7 @@ engine::Routine GridController::RefillRoutine() {
     }
 
     const GameplayConfiguration& config = gameplay();
-    GameGenerator generator;
+    GameGenerator generator(scene().random());
     for (int x = 0; x < m_numbers.width(); ++x) {
         // Read again for every column: the columns are filled one after another.
         Board board = Values();
@@ -338,7 +350,7 @@ engine::Routine GridController::EndChecks() {
         co_await engine::seconds(2.0 * gameplay().NewNumbersFallDownTime);
         // One result screen at a time: a move that both won and lost shows the lose screen once
         // the win screen is closed. The move is not over until then, so no press is taken.
-        while (guiManager->IsOpen(GUIScreenType::GameoverWin))
+        while (screens->IsOpen(GUIScreenType::GameoverWin))
             co_await engine::nextFrame();
         scene().bus().broadcast(Message::Fail);
         scene().bus().broadcast(Message::SaveProgress);
@@ -374,16 +386,25 @@ Board GridController::Values() const {
 }
 
 bool GridController::CheckMovesExists() {
-    return m_moveSearch.Exists(Values());
+    const MoveSearch::Answer answer = m_moveSearch.Search(Values());
+    if (answer == MoveSearch::Answer::Undecided)
+        engine::Log::debug(
+            "The move search gave up on a board of " + std::to_string(m_numbers.width()) + " x " +
+            std::to_string(m_numbers.height()) + " (its budget of " +
+            std::to_string(MoveSearch::Budget) + " spent); play goes on as if a move were left");
+    return answer != MoveSearch::Answer::No;
 }
 
 void GridController::WinCheck() {
-    if (gameManager->Progress.Winned)
+    const PlayerProgress& progress = gameManager->Progress;
+    // The win screen comes once per save file; after it, each game's first 10 (the game has
+    // counted no win yet) is a goal of its own.
+    if (progress.Winned && progress.Level > 0)
         return;
     for (int x = 0; x < m_numbers.width(); ++x)
         for (int y = 0; y < m_numbers.height(); ++y)
             if (const Number* n = m_numbers(x, y); n && n->Value() == WinningValue) {
-                scene().bus().broadcast(Message::Win);
+                scene().bus().broadcast(progress.Winned ? Message::AnotherTen : Message::Win);
                 return;
             }
 }

@@ -6,7 +6,7 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
@@ -137,7 +137,9 @@ engine::Routine InputManager::PressRoutine() {
             co_return;
         }
         DrawPointerLine(trail.back());
-        co_await engine::nextFrame();
+        // A finger held still changes nothing: the routine and the frame loop sleep until it
+        // moves or lifts.
+        co_await engine::nextInput();
     }
 }
 

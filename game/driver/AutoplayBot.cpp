@@ -79,7 +79,7 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     const engine::Context::Scope scope(game.scene().context());
     skipTutorial(game);
     const GameplayConfiguration& config = *GameplayConfiguration::Instance();
-    figures.board = config.GridSize;
+    figures.board = game.grid().Cells();
     figures.range = config.RandRange;
 
     const bool strong = options.bot == DriverOptions::Bot::Strong;

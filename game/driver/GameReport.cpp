@@ -4,6 +4,7 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/driver/GameView.hpp"
 #include "game/flow/GameManager.hpp"
@@ -102,6 +103,8 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["board"] = board(game);
     j["bestNumber"] = Json::array({best.bestNumber, best.Count});
     j["chain"] = std::move(chain);
+    const UndoController& undo = game.undoController();
+    j["canUndo"] = undo.Allowed() && undo.HasMove();
     j["screens"] = screens(game);
     const SaveNotice* notice = game.saveNotice();
     j["notice"] = notice && !notice->shown().empty() ? Json(notice->shown()) : Json();

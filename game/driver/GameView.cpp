@@ -3,6 +3,7 @@
 #include "game/board/GridController.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
@@ -70,6 +71,12 @@ std::optional<glm::vec2> GameView::buttonCentre(GUIScreenType type, std::string_
             if (const auto* rect = button->getComponent<engine::RectTransform>())
                 return rect->screenRect().center();
     return std::nullopt;
+}
+
+UndoController& GameView::undoController() const {
+    UndoController* undo = m_scene->findComponent<UndoController>(true);
+    assert(undo && "GameView::undoController: the scene holds no UndoController");
+    return *undo;
 }
 
 bool GameView::animating() const {

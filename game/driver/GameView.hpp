@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/GUIScreenType.hpp"
+#include "game/config/GUIScreenType.hpp"
 
 #include <glm/glm.hpp>
 
@@ -20,6 +20,7 @@ class GUIScreen;
 class InputManager;
 class LevelController;
 class SaveNotice;
+class UndoController;
 
 // What tools read of a loaded main scene, wherever it runs (headless or in a browser): its
 // single instances, the screen points of board cells and screen buttons, whether the board has
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] LevelController& levelController() const;
     [[nodiscard]] GUIManager& guiManager() const;
     [[nodiscard]] InputManager& inputManager() const;
+    [[nodiscard]] UndoController& undoController() const;
     // The notice of an unreadable save file; null once it has gone.
     [[nodiscard]] const SaveNotice* saveNotice() const;
 

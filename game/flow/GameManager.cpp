@@ -1,15 +1,12 @@
 #include "game/flow/GameManager.hpp"
 
-#include "game/board/GridController.hpp"
-#include "game/board/Number.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp" // toBusArg: the event log names the level
 #include "game/flow/GridSave.hpp"
-#include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
-#include "game/screens/FailGUI.hpp"
-#include "game/screens/GUIManager.hpp"
-#include "game/screens/GUIScreen.hpp"
+#include "game/flow/SavedBoard.hpp"
+#include "game/flow/ScreenRequests.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
@@ -41,13 +38,13 @@ double localMinutesSinceZeroDateTime() {
 
 } // namespace
 
-void GameManager::Constructor(::GridController* gridController, ::GUIManager* guiManager) {
-    this->gridController = gridController;
-    this->guiManager = guiManager;
+void GameManager::Constructor(const SavedBoard* board, ScreenRequests* screens) {
+    this->board = board;
+    this->screens = screens;
 }
 
 void GameManager::inject(const engine::Container& c) {
-    Constructor(&c.get<::GridController>(), &c.get<::GUIManager>());
+    Constructor(&c.get<SavedBoard>(), &c.get<ScreenRequests>());
 }
 
 void GameManager::onCreate() {
@@ -64,6 +61,7 @@ void GameManager::onEnable() {
     auto& bus = scene().bus();
     bus.addListener(Message::Fail, this, &GameManager::OnLevelLose);
     bus.addListener(Message::Win, this, &GameManager::OnLevelWin);
+    bus.addListener(Message::AnotherTen, this, &GameManager::OnAnotherTen);
     bus.addListener(Message::SaveProgress, this, &GameManager::UpdateProgress);
 }
 
@@ -71,6 +69,7 @@ void GameManager::onDisable() {
     auto& bus = scene().bus();
     bus.removeListener(Message::Fail, this, &GameManager::OnLevelLose);
     bus.removeListener(Message::Win, this, &GameManager::OnLevelWin);
+    bus.removeListener(Message::AnotherTen, this, &GameManager::OnAnotherTen);
     bus.removeListener(Message::SaveProgress, this, &GameManager::UpdateProgress);
 }
 
@@ -130,7 +129,7 @@ engine::Routine GameManager::LevelStart() {
     if (tutorial.isTutorial) {
         m_tutorialPlayed = true;
         LoadTutorialLevel(tutorial.level);
-        guiManager->RemoveGUIScreen(GUIScreenType::Gameplay);
+        screens->Remove(GUIScreenType::Gameplay);
     } else {
         if (m_storedGame) {
             Progress = *m_storedGame;
@@ -141,8 +140,8 @@ engine::Routine GameManager::LevelStart() {
         if (std::exchange(m_tutorialPlayed, false))
             PlayerProgressHelper::SavePlayerProgress(Progress);
         LoadNormalLevel();
-        guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
-        guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
+        screens->Remove(GUIScreenType::Tutorial);
+        screens->Open(GUIScreenType::Gameplay);
     }
     SetGameState(GameState::PreGameplay);
     co_await engine::nextFrame();
@@ -163,16 +162,19 @@ void GameManager::OnLevelWin() {
     Progress.Winned = true;
     Progress.Level += 1;
     UpdateProgress();
-    guiManager->GetGUIScreen(GUIScreenType::GameoverWin, true, true);
+    screens->Open(GUIScreenType::GameoverWin);
+}
+
+void GameManager::OnAnotherTen() {
+    Progress.Level += 1;
 }
 
 void GameManager::OnLevelLose() {
     scene().bus().broadcast(Message::LockInput, true);
-    // A missing template has been reported by the screen manager. The record keeps the lost
-    // board and its score until the player restarts (the restart clears them): a game quit on
-    // the lose screen starts on it again, with the score it ended with.
-    if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true))
-        screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
+    // The record keeps the lost board and its score until the player restarts (the restart
+    // clears them): a game quit on the lose screen starts on it again, with the score it ended
+    // with.
+    screens->OpenLose(Progress.Points);
     SetGameState(GameState::GameOverLose);
     engine::Log::debug("Fail");
 }
@@ -187,9 +189,12 @@ void GameManager::UpdateProgress() {
 void GameManager::SaveGame() {
     // Before the first board is built (a quit before the first frame) the record still holds
     // the stored board, which an empty one must not replace.
-    if (TutorialLevel().isTutorial || gridController->Numbers().empty())
+    if (TutorialLevel().isTutorial)
         return;
-    Progress.Grid = GridSave::PreSerialize(gridController->Numbers());
+    std::vector<GridSave> grid = board->BoardToSave();
+    if (grid.empty())
+        return;
+    Progress.Grid = std::move(grid);
     Progress.SaveExists = true;
 }
 

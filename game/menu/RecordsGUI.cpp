@@ -1,7 +1,7 @@
 #include "game/menu/RecordsGUI.hpp"
 
 #include "game/flow/GameManager.hpp"
-#include "game/flow/RecordKeeper.hpp"
+#include "game/menu/RecordKeeper.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Text.hpp"
@@ -20,4 +20,5 @@ void RecordsGUI::onStart() {
     bestScore->setText("Best score: " + std::to_string(best));
     highestTile->setText("Highest tile: " + std::to_string(records.HighestTile));
     longestChain->setText("Longest chain: " + std::to_string(records.LongestChain));
+    undos->setText("Undos: " + std::to_string(records.Undos));
 }

@@ -6,6 +6,7 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/AudioConfiguration.hpp"
 #include "game/config/EditorConfiguration.hpp"
@@ -14,10 +15,10 @@
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/RecordKeeper.hpp"
-#include "game/flow/ServiceInstaller.hpp"
 #include "game/menu/GameMenu.hpp"
+#include "game/menu/RecordKeeper.hpp"
 #include "game/scene/BoardCamera.hpp"
+#include "game/scene/ServiceInstaller.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
@@ -108,6 +109,7 @@ void buildManagers(engine::Scene& scene) {
     scene.createObject("GameMenu").addComponent<GameMenu>();
     scene.createObject("SoundPlayer").addComponent<SoundPlayer>();
     scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
+    scene.createObject("UndoController").addComponent<UndoController>();
 }
 
 void buildCanvas(engine::Scene& scene) {
@@ -164,9 +166,9 @@ bool configurationReadable() {
 using RootCheck = std::function<std::string(const engine::SceneObject& root)>;
 
 std::string templateFault(const std::string& name, const RootCheck& check) {
-    if (!engine::TemplateRegistry::global().contains(name))
-        return "no template named \"" + name + "\"";
     engine::Scene probe;
+    if (!probe.templates().contains(name))
+        return "no template named \"" + name + "\"";
     const std::string why = check(probe.instantiate(name));
     return why.empty() ? why : "template \"" + name + "\" " + why;
 }
@@ -262,9 +264,9 @@ bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     const engine::Context::Scope scope(scene.context());
     if (!configurationReadable() || !screensListed() || !tutorialLevelsPlayable())
         return false;
-    NumberTemplate::Register();
-    ScreenTemplates::Register();
-    TutorialHandTemplate::Register();
+    NumberTemplate::Register(scene.templates());
+    ScreenTemplates::Register(scene.templates());
+    TutorialHandTemplate::Register(scene.templates());
     if (!templatesFit())
         return false;
     scene.setContainer(&container);

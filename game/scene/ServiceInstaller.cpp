@@ -1,11 +1,14 @@
-#include "game/flow/ServiceInstaller.hpp"
+#include "game/scene/ServiceInstaller.hpp"
 
 #include "game/board/GridController.hpp"
 #include "game/board/NumberFactory.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/SavedBoard.hpp"
+#include "game/flow/ScreenRequests.hpp"
 #include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreenRequests.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/Template.hpp"
@@ -33,9 +36,13 @@ void ServiceInstaller::InstallBindings(engine::Scene& scene, engine::Container& 
     bindSingle<GridController>(scene, container);
     bindSingle<LevelController>(scene, container);
     bindSingle<GUIManager>(scene, container);
+    // What the flow and the board ask of each other's neighbours, through the ones that answer.
+    container.bindInstance<SavedBoard>(container.get<GridController>());
+    container.bindOwned<GUIScreenRequests>(container.get<GUIManager>());
+    container.bindInstance<ScreenRequests>(container.get<GUIScreenRequests>());
 
     const std::string& tile = AssetsConfiguration::Instance()->NumberPrefab;
-    if (!engine::TemplateRegistry::global().contains(tile))
+    if (!scene.templates().contains(tile))
         throw std::logic_error("ServiceInstaller: no template \"" + tile +
                                "\" for AssetsConfiguration.NumberPrefab");
     container.bindOwned<NumberFactory>(scene, container, tile);
