@@ -30,6 +30,8 @@ constexpr double kColumnWait = 0.15;
 constexpr double kRestartLeadIn = 0.5;
 constexpr double kRestartTileWait = 0.05;
 constexpr double kRestartLeadOut = 1.0;
+// A new board with no move is dealt again, at most this many times in all.
+constexpr int kMaxDeals = 100;
 
 const GameplayConfiguration& gameplay() {
     return *GameplayConfiguration::Instance();
@@ -64,7 +66,12 @@ void GridController::onDisable() {
 
 glm::ivec2 GridController::BoardSize() const {
     const auto tutorial = gameManager->TutorialLevel();
-    return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
+    return tutorial.isTutorial ? tutorial.level->Board.size() : gameManager->Mode().GridSize;
+}
+
+int GridController::NewTileValue() const {
+    const glm::ivec2 range = gameManager->Mode().RandRange;
+    return engine::Random::global().range(range.x, range.y);
 }
 
 // ---- building -------------------------------------------------------------------------------
@@ -106,9 +113,12 @@ void GridController::GenerteGrid(bool restoreGrid) {
         for (int y = 0; y < size.y; ++y)
             m_positions(x, y) -= centre;
 
-    // A restored board with empty cells settles as after a move. A board of normal play with no
-    // move left, dealt or restored, is lost as after a move. Both keep input locked until their
-    // end checks.
+    if (!tutorial.isTutorial && !restoreGrid)
+        DealUntilAMoveExists();
+
+    // A restored board with empty cells settles as after a move. A restored board of normal
+    // play with no move left is lost as after a move. Both keep input locked until their end
+    // checks.
     AfterDropIn after = AfterDropIn::Unlock;
     if (emptyCells)
         after = AfterDropIn::FallAndRefill;
@@ -120,6 +130,15 @@ void GridController::GenerteGrid(bool restoreGrid) {
     if (!tutorial.isTutorial)
         guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
     BestNumberSearch();
+}
+
+void GridController::DealUntilAMoveExists() {
+    // About one deal in 440 of Classic has no move; a board with none at all (a range of values
+    // that no board can chain) is dealt a bounded number of times and then lost as it lies.
+    for (int deal = 1; deal < kMaxDeals && !CheckMovesExists(); ++deal)
+        for (int x = 0; x < m_numbers.width(); ++x)
+            for (int y = 0; y < m_numbers.height(); ++y)
+                m_numbers(x, y)->SetNumber(NewTileValue());
 }
 
 bool GridController::StoredGridFits(glm::ivec2 size) const {
@@ -142,7 +161,7 @@ int GridController::ValueForCell(int x, int y, glm::ivec2 size, bool restoreGrid
     if (restoreGrid)
         return gameManager->Progress.Grid[static_cast<std::size_t>(x)]
             .RowInt[static_cast<std::size_t>(y)];
-    return engine::Random::global().range(gameplay().RandRange.x, gameplay().RandRange.y);
+    return NewTileValue();
 }
 
 Number* GridController::PlaceNewNumber(int x, int y, const glm::vec3& position, int value) {
@@ -297,9 +316,7 @@ engine::Routine GridController::RefillRoutine() {
         for (int y = 0; y < m_numbers.height(); ++y) {
             if (m_numbers(x, y))
                 continue;
-            const int value =
-                engine::Random::global().range(config.RandRange.x, config.RandRange.y);
-            Number* tile = PlaceNewNumber(x, y, m_positions(x, y) + kDropHeight, value);
+            Number* tile = PlaceNewNumber(x, y, m_positions(x, y) + kDropHeight, NewTileValue());
             engine::TweenRef drop =
                 scene()
                     .tweens()

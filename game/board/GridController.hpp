@@ -81,8 +81,12 @@ private:
     engine::Routine EndChecks();
     engine::Routine RestartRoutine();
 
-    // Columns x rows of the board being played: the tutorial level's board or GridSize.
+    // Columns x rows of the board being played: the tutorial level's board or the mode's.
     [[nodiscard]] glm::ivec2 BoardSize() const;
+    // A value for a new tile of normal play, from the mode's RandRange.
+    [[nodiscard]] int NewTileValue() const;
+    // Deals the new board's values again until it holds a move.
+    void DealUntilAMoveExists();
     // Whether the stored board fits the configured size; a misfit is logged once.
     [[nodiscard]] bool StoredGridFits(glm::ivec2 size) const;
     [[nodiscard]] int ValueForCell(int x, int y, glm::ivec2 size, bool restoreGrid) const;

@@ -2,7 +2,7 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
-#include "game/config/GameplayConfiguration.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/driver/AutoplayReport.hpp"
 #include "game/driver/DriverOptions.hpp"
@@ -83,6 +83,7 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     settings.dataFolder = scratch ? scratch->path() : options.dataFolder;
     settings.assetsFolder = options.assetsFolder;
     settings.fps = options.fps;
+    settings.mode = options.gameMode;
     settings.recording.recordEvents = false;
     settings.recording.echoLog = false;
     // Measured first, on a game of its own, so the games below start as they always do.
@@ -97,15 +98,16 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     // The games read the configuration between frames.
     const engine::Context::Scope scope(game.scene().context());
     skipTutorial(game);
-    const GameplayConfiguration& config = *GameplayConfiguration::Instance();
-    figures.board = config.GridSize;
-    figures.range = config.RandRange;
+    const GameMode& mode = game.gameManager().Mode();
+    figures.mode = mode.Name;
+    figures.board = mode.GridSize;
+    figures.range = mode.RandRange;
 
     const bool strong = options.bot == DriverOptions::Bot::Strong;
     figures.bot = strong ? "strong" : "simple";
     std::optional<StrongPlanner> planner;
     if (strong)
-        planner.emplace(config.RandRange, options.seed, StrongPlanner::Settings{});
+        planner.emplace(mode.RandRange, options.seed, StrongPlanner::Settings{});
     AutoplayBot bot(game, std::move(planner), options.stopAtWin);
     AutoplayReport report;
     const auto started = std::chrono::steady_clock::now();

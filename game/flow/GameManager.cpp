@@ -2,11 +2,14 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
+#include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp" // toBusArg: the event log names the level
+#include "game/flow/GameSettings.hpp"
 #include "game/flow/GridSave.hpp"
 #include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
+#include "game/flow/PlayerRecords.hpp"
 #include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
@@ -57,6 +60,7 @@ void GameManager::onCreate() {
     PlayerProgressHelper::SetDataFolder(platform.dataFolder());
     Progress = PlayerProgressHelper::ReadPlayerProgress();
     Progress.FillData();
+    m_mode = GameSettings::ModeName(platform.preferences());
 }
 
 void GameManager::onEnable() {
@@ -101,9 +105,32 @@ GameManager::TutorialLevelInfo GameManager::TutorialLevel() const {
     return {};
 }
 
+const GameMode& GameManager::Mode() const {
+    // The name may be one the asset no longer has: the game is Classic's then.
+    return GameplayConfiguration::Instance()->Mode(m_mode);
+}
+
+void GameManager::ChooseMode(const std::string& name) {
+    m_nextMode = name;
+}
+
+void GameManager::SetMode(const std::string& name) {
+    // The records keep the best of the mode being left before the record takes the new one's.
+    scene().bus().broadcast(Message::ModeChange, false);
+    m_mode = GameplayConfiguration::Instance()->Mode(name).Name;
+    GameSettings::SetModeName(Preferences(), m_mode);
+    Progress.BestPoints = PlayerRecords::Load(Preferences(), m_mode).BestScore;
+    scene().bus().broadcast(Message::ModeChange, true);
+}
+
+engine::Preferences& GameManager::Preferences() const {
+    return scene().platform()->preferences();
+}
+
 void GameManager::SetPoints(int v) {
     Progress.Points = v;
-    if (Progress.BestPoints < v)
+    // Tutorial merges score on the tutorial's board only; no record keeps them.
+    if (Progress.BestPoints < v && !TutorialLevel().isTutorial)
         Progress.BestPoints = v;
 }
 
@@ -127,13 +154,20 @@ engine::RoutineHandle GameManager::StartLevel() {
 engine::Routine GameManager::LevelStart() {
     const TutorialLevelInfo tutorial = TutorialLevel();
     if (tutorial.isTutorial) {
+        m_inTutorial = true;
         LoadTutorialLevel(tutorial.level);
         guiManager->RemoveGUIScreen(GUIScreenType::Gameplay);
     } else {
         if (m_storedGame) {
             Progress = *m_storedGame;
             m_storedGame.reset();
+        } else if (m_inTutorial && !GameSettings::ModeStored(Preferences())) {
+            m_nextMode = GameMode::Relaxed;
         }
+        m_inTutorial = false;
+        if (m_nextMode && !Progress.SaveExists)
+            SetMode(*m_nextMode);
+        m_nextMode.reset();
         LoadNormalLevel();
         guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
         guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);

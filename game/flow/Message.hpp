@@ -17,4 +17,6 @@ struct Message {
     static constexpr const char* Win = "Win";
     static constexpr const char* Fail = "Fail";
     static constexpr const char* GUIPanelChange = "GUIPanelChange";
+    // bool changed: false just before the mode of normal play changes, true just after.
+    static constexpr const char* ModeChange = "ModeChange";
 };

@@ -1,6 +1,7 @@
 #include "game/flow/RecordKeeper.hpp"
 
 #include "game/chain/LevelController.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
 
@@ -31,18 +32,25 @@ void RecordKeeper::inject(const engine::Container& c) {
     Constructor(&c.get<::GameManager>(), &c.get<::LevelController>());
 }
 
-void RecordKeeper::onCreate() {
+void RecordKeeper::OnModeChange(bool changed) {
+    if (!changed) {
+        Save();
+        return;
+    }
+    m_mode = gameManager->Mode().Name;
     if (engine::Platform* platform = scene().platform())
-        m_records = PlayerRecords::Load(platform->preferences());
+        m_records = PlayerRecords::Load(platform->preferences(), m_mode);
 }
 
 void RecordKeeper::onEnable() {
+    OnModeChange(true);
     auto& bus = scene().bus();
     bus.addListener(Message::BuildNewLevel, this, &RecordKeeper::OnBuildNewLevel);
     // "SetNormalColors" comes with every release, before the chain is resolved.
     bus.addListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
     bus.addListener(Message::Win, this, &RecordKeeper::OnWin);
     bus.addListener(Message::Fail, this, &RecordKeeper::OnFail);
+    bus.addListener(Message::ModeChange, this, &RecordKeeper::OnModeChange);
 }
 
 void RecordKeeper::onDisable() {
@@ -51,6 +59,7 @@ void RecordKeeper::onDisable() {
     bus.removeListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
     bus.removeListener(Message::Win, this, &RecordKeeper::OnWin);
     bus.removeListener(Message::Fail, this, &RecordKeeper::OnFail);
+    bus.removeListener(Message::ModeChange, this, &RecordKeeper::OnModeChange);
 }
 
 void RecordKeeper::OnBuildNewLevel(bool restore) {
@@ -92,5 +101,5 @@ bool RecordKeeper::Counting() const {
 void RecordKeeper::Save() {
     m_records.BestScore = std::max(m_records.BestScore, gameManager->Progress.BestPoints);
     if (engine::Platform* platform = scene().platform())
-        m_records.Save(platform->preferences());
+        m_records.Save(platform->preferences(), m_mode);
 }

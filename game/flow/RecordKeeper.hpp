@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.hpp"
 
+#include <string>
+
 class GameManager;
 class LevelController;
 
@@ -11,7 +13,8 @@ class LevelController;
 // is dealt (a board restored from the save file is the same game), as won when its first 10 is
 // made; the best score, the highest tile a merge made and the longest accepted chain follow the
 // moves.
-// Tutorial play counts for nothing. Each change is written to the preferences store at once.
+// Tutorial play counts for nothing. Each mode has records of its own: these are the ones of the
+// mode being played. Each change is written to the preferences store at once.
 class RecordKeeper : public engine::Component {
 public:
     void Constructor(::GameManager* gameManager, ::LevelController* levelController);
@@ -20,7 +23,6 @@ public:
 
 protected:
     void inject(const engine::Container& c) override;
-    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -29,10 +31,12 @@ private:
     void OnChainReleased();
     void OnWin();
     void OnFail();
+    void OnModeChange(bool changed);
     [[nodiscard]] bool Counting() const;
     void Save();
 
     ::GameManager* gameManager = nullptr;
     ::LevelController* levelController = nullptr;
     PlayerRecords m_records;
+    std::string m_mode; // whose records m_records are
 };

@@ -102,10 +102,11 @@ void GameMenu::CancelNewGame() {
     guiManager->RemoveGUIScreen(GUIScreenType::NewGameConfirm);
 }
 
-void GameMenu::StartNewGame() {
+void GameMenu::StartNewGame(const std::string& mode) {
     if (!m_open)
         return;
     Close();
+    gameManager->ChooseMode(mode);
     gridController->RestartLevel();
 }
 

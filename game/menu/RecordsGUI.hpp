@@ -6,7 +6,7 @@ namespace engine {
 class Text;
 }
 
-// The records panel: games played and won, best score, highest tile and longest chain, as the
+// The records panel of the mode being played: its name, games played and won, best score, highest tile and longest chain, as the
 // scene's RecordKeeper holds them when the panel starts. Its close button is bound to the
 // scene's GameMenu by the template.
 class RecordsGUI : public GUIBehaviour {
@@ -16,6 +16,7 @@ protected:
 private:
     friend class RecordsScreenTemplate;
 
+    engine::Text* mode = nullptr;
     engine::Text* played = nullptr;
     engine::Text* won = nullptr;
     engine::Text* bestScore = nullptr;

@@ -42,8 +42,8 @@ glm::ivec2 BoardCamera::Cells() const {
         if (numbers.width() > 0 && numbers.height() > 0)
             return {numbers.width(), numbers.height()};
     }
-    const GameplayConfiguration* config = GameplayConfiguration::Instance();
-    return config ? config->GridSize : glm::ivec2(5, 6);
+    return gameManager && GameplayConfiguration::Instance() ? gameManager->Mode().GridSize
+                                                            : glm::ivec2(5, 6);
 }
 
 ScreenFit::Header BoardCamera::HeaderShown() const {

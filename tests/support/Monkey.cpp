@@ -268,7 +268,7 @@ Json Monkey::startRecord() {
                    {"appQuitTime", 0.0}};
     if (kind < 0.45)
         return record;
-    const glm::ivec2 size = GameplayConfiguration::Instance()->GridSize;
+    const glm::ivec2 size = GameplayConfiguration::Instance()->Mode(GameMode::Classic).GridSize;
     std::vector<std::vector<int>> grid(static_cast<std::size_t>(size.x),
                                        std::vector<int>(static_cast<std::size_t>(size.y)));
     for (int x = 0; x < size.x; ++x)

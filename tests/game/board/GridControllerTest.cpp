@@ -72,8 +72,9 @@ TEST_F(GridControllerTest, BestNumberFollowsTheHighestValue) {
 }
 
 TEST_F(GridControllerTest, BestNumberCountsTheTilesARefillBrings) {
-    GameplayConfiguration::Instance()->RandRange = {5, 6}; // every new tile is a 5
-    Rows rows = quietBoard(2);                             // 2 ... 5
+    // Every new tile is a 5.
+    GameplayConfiguration::Instance()->Mode(game().Mode().Name).RandRange = {5, 6};
+    Rows rows = quietBoard(2); // 2 ... 5
     put(rows, {0, 0}, 2);
     put(rows, {1, 0}, 2);
     setBoard(rows);

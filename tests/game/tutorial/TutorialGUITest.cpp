@@ -92,7 +92,8 @@ TEST_F(TutorialGUITest, ContinueOnTheLastLevelStartsNormalPlay) {
     EXPECT_EQ(screens().open(GUIScreenType::Tutorial), nullptr);
     EXPECT_EQ(scene().findObjectByName("Description"), nullptr) << "the tutorial screen stays";
     EXPECT_EQ(controller().Hand(), nullptr);
-    const glm::ivec2 size = GameplayConfiguration::Instance()->GridSize;
+    EXPECT_EQ(game().Mode().Name, "Relaxed") << "a new player's first game";
+    const glm::ivec2 size = game().Mode().GridSize;
     EXPECT_EQ(grid().Numbers().width(), size.x);
     EXPECT_EQ(grid().Numbers().height(), size.y);
 }
