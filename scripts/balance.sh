@@ -2,7 +2,7 @@
 # The balance study: both autoplay bots play seeded games on every board size and value range
 # of the sweep, in numchain processes of at most --chunk games each (so that no configuration's
 # long games hold up the end), as many at once as there are cores, and a report folder is
-# written from their lines (see README.md, "Balance"). Chunk k of a configuration plays on seed
+# written from their lines (see docs/balance.md). Chunk k of a configuration plays on seed
 # S + k, so a sweep repeats.
 #
 #   scripts/balance.sh [--games N] [--chunk G] [--sizes 5x6,6x7,...] [--ranges 1-5,1-6,...]

@@ -19,7 +19,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 WIN = 10
 VALUES = range(2, WIN + 1)
-# What the shipped configuration must show (README.md, "Balance").
+# What the shipped configuration must show (docs/balance.md).
 STRONG_WINS = (0.2, 0.6)
 SIMPLE_WINS_AT_MOST = 0.05
 MOVES_TO_WIN = (300, 1500)
