@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -179,6 +180,7 @@ glm::vec3 GridController::CalculateCentroid() const {
 
 engine::Routine GridController::MoveNewNumbersDown(AfterDropIn after) {
     const glm::ivec2 size = BoardSize();
+    m_droppingIn = true;
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
             Number* tile = m_numbers.contains(x, y) ? m_numbers(x, y) : nullptr;
@@ -193,6 +195,7 @@ engine::Routine GridController::MoveNewNumbersDown(AfterDropIn after) {
         }
         co_await engine::seconds(kColumnWait);
     }
+    m_droppingIn = false;
     switch (after) {
     case AfterDropIn::Unlock:
         scene().bus().broadcast(Message::LockInput, false);
@@ -239,11 +242,11 @@ void GridController::SetNormalColors() {
                 n->UnSelectNumber();
 }
 
-engine::RoutineHandle GridController::RestartLevel() {
-    return startRoutine(RestartRoutine());
+engine::RoutineHandle GridController::RestartLevel(std::function<void()> beforeNextLevel) {
+    return startRoutine(RestartRoutine(std::move(beforeNextLevel)));
 }
 
-engine::Routine GridController::RestartRoutine() {
+engine::Routine GridController::RestartRoutine(std::function<void()> beforeNextLevel) {
     m_restarting = true;
     scene().bus().broadcast(Message::LockInput, true);
     co_await engine::seconds(kRestartLeadIn);
@@ -258,6 +261,8 @@ engine::Routine GridController::RestartRoutine() {
         }
     co_await engine::seconds(kRestartLeadOut);
     m_restarting = false;
+    if (beforeNextLevel)
+        beforeNextLevel();
     gameManager->ClearSaveData();
     gameManager->StartLevel();
     scene().bus().broadcast(Message::LockInput, false);

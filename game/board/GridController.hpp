@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <vector>
 
 class GameManager;
@@ -42,13 +43,17 @@ public:
     [[nodiscard]] BestNumberInfo BestNumber() const { return m_bestNumber; }
     // True from the start of the restart routine until it hands over to the next level.
     [[nodiscard]] bool IsRestarting() const { return m_restarting; }
+    // True while a board is cleared for the next level or dropped in, until its last column
+    // has been let go.
+    [[nodiscard]] bool IsDealing() const { return m_restarting || m_droppingIn; }
     // Whether a tile on the board is still being moved, turned or faded by a tween (new tiles
     // still fall for a while after board input comes back).
     [[nodiscard]] bool TilesMoving() const;
 
     void BestNumberSearch();
-    // Starts the restart routine: clears the board tile by tile and starts the next level.
-    engine::RoutineHandle RestartLevel();
+    // Starts the restart routine: clears the board tile by tile and starts the next level;
+    // beforeNextLevel, when given, runs just before the record is cleared for it.
+    engine::RoutineHandle RestartLevel(std::function<void()> beforeNextLevel = {});
     // The fall routine and the refill routine; the release routine waits for each.
     engine::RoutineHandle MoveNumbersDown();
     engine::RoutineHandle FillEmptyFields();
@@ -79,7 +84,7 @@ private:
     // The win test, then the move search: "Fail" when no chain is left, else input back; then
     // "SaveProgress".
     engine::Routine EndChecks();
-    engine::Routine RestartRoutine();
+    engine::Routine RestartRoutine(std::function<void()> beforeNextLevel);
 
     // Columns x rows of the board being played: the tutorial level's board or the mode's.
     [[nodiscard]] glm::ivec2 BoardSize() const;
@@ -101,4 +106,5 @@ private:
     BestNumberInfo m_bestNumber;
     MoveSearch m_moveSearch;
     bool m_restarting = false;
+    bool m_droppingIn = false;
 };

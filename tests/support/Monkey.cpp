@@ -4,6 +4,7 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/driver/GameReport.hpp"
@@ -75,7 +76,12 @@ std::optional<Monkey::Finding> Monkey::playEpisode(int actions) {
     if (!m_journalPath.empty())
         m_journal = std::ofstream(m_journalPath, std::ios::binary | std::ios::trunc);
     ++m_figures.episodes;
-    send({{"cmd", "restart"}, {"save", startRecord()}, {"seed", m_episodeSeed}});
+    // The record's board is Classic's; a mode chosen in an earlier episode stays in the
+    // preferences otherwise, which the replay's fresh data folder would not have.
+    send({{"cmd", "restart"},
+          {"save", startRecord()},
+          {"seed", m_episodeSeed},
+          {"mode", GameMode::Classic}});
     for (int i = 0; i < actions && !m_failure; ++i)
         act();
     if (!m_failure)
