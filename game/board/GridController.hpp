@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/board/MoveSearch.hpp"
+#include "game/rules/Board.hpp"
+#include "game/rules/MoveSearch.hpp"
 #include "game/util/Array2D.hpp"
 
 #include "engine/core/Component.hpp"
@@ -40,7 +41,12 @@ public:
     [[nodiscard]] Array2D<Number*>& Numbers() { return m_numbers; }
     [[nodiscard]] const Array2D<Number*>& Numbers() const { return m_numbers; }
     [[nodiscard]] const Array2D<glm::vec3>& Positions() const { return m_positions; }
+    // The tiles' values as the rules see them (an empty cell where there is no tile).
+    [[nodiscard]] Board Values() const;
     [[nodiscard]] BestNumberInfo BestNumber() const { return m_bestNumber; }
+    // Columns x rows of the board on screen: the cells built, or before the first build the
+    // level's (BoardSize). The one answer to the board's size outside this class.
+    [[nodiscard]] glm::ivec2 Cells() const;
     // True from the start of the restart routine until it hands over to the next level.
     [[nodiscard]] bool IsRestarting() const { return m_restarting; }
     // True while a board is cleared for the next level or dropped in, until its last column
@@ -88,13 +94,10 @@ private:
 
     // Columns x rows of the board being played: the tutorial level's board or the mode's.
     [[nodiscard]] glm::ivec2 BoardSize() const;
-    // A value for a new tile of normal play, from the mode's RandRange.
-    [[nodiscard]] int NewTileValue() const;
-    // Deals the new board's values again until it holds a move.
-    void DealUntilAMoveExists();
     // Whether the stored board fits the configured size; a misfit is logged once.
     [[nodiscard]] bool StoredGridFits(glm::ivec2 size) const;
-    [[nodiscard]] int ValueForCell(int x, int y, glm::ivec2 size, bool restoreGrid) const;
+    // The values of a board being built: the tutorial level's, the stored ones or new ones.
+    [[nodiscard]] Board DealtValues(glm::ivec2 size, bool restoreGrid) const;
     Number* PlaceNewNumber(int x, int y, const glm::vec3& position, int value);
     [[nodiscard]] const glm::vec3& RestingPosition(const Number* number) const;
 

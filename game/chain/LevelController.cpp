@@ -5,10 +5,10 @@
 #include "game/board/Number.hpp"
 #include "game/chain/RisingLabel.hpp"
 #include "game/config/AssetsConfiguration.hpp"
+#include "game/config/GameSettings.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/GameSettings.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
@@ -94,9 +94,15 @@ void LevelController::CancelSelection() {
     SelectedNumberTiles.clear();
 }
 
+Board::Chain LevelController::SelectedCells() const {
+    Board::Chain cells;
+    for (const Number* tile : SelectedNumberTiles)
+        cells.push_back(tile->Position);
+    return cells;
+}
+
 bool LevelController::ChainAccepted() const {
-    return !SelectedNumberTiles.empty() &&
-           static_cast<int>(SelectedNumberTiles.size()) == SelectedNumberTiles.back()->Value();
+    return gridController->Values().accepts(SelectedCells());
 }
 
 engine::Routine LevelController::MergeRoutine() {

@@ -2,10 +2,10 @@
 
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/platform/KeptCopies.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "game/config/ConfigurationBounds.hpp"
-#include "game/flow/PlayerProgressHelper.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -72,15 +72,17 @@ bool GameplayConfiguration::HasMode(std::string_view name) const {
                        [&](const GameMode& mode) { return mode.Name == name; });
 }
 
-int GameplayConfiguration::Random() const {
+int GameplayConfiguration::Random(engine::Random& random) const {
     const glm::ivec2 range = Mode(GameMode::Classic).RandRange;
-    return engine::Random::global().range(range.x, range.y);
+    return random.range(range.x, range.y);
 }
 
-void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences) const {
-    PlayerProgressHelper::DeleteSaveFiles();
+void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences,
+                                              void (*deleteSaveFiles)()) const {
+    deleteSaveFiles();
     preferences.deleteAll();
     preferences.save();
+    engine::KeptCopies::removeAll(preferences.filePath());
     engine::Log::debug("All data cleared!");
 }
 

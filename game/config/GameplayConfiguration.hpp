@@ -13,6 +13,7 @@
 namespace engine {
 class AssetReader;
 class Preferences;
+class Random;
 } // namespace engine
 
 // The modes of normal play (each a board size and a value range) and the timings of the board's
@@ -43,12 +44,13 @@ public:
     [[nodiscard]] GameMode& Mode(std::string_view name);
     [[nodiscard]] bool HasMode(std::string_view name) const;
 
-    // A value from the Classic mode's RandRange drawn with the engine's shared generator.
-    [[nodiscard]] int Random() const;
+    // A value from the Classic mode's RandRange drawn with the game's generator.
+    [[nodiscard]] int Random(engine::Random& random) const;
 
-    // Deletes the save files (PlayerProgressHelper::DeleteSaveFiles) and every key of the
-    // preferences store (and stores the emptied store), then logs "All data cleared!".
-    void ClearAllGameFiles(engine::Preferences& preferences) const;
+    // Deletes the save files (deleteSaveFiles: the flow's PlayerProgressHelper::DeleteSaveFiles,
+    // handed down) and every key of the preferences store (and stores the emptied store), then
+    // logs "All data cleared!".
+    void ClearAllGameFiles(engine::Preferences& preferences, void (*deleteSaveFiles)()) const;
 
     static std::unique_ptr<engine::Asset> Read(engine::AssetReader& in);
 

@@ -2,7 +2,7 @@
 
 #include "game/config/Configuration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
-#include "game/flow/GameSettings.hpp"
+#include "game/config/GameSettings.hpp"
 #include "game/scene/MainScene.hpp"
 
 #include "engine/bus/MessageBus.hpp"
@@ -31,7 +31,7 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
     const engine::Context::Scope scope(m_scene.context());
     if (!settings.assetsFolder.empty())
         Configuration::SetAssetsFolder(settings.assetsFolder);
-    engine::Random::global().seed(settings.seed);
+    m_scene.random().seed(settings.seed);
     m_platform.setRefreshRate(settings.refreshRate);
     m_platform.setScreenSize(settings.screenSize);
     m_scene.setPlatform(&m_platform);

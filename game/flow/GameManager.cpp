@@ -5,14 +5,14 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp" // toBusArg: the event log names the level
-#include "game/flow/GameSettings.hpp"
+#include "game/config/GameSettings.hpp"
 #include "game/flow/GridSave.hpp"
-#include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/flow/PlayerRecords.hpp"
 #include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
@@ -196,12 +196,12 @@ void GameManager::OnLevelWin() {
 
 void GameManager::OnLevelLose() {
     scene().bus().broadcast(Message::LockInput, true);
-    // The score is handed over before ClearSaveData sets it back to 0. A missing template has
-    // been reported by the screen manager.
+    // A missing template has been reported by the screen manager. The record keeps the lost
+    // board and its score until the player restarts (the restart clears them): a game quit on
+    // the lose screen starts on it again, with the score it ended with.
     if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true))
         screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
     SetGameState(GameState::GameOverLose);
-    ClearSaveData();
     engine::Log::debug("Fail");
 }
 

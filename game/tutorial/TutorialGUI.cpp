@@ -3,7 +3,7 @@
 #include "game/board/GridController.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/templates/FigureTemplate.hpp"
+#include "game/screens/ScreenFigure.hpp"
 #include "game/tutorial/TutorialController.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -20,8 +20,7 @@ void TutorialGUI::SetTutorialGUI(const TutorialLevelSO* tutorialLevel) {
 }
 
 void TutorialGUI::SetWomanPositon() {
-    FigureTemplate::Show(*WomanPrefab, *WomanAnimator, *WomanCanvasPosition,
-                         FigureTemplate::WaveState);
+    ScreenFigure::Show(*WomanPrefab, *WomanAnimator, *WomanCanvasPosition, ScreenFigure::WaveState);
 }
 
 void TutorialGUI::Continue() {

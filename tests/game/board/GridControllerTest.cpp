@@ -4,8 +4,8 @@
 #include "game/chain/InputManager.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/core/Scene.hpp"
 
@@ -260,7 +260,7 @@ TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStor
 
     const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
-    EXPECT_EQ(stored.Points, 0);
+    EXPECT_EQ(stored.Points, 9); // kept until the player restarts
     ASSERT_EQ(stored.Grid.size(), 5u);
     EXPECT_EQ(stored.Grid[1].RowInt, (std::vector<int>{9, 7, 9, 7, 9, 7})); // from the bottom
 }

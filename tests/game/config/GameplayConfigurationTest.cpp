@@ -41,12 +41,13 @@ protected:
 };
 
 TEST_F(GameplayConfigurationTest, RandomDrawsFromClassicsHalfOpenRange) {
-    engine::Random::global().seed(7);
+    engine::Random random;
+    random.seed(7);
     GameplayConfiguration config;
     config.Modes = {{"Relaxed", {5, 6}, {1, 2}}, {GameMode::Classic, {5, 6}, {2, 9}}};
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i)
-        seen.insert(config.Random());
+        seen.insert(config.Random(random));
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6, 7, 8}));
 }
 
@@ -168,7 +169,8 @@ TEST_F(GameplayConfigurationTest, ClearAllGameFilesDeletesTheSaveAndThePreferenc
         ASSERT_TRUE(preferences.save());
 
         engine::LogCapture log;
-        GameplayConfiguration().ClearAllGameFiles(preferences);
+        GameplayConfiguration().ClearAllGameFiles(preferences,
+                                                  &PlayerProgressHelper::DeleteSaveFiles);
         EXPECT_FALSE(std::filesystem::exists(PlayerProgressHelper::SaveFilePath()));
         EXPECT_FALSE(preferences.hasKey("volume"));
         EXPECT_FALSE(engine::Preferences(folder.path().string()).hasKey("name"))

@@ -3,9 +3,9 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
+#include "game/config/GameSettings.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/GameSettings.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/flow/RecordKeeper.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/flow/ServiceInstaller.hpp"
+#include "game/scene/ServiceInstaller.hpp"
 
 #include "game/board/GridController.hpp"
 #include "game/board/NumberFactory.hpp"
@@ -20,7 +20,7 @@
 
 TEST(ServiceInstallerTest, BindsTheSingleInstancesAndNamesOneThatIsNotThereExactlyOnce) {
     Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
-    NumberTemplate::Register();
+    NumberTemplate::Register(engine::TemplateRegistry::global());
     struct Case {
         const char* name;
         int gridControllers;

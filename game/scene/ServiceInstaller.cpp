@@ -1,4 +1,4 @@
-#include "game/flow/ServiceInstaller.hpp"
+#include "game/scene/ServiceInstaller.hpp"
 
 #include "game/board/GridController.hpp"
 #include "game/board/NumberFactory.hpp"
@@ -35,7 +35,7 @@ void ServiceInstaller::InstallBindings(engine::Scene& scene, engine::Container& 
     bindSingle<GUIManager>(scene, container);
 
     const std::string& tile = AssetsConfiguration::Instance()->NumberPrefab;
-    if (!engine::TemplateRegistry::global().contains(tile))
+    if (!scene.templates().contains(tile))
         throw std::logic_error("ServiceInstaller: no template \"" + tile +
                                "\" for AssetsConfiguration.NumberPrefab");
     container.bindOwned<NumberFactory>(scene, container, tile);
