@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "                [--data-dir DIR] [--assets DIR] [--demo] [--hand-overlay]\n"
     "       numchain --driver [--mode relaxed|classic|expert] [--seed N] [--data-dir DIR]\n"
     "                [--assets DIR] [--fps N]\n"
-    "       numchain --autoplay GAMES [--bot simple|casual|strong] [--mode relaxed|classic|expert]\n"
+    "       numchain --autoplay GAMES [--bot simple|casual|strong] [--mode "
+    "relaxed|classic|expert]\n"
     "                [--stop-at-win] [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
     "       numchain --clear-all-game-files [--data-dir DIR]\n";
 

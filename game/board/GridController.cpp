@@ -131,8 +131,8 @@ void GridController::GenerteGrid(bool restoreGrid) {
             m_positions(x, y) -= centre;
 
     // A restored board with empty cells settles as after a move. A board of normal play with no
-    // move left (a restored one, or the last of the deals) is lost as after a move. Both keep input locked until their
-    // end checks.
+    // move left (a restored one, or the last of the deals) is lost as after a move. Both keep input
+    // locked until their end checks.
     AfterDropIn after = AfterDropIn::Unlock;
     if (emptyCells)
         after = AfterDropIn::FallAndRefill;
@@ -332,7 +332,8 @@ engine::Routine GridController::RefillRoutine() {
     for (int x = 0; x < m_numbers.width(); ++x) {
         // Read again for every column: the columns are filled one after another.
         Board board = Values();
-        const std::vector<Board::Cell> filled = board.refillColumn(x, generator, gameManager->Mode().RandRange);
+        const std::vector<Board::Cell> filled =
+            board.refillColumn(x, generator, gameManager->Mode().RandRange);
         for (const Board::Cell cell : filled) {
             const glm::vec3& rest = m_positions(cell.x, cell.y);
             Number* tile = PlaceNewNumber(cell.x, cell.y, rest + kDropHeight, board.value(cell));

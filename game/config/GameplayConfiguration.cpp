@@ -38,8 +38,8 @@ void readMode(engine::AssetReader& in, GameMode& mode) {
 
 void checkModes(engine::AssetReader& in, const std::vector<GameMode>& modes) {
     if (modes.empty() || modes.size() > GameplayConfiguration::MaxModes)
-        return in.fail("Modes", "expected 1 to " +
-                                    std::to_string(GameplayConfiguration::MaxModes) + " modes");
+        return in.fail("Modes", "expected 1 to " + std::to_string(GameplayConfiguration::MaxModes) +
+                                    " modes");
     std::set<std::string> names;
     for (const GameMode& mode : modes)
         if (!names.insert(mode.Name).second)

@@ -1,8 +1,8 @@
 #include "game/driver/HeadlessGame.hpp"
 
 #include "game/config/Configuration.hpp"
-#include "game/config/GameplayConfiguration.hpp"
 #include "game/config/GameSettings.hpp"
+#include "game/config/GameplayConfiguration.hpp"
 #include "game/scene/MainScene.hpp"
 
 #include "engine/bus/MessageBus.hpp"

@@ -2,10 +2,10 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
+#include "game/config/GameSettings.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp" // toBusArg: the event log names the level
-#include "game/config/GameSettings.hpp"
 #include "game/flow/GridSave.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/flow/PlayerRecords.hpp"

@@ -32,8 +32,7 @@ std::string PlayerRecords::Key(const std::string& mode, const char* field) {
     return key + "." + field;
 }
 
-PlayerRecords PlayerRecords::Load(const engine::Preferences& preferences,
-                                  const std::string& mode) {
+PlayerRecords PlayerRecords::Load(const engine::Preferences& preferences, const std::string& mode) {
     PlayerRecords records;
     for (const auto& [field, member] : kFields)
         records.*member = std::max(0, preferences.getInt(Key(mode, field), 0));

@@ -8,8 +8,9 @@ class Preferences;
 
 // The player's records over all games of one mode, kept in the preferences store (the save file
 // holds only the game in progress). Classic's keys are the ones the records had before the modes
-// came ("records.gamesWon"); another mode's carry its name ("records.relaxed.gamesWon"). Values read back are clamped to be at least 0, so a damaged store gives
-// records that can only grow from there; the counts stop at the largest int (RecordKeeper).
+// came ("records.gamesWon"); another mode's carry its name ("records.relaxed.gamesWon"). Values
+// read back are clamped to be at least 0, so a damaged store gives records that can only grow from
+// there; the counts stop at the largest int (RecordKeeper).
 struct PlayerRecords {
     int GamesPlayed = 0;
     int GamesWon = 0;

@@ -80,7 +80,8 @@ void arrange(engine::SceneObject& root, const ScreenFit& fit) {
     const glm::vec2 skip = fit.pixels(1.0f) * kSkipButtonSize;
     const float skipX = fit.landscape ? band.center().x - skip.x * 0.5f : band.x;
     const float skipY = fit.landscape ? band.y : band.yMax() - skip.y;
-    L::put(L::rectOf(root, "SkipButton"), L::over({skipX, skipY, skip.x, skip.y}, screen, fit.unit));
+    L::put(L::rectOf(root, "SkipButton"),
+           L::over({skipX, skipY, skip.x, skip.y}, screen, fit.unit));
 }
 
 } // namespace

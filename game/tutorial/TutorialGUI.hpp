@@ -13,8 +13,8 @@ class Text;
 class TutorialLevelSO;
 
 // The tutorial screen: the level's explanation in a speech bubble, the presenter beside it,
-// on text pages a continue button, and on every page a Skip button. The screen stays open across the tutorial levels; each
-// level only changes its content.
+// on text pages a continue button, and on every page a Skip button. The screen stays open across
+// the tutorial levels; each level only changes its content.
 class TutorialGUI : public GUIBehaviour {
 public:
     void SetTutorialGUI(const TutorialLevelSO* tutorialLevel);

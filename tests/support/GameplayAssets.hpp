@@ -36,9 +36,8 @@ public:
     [[nodiscard]] static nlohmann::json modes(int columns, int rows, int low, int high) {
         nlohmann::json list = nlohmann::json::array();
         for (const char* name : {"Relaxed", "Classic", "Expert"})
-            list.push_back({{"Name", name},
-                            {"GridSize", {columns, rows}},
-                            {"RandRange", {low, high + 1}}});
+            list.push_back(
+                {{"Name", name}, {"GridSize", {columns, rows}}, {"RandRange", {low, high + 1}}});
         return {{"Modes", list}};
     }
 

@@ -36,8 +36,8 @@ TEST(DriverOptionsTest, ReadsEveryOptionOfBothModes) {
     EXPECT_TRUE(strong->stopAtWin);
 
     // --mode names a mode of the gameplay configuration as its asset writes it.
-    for (const auto& [flag, name] : {std::pair{"relaxed", "Relaxed"}, {"classic", "Classic"},
-                                     {"expert", "Expert"}}) {
+    for (const auto& [flag, name] :
+         {std::pair{"relaxed", "Relaxed"}, {"classic", "Classic"}, {"expert", "Expert"}}) {
         SCOPED_TRACE(flag);
         const auto moded = DriverOptions::parse({"--driver", "--mode", flag}, error);
         ASSERT_TRUE(moded) << error;

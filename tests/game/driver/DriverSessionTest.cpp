@@ -16,10 +16,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <tuple>
 #include <set>
 #include <sstream>
 #include <streambuf>
+#include <tuple>
 
 // Scripted sessions through the real executable: numchain --driver on a fresh data folder, or
 // on one whose save file says the shipped tutorial is done, as it is at every start after it.
@@ -622,8 +622,7 @@ TEST_F(DriverSessionTest, TheModeAskedForDealsItsBoard) {
 TEST_F(DriverSessionTest, TheShippedTutorialIsPlayedThroughTheProtocolIntoNormalPlay) {
     const auto& levels = shippedLevels();
     ASSERT_FALSE(levels.empty());
-    constexpr const char* kNoButton =
-        "tap_button: the Tutorial screen has no button NextButton";
+    constexpr const char* kNoButton = "tap_button: the Tutorial screen has no button NextButton";
     std::vector<std::string> lines;
     std::vector<std::size_t> shownAt; // the state reply of each level
     for (const TutorialLevelSO* level : levels) {

@@ -265,7 +265,8 @@ namespace {
 class GameMenuModesTest : public GameMenuTest {
 protected:
     void SetUp() override {
-        modes = {{"Relaxed", {4, 5}, {1, 4}}, {"Classic", {5, 6}, {1, 6}}, {"Expert", {6, 7}, {3, 6}}};
+        modes = {
+            {"Relaxed", {4, 5}, {1, 4}}, {"Classic", {5, 6}, {1, 6}}, {"Expert", {6, 7}, {3, 6}}};
         startGame();
     }
     void newGame(const std::string& mode) {
