@@ -13,12 +13,13 @@ namespace {
 
 using Field = int PlayerRecords::*;
 
-constexpr std::array<std::pair<const char*, Field>, 5> kFields{{
+constexpr std::array<std::pair<const char*, Field>, 6> kFields{{
     {"gamesPlayed", &PlayerRecords::GamesPlayed},
     {"gamesWon", &PlayerRecords::GamesWon},
     {"bestScore", &PlayerRecords::BestScore},
     {"highestTile", &PlayerRecords::HighestTile},
     {"longestChain", &PlayerRecords::LongestChain},
+    {"undos", &PlayerRecords::Undos},
 }};
 
 } // namespace

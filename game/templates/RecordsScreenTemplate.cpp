@@ -8,7 +8,7 @@
 
 void RecordsScreenTemplate::Build(engine::SceneObject& root) {
     using M = MenuLayout;
-    constexpr int Lines = 6;
+    constexpr int Lines = 7;
     engine::SceneObject& card =
         M::Panel(root, GUIScreenType::Records, SortOrder, "Records", Lines, 1);
     auto& gui = root.addComponent<RecordsGUI>();
@@ -18,5 +18,6 @@ void RecordsScreenTemplate::Build(engine::SceneObject& root) {
     gui.bestScore = &M::Line(card, "BestScore", 3);
     gui.highestTile = &M::Line(card, "HighestTile", 4);
     gui.longestChain = &M::Line(card, "LongestChain", 5);
+    gui.undos = &M::Line(card, "Undos", 6);
     M::Choice(card, "Close", Lines, 0, "Close", M::Green, &GameMenu::CloseRecords);
 }

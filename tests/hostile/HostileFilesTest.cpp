@@ -44,6 +44,7 @@ TEST(HostileFilesTest, AReaderTakesOnlyARegularFileWithinItsCap) {
         StandIn make;
         FileText::Status status;
         const char* why;
+        std::string file = "file"; // below the folder
     } cases[] = {
         {"nothing", [](const std::string&) {}, FileText::Status::Missing, ""},
         {"a file at the cap", oversized(64), FileText::Status::Read, ""},
@@ -56,13 +57,14 @@ TEST(HostileFilesTest, AReaderTakesOnlyARegularFileWithinItsCap) {
          FileText::Status::Read, ""},
         {"a link to nothing", [&](const std::string& p) { fs::create_symlink(folder / "gone", p); },
          FileText::Status::Missing, ""},
-        {"a path through a file", [](const std::string&) {}, FileText::Status::Refused,
-         "Not a directory"},
+        {"a path through a file", [](const std::string&) {}, FileText::Status::Unreachable,
+         "Not a directory", "victim/file"},
+        {"a folder name too long", [](const std::string&) {}, FileText::Status::Unreachable,
+         "File name too long", std::string(300, 'n') + "/file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool through = std::string(c.name) == "a path through a file";
-        const std::string path = through ? folder / "victim/file" : folder / "file";
+        const std::string path = folder / c.file;
         fs::remove_all(folder / "file");
         c.make(path);
         const FileText file = readFile(path, 64);
@@ -114,6 +116,8 @@ TEST(HostileFilesTest, KeptCopiesAreNeverOverwrittenAndTheNewestFiveStay) {
     TempFolder folder;
     const std::string path = folder / "file";
     folder.write("file.corrupt", "kept by an older build");
+    // Kept before the clock was set back: what is kept now must still sort after it.
+    folder.write("file.corrupt-29990101-000000-000", "kept in the future");
     for (int i = 0; i < 7; ++i) {
         folder.write("file", "copy " + std::to_string(i));
         std::string why;
