@@ -23,6 +23,8 @@ void readMode(engine::AssetReader& in, GameMode& mode) {
     in.read("Name", mode.Name);
     in.read("GridSize", mode.GridSize);
     in.read("RandRange", mode.RandRange);
+    in.read("Undo", mode.Undo);
+    in.read("Hints", mode.Hints);
     if (mode.Name.empty() || mode.Name.size() > B::MaxModeName)
         in.fail("Name", "expected 1 to " + std::to_string(B::MaxModeName) + " characters");
     const glm::ivec2 size = mode.GridSize;

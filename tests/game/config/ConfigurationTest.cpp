@@ -117,6 +117,9 @@ TEST(ConfigurationAssetsTest, TheGamesOwnAssetsLoadCompletely) {
             << "a 10 can be made on the mode's board";
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Relaxed", "Classic", "Expert"}));
+    EXPECT_FALSE(gameplay->Mode("Expert").Undo) << "no move is taken back in Expert";
+    EXPECT_FALSE(gameplay->Mode("Expert").Hints);
+    EXPECT_TRUE(gameplay->Mode("Relaxed").Undo && gameplay->Mode("Relaxed").Hints);
     // A game stored before the modes came goes on as it was dealt.
     EXPECT_EQ(gameplay->Mode(GameMode::Classic).GridSize, glm::ivec2(7, 8));
     EXPECT_EQ(gameplay->Mode(GameMode::Classic).RandRange, glm::ivec2(4, 8));

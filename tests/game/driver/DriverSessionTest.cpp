@@ -338,12 +338,27 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items())
         keys.push_back(key);
-    const std::vector<std::string> documented = {
-        "ok",       "gameState",     "previousGameState", "inputEnabled", "settled",
-        "tutorial", "tutorialLevel", "tutorialIndex",     "mode",         "points",
-        "bestPoints", "level",       "winned",            "saveExists",   "board",
-        "bestNumber", "chain",       "canUndo",           "screens",      "time",
-        "frame"};
+    const std::vector<std::string> documented = {"ok",
+                                                 "gameState",
+                                                 "previousGameState",
+                                                 "inputEnabled",
+                                                 "settled",
+                                                 "tutorial",
+                                                 "tutorialLevel",
+                                                 "tutorialIndex",
+                                                 "mode",
+                                                 "points",
+                                                 "bestPoints",
+                                                 "level",
+                                                 "winned",
+                                                 "saveExists",
+                                                 "board",
+                                                 "bestNumber",
+                                                 "chain",
+                                                 "canUndo",
+                                                 "screens",
+                                                 "time",
+                                                 "frame"};
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
               std::set<std::string>(documented.begin(), documented.end()));
     EXPECT_EQ(state["previousGameState"], "PreGameplay");

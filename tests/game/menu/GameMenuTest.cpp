@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/flow/RecordKeeper.hpp"
+#include "game/flow/UndoController.hpp"
 
 #include "engine/input/InputSystem.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -304,6 +305,7 @@ TEST_F(GameMenuModesTest, EachModeDealsItsBoardAndKeepsItsOwnRecords) {
             }
         EXPECT_EQ(game().Progress.BestPoints, c.best);
         EXPECT_EQ(records().GamesPlayed, c.played);
+        EXPECT_EQ(scene().findComponent<UndoController>()->Allowed(), mode.Undo);
         if (std::string(c.mode) == "Relaxed")
             game().SetPoints(7);
     }
