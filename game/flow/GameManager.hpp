@@ -9,8 +9,8 @@
 #include <string>
 
 struct GameMode;
-class GridController;
-class GUIManager;
+class SavedBoard;
+class ScreenRequests;
 class TutorialLevelSO;
 
 namespace engine {
@@ -33,7 +33,7 @@ public:
 
     PlayerProgress Progress;
 
-    void Constructor(::GridController* gridController, ::GUIManager* guiManager);
+    void Constructor(const SavedBoard* board, ScreenRequests* screens);
 
     // Tutorial play with the level at Progress.tutorialLevel while that index is below the
     // number of tutorial levels; normal play otherwise. Computed afresh on every read.
@@ -80,13 +80,14 @@ protected:
 
 private:
     engine::Routine LevelStart();
-    // Stores the mode and takes its best score into the record; "ModeChange" comes in between.
+    // Stores the mode; "ModeChange" before and after (the records keeper gives the record the
+    // new mode's best score).
     void SetMode(const std::string& name);
     [[nodiscard]] engine::Preferences& Preferences() const;
 
     GameState _previousGameState = GameState::Menu;
-    ::GridController* gridController = nullptr;
-    ::GUIManager* guiManager = nullptr;
+    const SavedBoard* board = nullptr;
+    ScreenRequests* screens = nullptr;
     GameState _gameState = GameState::Menu;
     // The game in progress while the tutorial is played again.
     std::optional<PlayerProgress> m_storedGame;

@@ -7,8 +7,8 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
-#include "game/flow/RecordKeeper.hpp"
-#include "game/flow/UndoController.hpp"
+#include "game/chain/UndoController.hpp"
+#include "game/menu/RecordKeeper.hpp"
 
 #include "engine/input/InputSystem.hpp"
 #include "engine/tween/TweenManager.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/PlayerRecords.hpp"
+#include "game/menu/PlayerRecords.hpp"
 
 #include "engine/core/Component.hpp"
 
@@ -33,7 +33,11 @@ private:
     void OnChainReleased();
     void OnWin();
     void OnFail();
+    // Before a change, the records of the mode being left are saved; after it, the new mode's
+    // are read and its best score goes into the record.
     void OnModeChange(bool changed);
+    // The records of the mode being played.
+    void Load();
     void OnUndo();
     void OnMoveSaved();
     [[nodiscard]] bool Counting() const;

@@ -1,4 +1,4 @@
-#include "game/flow/RecordKeeper.hpp"
+#include "game/menu/RecordKeeper.hpp"
 
 #include "game/board/GridController.hpp"
 #include "game/chain/LevelController.hpp"
@@ -38,13 +38,19 @@ void RecordKeeper::OnModeChange(bool changed) {
         Save();
         return;
     }
+    Load();
+    // The game in the new mode carries that mode's best score.
+    gameManager->Progress.BestPoints = m_records.BestScore;
+}
+
+void RecordKeeper::Load() {
     m_mode = gameManager->Mode().Name;
     if (engine::Platform* platform = scene().platform())
         m_records = PlayerRecords::Load(platform->preferences(), m_mode);
 }
 
 void RecordKeeper::onEnable() {
-    OnModeChange(true);
+    Load();
     auto& bus = scene().bus();
     bus.addListener(Message::BuildNewLevel, this, &RecordKeeper::OnBuildNewLevel);
     // "SetNormalColors" comes with every release, before the chain is resolved.
