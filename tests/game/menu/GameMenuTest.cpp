@@ -3,11 +3,11 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/config/GameSettings.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
-#include "game/chain/UndoController.hpp"
 #include "game/menu/RecordKeeper.hpp"
 
 #include "engine/input/InputSystem.hpp"
