@@ -7,6 +7,7 @@
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -29,6 +30,8 @@ void GameplayGUI::UpdatePoints() {
     const GridController::BestNumberInfo bestNumber = GridController->BestNumber();
     best->setText(std::to_string(bestNumber.bestNumber));
     count->setText("x " + std::to_string(bestNumber.Count));
-    backgroundBest->setColor(
-        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber).color);
+    const engine::Material& material =
+        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber);
+    backgroundBest->setColor(material.color);
+    best->setColor(material.textColor);
 }
