@@ -26,3 +26,11 @@ void GameSettings::SetSoundOn(engine::Preferences& preferences, bool on) {
 void GameSettings::SetVibrationOn(engine::Preferences& preferences, bool on) {
     set(preferences, VibrationKey, on);
 }
+
+bool GameSettings::DarkOn(const engine::Preferences& preferences) {
+    return preferences.getInt(DarkKey, 0) != 0;
+}
+
+void GameSettings::SetDarkOn(engine::Preferences& preferences, bool on) {
+    set(preferences, DarkKey, on);
+}

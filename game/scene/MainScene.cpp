@@ -17,6 +17,7 @@
 #include "game/flow/ServiceInstaller.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/scene/BoardCamera.hpp"
+#include "game/scene/LookKeeper.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
@@ -61,6 +62,7 @@ void buildCamera(engine::Scene& scene) {
     // stand for. The board camera keeps it framing the board.
     object.addComponent<engine::Camera>().setFieldOfView(BoardCamera::FieldOfView);
     object.addComponent<BoardCamera>();
+    object.addComponent<LookKeeper>();
 
     // Light from above and a little in front, so tile faces are lit and their tops catch it.
     engine::SceneObject& light = scene.createObject("Directional Light");

@@ -272,8 +272,9 @@ TEST_F(LayoutTest, ThePauseMenuFitsEveryShape) {
             return;
         const GUIScreen& pause = open(GUIScreenType::Pause);
         expectLaidOut({element(pause, "Card")});
-        EXPECT_TRUE(inside(element(pause, "Vibration").r, element(pause, "Card").r))
-            << "the last button stays on its card";
+        for (const char* last : {"Vibration", "DarkLook"})
+            EXPECT_TRUE(inside(element(pause, last).r, element(pause, "Card").r))
+                << "the last button stays on its card";
     }
 }
 

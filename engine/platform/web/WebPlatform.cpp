@@ -108,6 +108,18 @@ void WebPlatform::haptic(HapticImpulse impulse) {
     }
 }
 
+bool WebPlatform::canVibrate() const {
+    return EM_ASM_INT({ return typeof navigator.vibrate == = "function" ? 1 : 0; }) != 0;
+}
+
+std::optional<bool> WebPlatform::prefersDarkColours() const {
+    return EM_ASM_INT({
+               return window.matchMedia && window.matchMedia("(prefers-color-scheme: dark)").matches
+                          ? 1
+                          : 0;
+           }) != 0;
+}
+
 void WebPlatform::run(Scene& scene, FrameLoop& loop) {
     m_scene = &scene;
     m_loop = &loop;
