@@ -1,5 +1,5 @@
 # numchain_module(NAME [LAYER_ONLY] DIRS dir... [DEPS target...] [LIBS library...]
-#                 [THIRD_PARTY tag...] [LEAN_HEADERS dir...])
+#                 [THIRD_PARTY tag...] [LEAN_HEADERS dir...] [BUILDS dir...])
 #
 # One module of the layering: a static library of the .cpp files directly in DIRS (folders
 # relative to the source root, not their subfolders: a backend in engine/platform/sdl is a
@@ -8,16 +8,24 @@
 # library headers that only this module may include (SDL, GL, emscripten). The headers in
 # LEAN_HEADERS folders (those that nearly every file includes) include no JSON library.
 # LAYER_ONLY records a module that this build cannot compile (the browser backend outside
-# emscripten) without making its target, so its includes are still checked.
+# emscripten) without making its target, so its includes are still checked. BUILDS compiles
+# the folders of LAYER_ONLY modules into this one's library (the layers of a module that is
+# still one target); DEPS that name no target are records of the layering only.
 #
 # Every module is written to ${CMAKE_BINARY_DIR}/layers.txt by numchain_write_layers(), which
 # the layering test reads, so the targets are the one statement of who may include whom.
 function(numchain_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 M "LAYER_ONLY" "" "DIRS;DEPS;LIBS;THIRD_PARTY;LEAN_HEADERS")
+    cmake_parse_arguments(PARSE_ARGV 1 M "LAYER_ONLY" "" "DIRS;DEPS;LIBS;THIRD_PARTY;LEAN_HEADERS;BUILDS")
     set(sources "")
-    foreach(dir ${M_DIRS})
+    foreach(dir ${M_DIRS} ${M_BUILDS})
         file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
         list(APPEND sources ${found})
+    endforeach()
+    set(targets "")
+    foreach(dep ${M_DEPS})
+        if(TARGET ${dep})
+            list(APPEND targets ${dep})
+        endif()
     endforeach()
     if(M_LAYER_ONLY)
         # No target: only the layering record below.
@@ -25,12 +33,12 @@ function(numchain_module name)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
         target_compile_features(${name} PUBLIC cxx_std_20)
-        target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_LIBS} numchain_warnings)
+        target_link_libraries(${name} PUBLIC ${targets} PRIVATE ${M_LIBS} numchain_warnings)
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
         target_compile_features(${name} INTERFACE cxx_std_20)
-        target_link_libraries(${name} INTERFACE ${M_DEPS} ${M_LIBS})
+        target_link_libraries(${name} INTERFACE ${targets} ${M_LIBS})
     endif()
     string(JOIN "," dirs ${M_DIRS})
     string(JOIN "," deps ${M_DEPS})

@@ -2,12 +2,11 @@
 
 #include "engine/assets/AssetReader.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/ReadFile.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -45,20 +44,18 @@ AssetDatabase::Entry* AssetDatabase::entry(const std::string& path) {
     if (const auto it = m_entries.find(path); it != m_entries.end())
         return it->second.get();
     std::filesystem::path file = m_root / (path + ".json");
+    FileText read = readFile(file.string(), kMaxFileBytes);
     // An absent asset is no error (the caller gets nothing) and is looked for again next time.
-    if (!std::filesystem::is_regular_file(file))
+    if (read.status == FileText::Status::Missing)
         return nullptr;
     Entry& e = *m_entries.emplace(path, std::make_unique<Entry>()).first->second;
     e.path = path;
     e.file = std::move(file);
-    std::ifstream in(e.file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        report(e, "cannot be read");
+    if (read.status == FileText::Status::Refused) {
+        report(e, "cannot be read (" + read.why + ")");
         return &e;
     }
-    e.json = nlohmann::json::parse(text.str(), nullptr, false);
+    e.json = nlohmann::json::parse(read.text, nullptr, false);
     if (e.json.is_discarded())
         report(e, "not valid JSON");
     else if (!e.json.is_object())
@@ -107,10 +104,13 @@ Asset* AssetDatabase::build(Entry& e) {
 std::vector<std::string> AssetDatabase::folderFiles(std::string_view folder) const {
     const std::string prefix = std::string(folder) + "/";
     std::vector<std::string> paths;
+    // Every call that can fail is given an error code: a folder that cannot be listed (too
+    // long a name, no permission) holds no assets rather than throwing.
     std::error_code ec;
-    for (const auto& file : std::filesystem::directory_iterator(m_root / folder, ec))
-        if (file.is_regular_file() && file.path().extension() == ".json")
-            paths.push_back(prefix + file.path().stem().string());
+    for (std::filesystem::directory_iterator it(m_root / folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (std::error_code kind; it->is_regular_file(kind) && it->path().extension() == ".json")
+            paths.push_back(prefix + it->path().stem().string());
     // What was read stays listed even when its file has gone since.
     for (auto it = m_entries.lower_bound(prefix);
          it != m_entries.end() && it->first.starts_with(prefix); ++it)

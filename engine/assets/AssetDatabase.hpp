@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.hpp"
 #include "engine/assets/AssetRequest.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,6 +31,8 @@ class AssetDatabase {
 public:
     // Makes the asset from the reader's object; AssetReader::fail says what does not fit.
     using Reader = std::function<std::unique_ptr<Asset>(AssetReader&)>;
+    // The largest file read as an asset: a 200 x 200 tutorial board is about 200 KB of JSON.
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
     explicit AssetDatabase(std::filesystem::path root);
     AssetDatabase(const AssetDatabase&) = delete;

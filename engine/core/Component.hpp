@@ -51,6 +51,7 @@ public:
     [[nodiscard]] SceneObject& object() const { return *m_object; }
     [[nodiscard]] Transform& transform() const;
     [[nodiscard]] Scene& scene() const;
+    // Numbered in the order the component joined its scene (unique within that scene only).
     [[nodiscard]] std::uint64_t id() const { return m_id; }
     [[nodiscard]] std::uint8_t kinds() const { return m_kinds; }
 

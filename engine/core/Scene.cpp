@@ -2,12 +2,14 @@
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/inject/Container.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace engine {
@@ -16,10 +18,15 @@ namespace {
 // More fixed steps than this in one frame means the game cannot keep up; drop the rest
 // rather than spiral.
 constexpr int kMaxFixedStepsPerFrame = 8;
+
+std::uint64_t nextSceneSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 } // namespace
 
 Scene::Scene()
-    : m_routines(m_time), m_bus(std::make_unique<MessageBus>()),
+    : m_serial(nextSceneSerial()), m_routines(m_time), m_bus(std::make_unique<MessageBus>()),
       m_tweens(std::make_unique<TweenManager>(*this)),
       m_physics(std::make_unique<PhysicsWorld>(*this)), m_input(std::make_unique<InputSystem>()) {}
 
@@ -28,6 +35,14 @@ Scene::~Scene() {
     // Tear down while the services still exist, roots last-created first.
     while (!m_roots.empty())
         destroyImmediate(*m_roots.back());
+}
+
+Random& Scene::random() {
+    return m_context.get<Random>();
+}
+
+TemplateRegistry& Scene::templates() {
+    return m_context.get<TemplateRegistry>();
 }
 
 void Scene::load(const std::function<void(Scene&)>& build,
@@ -73,7 +88,7 @@ SceneObject& Scene::instantiate(const Template& t, SceneObject* parent,
 
 SceneObject& Scene::instantiate(std::string_view templateName, SceneObject* parent,
                                 const std::function<void(SceneObject&)>& configure) {
-    return instantiate(m_context.get<TemplateRegistry>().get(templateName), parent, configure);
+    return instantiate(templates().get(templateName), parent, configure);
 }
 
 std::vector<Component*> Scene::endBatch() {
@@ -87,8 +102,7 @@ std::vector<Component*> Scene::endBatch() {
 
 void Scene::onComponentAttached(Component& c) {
     Context::Scope scope(m_context);
-    static std::uint64_t nextId = 1;
-    c.m_id = nextId++;
+    c.m_id = m_nextComponentId++;
     m_components.push_back(&c);
     m_updaterJoins.push_back(&c);
     if (m_batchDepth > 0) {

@@ -20,6 +20,7 @@ class InputSystem;
 class MessageBus;
 class Platform;
 class PhysicsWorld;
+class Random;
 class TweenManager;
 
 // One running game: the object hierarchy, the frame loop and the per-game services (time,
@@ -37,6 +38,11 @@ public:
 
     [[nodiscard]] Context& context() { return m_context; }
     [[nodiscard]] const Context& context() const { return m_context; }
+    // The game's generator and templates, which live in its context.
+    [[nodiscard]] Random& random();
+    [[nodiscard]] TemplateRegistry& templates();
+    // Tells this scene from every other one of the process, as long as it runs.
+    [[nodiscard]] std::uint64_t serial() const { return m_serial; }
     [[nodiscard]] Time& time() { return m_time; }
     [[nodiscard]] const Time& time() const { return m_time; }
     [[nodiscard]] RoutineScheduler& routines() { return m_routines; }
@@ -137,6 +143,9 @@ private:
 
     // First, so that it outlives everything the objects' code may reach it from.
     Context m_context;
+    const std::uint64_t m_serial;
+    // Components are numbered in the order they join this scene; their updates run in it.
+    std::uint64_t m_nextComponentId = 1;
     Time m_time;
     RoutineScheduler m_routines;
     std::unique_ptr<MessageBus> m_bus;

@@ -1,13 +1,14 @@
 #include "engine/platform/Preferences.hpp"
 
+#include "engine/platform/KeptCopies.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/ReadFile.hpp"
 #include "engine/platform/ReplaceFile.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 namespace engine {
@@ -28,8 +29,8 @@ Preferences::Preferences(std::string dataFolder)
     load();
 }
 
-std::optional<Preferences::Values> Preferences::parse(std::istream& in) {
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+std::optional<Preferences::Values> Preferences::parse(const std::string& text) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object())
         return std::nullopt;
     Values values;
@@ -47,15 +48,23 @@ std::optional<Preferences::Values> Preferences::parse(std::istream& in) {
 }
 
 void Preferences::load() {
-    std::ifstream in(m_filePath);
-    if (!in)
+    const FileText file = readFile(m_filePath, kMaxFileBytes);
+    if (file.status == FileText::Status::Missing)
         return; // no file yet: a first run
-    if (auto values = parse(in)) {
-        m_values = std::move(*values);
-        return;
+    std::string why = file.why;
+    if (file.status == FileText::Status::Read) {
+        if (auto values = parse(file.text)) {
+            m_values = std::move(*values);
+            return;
+        }
+        why = "not an object of ints, floats and strings";
     }
-    Log::error("Preferences: " + m_filePath +
-               " is not an object of ints, floats and strings; starting empty");
+    // Kept aside, as a damaged save file is: the next save() must not destroy it.
+    std::string keepWhy;
+    const std::optional<std::string> kept = KeptCopies::keep(m_filePath, keepWhy);
+    Log::error("Preferences: " + m_filePath + " is unreadable (" + why + "); " +
+               (kept ? "kept it as " + *kept : "could not keep it (" + keepWhy + ")") +
+               "; starting empty");
 }
 
 bool Preferences::save() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <iosfwd>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,11 +11,14 @@ namespace engine {
 
 // A small key-value store for settings: ints, floats and strings, kept in memory and written
 // to "preferences.json" in the data folder by save(). A key holds one type at a time; reading
-// it as another type gives the fallback. A missing or damaged file starts an empty store (the
-// damage is logged), so settings never stop the game.
+// it as another type gives the fallback. A missing or damaged file starts an empty store, so
+// settings never stop the game: what stands at the file's place and cannot be read (a damaged
+// or oversized file, a directory, a FIFO) is kept beside it (KeptCopies) with one log line.
 class Preferences {
 public:
     static constexpr const char* kFileName = "preferences.json";
+    // A few dozen settings take a few hundred bytes; a larger file is not one this game wrote.
+    static constexpr std::size_t kMaxFileBytes = 64u << 10;
 
     // Reads the store from the folder's file, if there is one.
     explicit Preferences(std::string dataFolder);
@@ -40,7 +43,7 @@ private:
     using Values = std::map<std::string, Value, std::less<>>;
 
     // Nothing when the text is not a JSON object of ints, floats and strings.
-    [[nodiscard]] static std::optional<Values> parse(std::istream& in);
+    [[nodiscard]] static std::optional<Values> parse(const std::string& text);
     void load();
     template <class T> [[nodiscard]] const T* find(std::string_view key) const;
 

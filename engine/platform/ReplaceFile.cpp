@@ -14,12 +14,20 @@ namespace engine {
 
 namespace {
 
+// Creates the temporary file; it must be new, so that nothing planted at its name (a link to
+// another file above all) is written through. A stale one that a cut write left, or anything
+// else at the name but a folder, is removed first: unlinking a link removes the link only.
+int createTemporary(const std::string& file) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(file.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(file.c_str()) == 0)
+        fd = ::open(file.c_str(), kFlags, 0644);
+    return fd;
+}
+
 // Writes the whole text, flushes it to the disk and closes the file; false when any of it did
 // not reach the disk.
-bool writeAll(const std::string& file, std::string_view text) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
+bool writeAll(int fd, std::string_view text) {
     std::string_view rest = text;
     while (!rest.empty()) {
         const ssize_t written = ::write(fd, rest.data(), rest.size());
@@ -46,18 +54,21 @@ bool flushFolder(const std::filesystem::path& folder) {
 
 bool replaceFile(const std::string& path, std::string_view text, std::string& why) {
     const std::string temporary = path + kReplacementSuffix;
-    std::error_code ignored;
-    if (!writeAll(temporary, text)) {
-        if (std::filesystem::is_regular_file(temporary, ignored))
-            std::filesystem::remove(temporary, ignored);
-        why = "cannot write \"" + temporary + "\"";
+    const int fd = createTemporary(temporary);
+    if (fd < 0) {
+        why = "cannot write \"" + temporary + "\" (" + std::strerror(errno) + ")";
+        return false;
+    }
+    if (!writeAll(fd, text)) {
+        why = "cannot write \"" + temporary + "\" (" + std::strerror(errno) + ")";
+        ::unlink(temporary.c_str());
         return false;
     }
     // Renaming within one folder replaces the file in one step: a reader sees old or new.
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
-        std::filesystem::remove(temporary, ignored);
+        ::unlink(temporary.c_str());
         why = ec.message();
         return false;
     }

@@ -1,13 +1,13 @@
 #include "engine/render/Font.hpp"
 
 #include "engine/platform/Log.hpp"
+#include "engine/platform/ReadFile.hpp"
 #include "engine/render/DistanceField.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 namespace engine {
@@ -56,13 +56,14 @@ std::u32string decodeUtf8(std::string_view s) {
 } // namespace
 
 std::optional<Font> Font::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("Font: cannot open " + path);
+    const FileText file = readFile(path, kMaxFileBytes);
+    if (file.status != FileText::Status::Read) {
+        Log::error("Font: cannot open " + path +
+                   (file.why.empty() ? std::string() : " (" + file.why + ")"));
         return std::nullopt;
     }
     Font font;
-    font.m_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    font.m_data.assign(file.text.begin(), file.text.end());
     font.m_info.resize(sizeof(stbtt_fontinfo));
     const int offset = stbtt_GetFontOffsetForIndex(font.m_data.data(), 0);
     if (font.m_data.empty() || offset < 0 ||

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +57,8 @@ public:
 
     // Null (and a logged reason) when the file is missing or not a font.
     [[nodiscard]] static std::optional<Font> load(const std::string& path);
+    // The largest font file read: the shipped bold face is under 1 MB.
+    static constexpr std::size_t kMaxFileBytes = 32u << 20;
 
     // Null when the font has no such glyph (and it is not a space).
     [[nodiscard]] const Glyph* glyph(char32_t codepoint);

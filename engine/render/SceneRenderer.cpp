@@ -43,6 +43,10 @@ constexpr std::size_t kMaxRememberedKinds = 8192;
 } // namespace
 
 SceneRenderer::Kind SceneRenderer::kindOf(const Component& c) const {
+    if (const std::uint64_t scene = c.scene().serial(); scene != m_kindsScene) {
+        m_kinds.clear();
+        m_kindsScene = scene;
+    }
     if (const auto it = m_kinds.find(c.id()); it != m_kinds.end())
         return it->second;
     if (m_kinds.size() >= kMaxRememberedKinds)

@@ -49,7 +49,9 @@ private:
 
     Font* m_font;
     std::vector<OverlayDrawer> m_overlays;
+    // By component id, which tells components apart within one scene only.
     mutable std::unordered_map<std::uint64_t, Kind> m_kinds;
+    mutable std::uint64_t m_kindsScene = 0;
     mutable std::vector<const Renderer*> m_renderers;
 };
 

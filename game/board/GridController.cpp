@@ -7,6 +7,7 @@
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/Message.hpp"
+#include "game/rules/Generator.hpp"
 #include "game/screens/GUIManager.hpp"
 
 #include "engine/bus/MessageBus.hpp"
@@ -34,6 +35,16 @@ constexpr double kRestartLeadOut = 1.0;
 const GameplayConfiguration& gameplay() {
     return *GameplayConfiguration::Instance();
 }
+
+// The game's own seeded generator, as the rules draw new tiles from it.
+class GameGenerator final : public Generator {
+public:
+    explicit GameGenerator(engine::Random& random) : m_random(random) {}
+    [[nodiscard]] int range(int low, int high) override { return m_random.range(low, high); }
+
+private:
+    engine::Random& m_random;
+};
 
 } // namespace
 
@@ -67,6 +78,12 @@ glm::ivec2 GridController::BoardSize() const {
     return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
 }
 
+glm::ivec2 GridController::Cells() const {
+    if (m_numbers.width() > 0 && m_numbers.height() > 0)
+        return {m_numbers.width(), m_numbers.height()};
+    return BoardSize();
+}
+
 // ---- building -------------------------------------------------------------------------------
 
 void GridController::GenerteGrid(bool restoreGrid) {
@@ -85,19 +102,23 @@ void GridController::GenerteGrid(bool restoreGrid) {
         return;
     }
 
-    restoreGrid = restoreGrid && !tutorial.isTutorial && StoredGridFits(size);
+    const bool restoreWanted = restoreGrid && !tutorial.isTutorial;
+    restoreGrid = restoreWanted && StoredGridFits(size);
+    // The score and the level belonged to the board that does not fit: they go with it.
+    if (restoreWanted && !restoreGrid)
+        gameManager->ClearSaveData();
+    const Board dealt = DealtValues(size, restoreGrid);
     bool emptyCells = false;
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y) {
             const float z = transform().position().z;
             m_positions(x, y) = glm::vec3(x, y, z);
-            const int value = ValueForCell(x, y, size, restoreGrid);
-            // A board stored in the middle of a move holds its emptied cells as 0.
-            if (restoreGrid && value < 1) {
+            const std::optional<int> value = dealt.tile({x, y});
+            if (!value) {
                 emptyCells = true;
                 continue;
             }
-            PlaceNewNumber(x, y, m_positions(x, y), value)->object().setActive(false);
+            PlaceNewNumber(x, y, m_positions(x, y), *value)->object().setActive(false);
         }
 
     const glm::vec3 centre = CalculateCentroid();
@@ -134,15 +155,26 @@ bool GridController::StoredGridFits(glm::ivec2 size) const {
     return fits;
 }
 
-int GridController::ValueForCell(int x, int y, glm::ivec2 size, bool restoreGrid) const {
+Board GridController::DealtValues(glm::ivec2 size, bool restoreGrid) const {
+    Board board(size.x, size.y);
     const auto tutorial = gameManager->TutorialLevel();
-    // The designer writes the board's rows from the top; the board counts them from the bottom.
-    if (tutorial.isTutorial)
-        return tutorial.level->Board.at(x, size.y - 1 - y);
-    if (restoreGrid)
-        return gameManager->Progress.Grid[static_cast<std::size_t>(x)]
-            .RowInt[static_cast<std::size_t>(y)];
-    return engine::Random::global().range(gameplay().RandRange.x, gameplay().RandRange.y);
+    if (!tutorial.isTutorial && !restoreGrid) {
+        GameGenerator generator(scene().random());
+        board.refill(generator, gameplay().RandRange);
+        return board;
+    }
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y) {
+            // The designer writes the board's rows from the top; the board counts them from the
+            // bottom. A board stored in the middle of a move holds its emptied cells as 0.
+            if (tutorial.isTutorial)
+                board.set({x, y}, tutorial.level->Board.at(x, size.y - 1 - y));
+            else if (const int stored = gameManager->Progress.Grid[static_cast<std::size_t>(x)]
+                                            .RowInt[static_cast<std::size_t>(y)];
+                     stored >= 1)
+                board.set({x, y}, stored);
+        }
+    return board;
 }
 
 Number* GridController::PlaceNewNumber(int x, int y, const glm::vec3& position, int value) {
@@ -252,26 +284,16 @@ engine::RoutineHandle GridController::MoveNumbersDown() {
 
 engine::Routine GridController::FallRoutine() {
     scene().bus().broadcast(Message::LockInput, true);
-    for (int x = 0; x < m_numbers.width(); ++x) {
-        int firstEmpty = -1;
-        for (int y = 0; y < m_numbers.height(); ++y) {
-            Number* tile = m_numbers(x, y);
-            if (!tile) {
-                if (firstEmpty < 0)
-                    firstEmpty = y;
-                continue;
-            }
-            if (firstEmpty < 0)
-                continue;
-            m_numbers(x, firstEmpty) = tile;
-            m_numbers(x, y) = nullptr;
-            tile->Position = {x, firstEmpty};
-            scene()
-                .tweens()
-                .moveTo(tile->object(), m_positions(x, firstEmpty), gameplay().NumbersFallDownTime)
-                .setCurve(gameplay().NumbersFallDown);
-            ++firstEmpty;
-        }
+    Board board = Values();
+    for (const Board::Fall& fall : board.fall()) {
+        Number* tile = m_numbers(fall.x, fall.from);
+        m_numbers(fall.x, fall.to) = tile;
+        m_numbers(fall.x, fall.from) = nullptr;
+        tile->Position = {fall.x, fall.to};
+        scene()
+            .tweens()
+            .moveTo(tile->object(), m_positions(fall.x, fall.to), gameplay().NumbersFallDownTime)
+            .setCurve(gameplay().NumbersFallDown);
     }
     // The tiles are still falling when the refill starts; nothing waits for their tweens.
     co_await engine::nextFrame();
@@ -292,25 +314,23 @@ engine::Routine GridController::RefillRoutine() {
     }
 
     const GameplayConfiguration& config = gameplay();
+    GameGenerator generator(scene().random());
     for (int x = 0; x < m_numbers.width(); ++x) {
-        bool refilled = false;
-        for (int y = 0; y < m_numbers.height(); ++y) {
-            if (m_numbers(x, y))
-                continue;
-            const int value =
-                engine::Random::global().range(config.RandRange.x, config.RandRange.y);
-            Number* tile = PlaceNewNumber(x, y, m_positions(x, y) + kDropHeight, value);
-            engine::TweenRef drop =
-                scene()
-                    .tweens()
-                    .moveTo(tile->object(), m_positions(x, y), config.NewNumbersFallDownTime)
-                    .setCurve(config.NewNumbersFallDown);
+        // Read again for every column: the columns are filled one after another.
+        Board board = Values();
+        const std::vector<Board::Cell> filled = board.refillColumn(x, generator, config.RandRange);
+        for (const Board::Cell cell : filled) {
+            const glm::vec3& rest = m_positions(cell.x, cell.y);
+            Number* tile = PlaceNewNumber(cell.x, cell.y, rest + kDropHeight, board.value(cell));
+            engine::TweenRef drop = scene()
+                                        .tweens()
+                                        .moveTo(tile->object(), rest, config.NewNumbersFallDownTime)
+                                        .setCurve(config.NewNumbersFallDown);
             // One landing sound a column, when its lowest new tile comes to rest.
-            if (!refilled)
+            if (cell == filled.front())
                 drop.onComplete([this] { SoundPlayer::PlayIn(scene(), Sound::Land); });
-            refilled = true;
         }
-        if (refilled)
+        if (!filled.empty())
             co_await engine::seconds(kColumnWait);
     }
 
@@ -352,8 +372,17 @@ bool GridController::TilesMoving() const {
     return false;
 }
 
+Board GridController::Values() const {
+    Board board(m_numbers.width(), m_numbers.height());
+    for (int x = 0; x < m_numbers.width(); ++x)
+        for (int y = 0; y < m_numbers.height(); ++y)
+            if (const Number* tile = m_numbers(x, y))
+                board.set({x, y}, tile->Value());
+    return board;
+}
+
 bool GridController::CheckMovesExists() {
-    return m_moveSearch.Exists(m_numbers);
+    return m_moveSearch.Exists(Values());
 }
 
 void GridController::WinCheck() {

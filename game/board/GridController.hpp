@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/board/MoveSearch.hpp"
+#include "game/rules/Board.hpp"
+#include "game/rules/MoveSearch.hpp"
 #include "game/util/Array2D.hpp"
 
 #include "engine/core/Component.hpp"
@@ -39,7 +40,12 @@ public:
     [[nodiscard]] Array2D<Number*>& Numbers() { return m_numbers; }
     [[nodiscard]] const Array2D<Number*>& Numbers() const { return m_numbers; }
     [[nodiscard]] const Array2D<glm::vec3>& Positions() const { return m_positions; }
+    // The tiles' values as the rules see them (an empty cell where there is no tile).
+    [[nodiscard]] Board Values() const;
     [[nodiscard]] BestNumberInfo BestNumber() const { return m_bestNumber; }
+    // Columns x rows of the board on screen: the cells built, or before the first build the
+    // level's (BoardSize). The one answer to the board's size outside this class.
+    [[nodiscard]] glm::ivec2 Cells() const;
     // True from the start of the restart routine until it hands over to the next level.
     [[nodiscard]] bool IsRestarting() const { return m_restarting; }
     // Whether a tile on the board is still being moved, turned or faded by a tween (new tiles
@@ -85,7 +91,8 @@ private:
     [[nodiscard]] glm::ivec2 BoardSize() const;
     // Whether the stored board fits the configured size; a misfit is logged once.
     [[nodiscard]] bool StoredGridFits(glm::ivec2 size) const;
-    [[nodiscard]] int ValueForCell(int x, int y, glm::ivec2 size, bool restoreGrid) const;
+    // The values of a board being built: the tutorial level's, the stored ones or new ones.
+    [[nodiscard]] Board DealtValues(glm::ivec2 size, bool restoreGrid) const;
     Number* PlaceNewNumber(int x, int y, const glm::vec3& position, int value);
     [[nodiscard]] const glm::vec3& RestingPosition(const Number* number) const;
 

@@ -139,7 +139,7 @@ engine::Routine Number::DestroyRoutine() {
     co_await engine::nextFixedStep();
     body.movePosition(body.position() + kDestroyNudge * glm::vec3(0.0f, 0.0f, -1.0f));
     body.addForceAtPosition(kDestroyImpulse,
-                            transform().position() + engine::Random::global().insideUnitSphere(),
+                            transform().position() + scene().random().insideUnitSphere(),
                             engine::ForceMode::Impulse);
     co_await engine::seconds(kDestroyLifetime);
     scene().destroy(object());

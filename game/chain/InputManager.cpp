@@ -22,8 +22,6 @@
 
 namespace {
 
-// Cells are one world unit apart: this admits the eight surrounding cells and nothing farther.
-constexpr float kNeighbourDistance = 1.45f;
 constexpr float kRayLength = 200.0f;
 // The pointer's way between two reported positions is sampled at most this often, and no
 // closer than this many pixels apart.
@@ -226,31 +224,14 @@ void InputManager::PointAt(Number* tile) {
         tile->Position != tutorial.level->LegalStartPoint)
         return;
     // The first tile needs no test and no line: a line needs two points.
+    pressBoard = gridController->Values();
     lastSelected = tile;
     levelController->OnNumberSelected(tile, lineRenderer);
 }
 
-bool InputManager::InChain(const Number* number) const {
-    const auto& chain = levelController->SelectedNumberTiles;
-    return std::find(chain.begin(), chain.end(), number) != chain.end();
-}
-
 bool InputManager::CheckMove(const Number* number) const {
-    if (number == lastSelected)
-        return false;
-    if (number->Value() != lastSelected->Value() && !InChain(number))
-        return false;
-    const auto& positions = gridController->Positions();
-    const glm::vec3& from = positions(lastSelected->Position.x, lastSelected->Position.y);
-    const glm::vec3& to = positions(number->Position.x, number->Position.y);
-    if (glm::distance(from, to) >= kNeighbourDistance)
-        return false;
-    // A chain never grows past its first tile's value; a tile of the chain is always taken
-    // back, which cuts the chain to it.
-    const auto& chain = levelController->SelectedNumberTiles;
-    if (chain.front()->Value() > static_cast<int>(chain.size()))
-        return true;
-    return InChain(number);
+    return pressBoard.next(levelController->SelectedCells(), number->Position) !=
+           Board::Step::Refused;
 }
 
 void InputManager::RecreateLineRenderer() {
@@ -264,6 +245,7 @@ engine::Routine InputManager::ReleaseRoutine() {
     HidePointerLine();
     scene().bus().broadcast(Message::SetNormalColors);
     const int count = static_cast<int>(levelController->SelectedNumberTiles.size());
+    const bool accepted = levelController->ChainAccepted();
     co_await levelController->ClearSelection();
 
     const auto tutorial = gameManager->TutorialLevel();
@@ -275,7 +257,7 @@ engine::Routine InputManager::ReleaseRoutine() {
         LockInput(false);
         co_return;
     }
-    if (lastSelected && count == lastSelected->Value()) {
+    if (accepted) {
         if (!tutorial.isTutorial || tutorial.level->MergeNumbers)
             lastSelected->IncreaseNumber();
         else

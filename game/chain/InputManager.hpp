@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/chain/Controls.hpp"
+#include "game/rules/Board.hpp"
 
 #include "engine/core/Component.hpp"
 #include "engine/physics/Ray.hpp"
@@ -47,7 +48,8 @@ public:
     void TouchPressStarted(const Controls::CallbackContext& context);
     void TouchPress(const Controls::CallbackContext& context);
     void TouchRelease(const Controls::CallbackContext& context);
-    // Whether number may extend (or cut back) the chain that ends on lastSelected.
+    // Whether number may extend (or cut back) the chain that ends on lastSelected: the rules'
+    // answer (Board::next) on the board as it stood when the chain started.
     [[nodiscard]] bool CheckMove(const Number* number) const;
     void RecreateLineRenderer();
     // The first collider on the mask's layers along the main camera's ray through the screen
@@ -85,9 +87,12 @@ private:
     // Draws the pointer line to the screen point, or hides it without a chain.
     void DrawPointerLine(const glm::vec2& pointer);
     void HidePointerLine();
-    [[nodiscard]] bool InChain(const Number* number) const;
 
     Number* lastSelected = nullptr;
+    // The board's values when the chain started. No tile changes while a press lasts: every
+    // change of the board (a merge, a fall, a refill, a new board) runs with input locked,
+    // and a lock ends the press.
+    Board pressBoard;
     ::LevelController* levelController = nullptr;
     ::GridController* gridController = nullptr;
     ::GameManager* gameManager = nullptr;

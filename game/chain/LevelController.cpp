@@ -94,9 +94,15 @@ void LevelController::CancelSelection() {
     SelectedNumberTiles.clear();
 }
 
+Board::Chain LevelController::SelectedCells() const {
+    Board::Chain cells;
+    for (const Number* tile : SelectedNumberTiles)
+        cells.push_back(tile->Position);
+    return cells;
+}
+
 bool LevelController::ChainAccepted() const {
-    return !SelectedNumberTiles.empty() &&
-           static_cast<int>(SelectedNumberTiles.size()) == SelectedNumberTiles.back()->Value();
+    return gridController->Values().accepts(SelectedCells());
 }
 
 engine::Routine LevelController::MergeRoutine() {

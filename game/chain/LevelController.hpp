@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/rules/Board.hpp"
+
 #include "engine/core/Component.hpp"
 
 #include <glm/glm.hpp>
@@ -32,7 +34,9 @@ public:
     void OnNumberSelected(Number* number, engine::LineRenderer* lineRenderer);
     // The points of the chain's line; empty for fewer than two tiles.
     [[nodiscard]] std::vector<glm::vec3> GetSelectedNumbersTilesPositions() const;
-    // The chain resolves on release: it is as long as the value of its tiles.
+    // The cells of SelectedNumberTiles, in the same order.
+    [[nodiscard]] Board::Chain SelectedCells() const;
+    // The chain resolves on release: the rules accept it (Board::accepts).
     [[nodiscard]] bool ChainAccepted() const;
     // Starts the merge routine; it empties SelectedNumberTiles at its end.
     engine::RoutineHandle ClearSelection();

@@ -3,20 +3,22 @@
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/KeptCopies.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "game/config/ConfigurationBounds.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 
 #include <algorithm>
 
-int GameplayConfiguration::Random() const {
-    return engine::Random::global().range(RandRange.x, RandRange.y);
+int GameplayConfiguration::Random(engine::Random& random) const {
+    return random.range(RandRange.x, RandRange.y);
 }
 
 void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences) const {
     PlayerProgressHelper::DeleteSaveFiles();
     preferences.deleteAll();
     preferences.save();
+    engine::KeptCopies::removeAll(preferences.filePath());
     engine::Log::debug("All data cleared!");
 }
 

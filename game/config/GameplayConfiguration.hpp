@@ -10,6 +10,7 @@
 namespace engine {
 class AssetReader;
 class Preferences;
+class Random;
 } // namespace engine
 
 // Board size, value range and the timings of the board's animations.
@@ -31,8 +32,8 @@ public:
     [[nodiscard]] static GameplayConfiguration* Instance() { return s_instance.get(); }
     static void Instance(GameplayConfiguration* value) { s_instance.set(value); }
 
-    // A value from [RandRange.x, RandRange.y) drawn with the engine's shared generator.
-    [[nodiscard]] int Random() const;
+    // A value from [RandRange.x, RandRange.y) drawn with the game's generator.
+    [[nodiscard]] int Random(engine::Random& random) const;
 
     // Deletes the save files (PlayerProgressHelper::DeleteSaveFiles) and every key of the
     // preferences store (and stores the emptied store), then logs "All data cleared!".

@@ -19,15 +19,6 @@
 
 namespace {
 
-// Cell by cell (the browser build's library has no std::ranges::equal).
-bool sameValues(const Array2D<int>& a, const Array2D<int>& b) {
-    const auto x = a.columns();
-    const auto y = b.columns();
-    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& c, const auto& d) {
-        return std::equal(c.begin(), c.end(), d.begin(), d.end());
-    });
-}
-
 // Longer than any settling the game does (a restart clears the board tile by tile).
 constexpr double kTurnTimeout = 60.0;
 // Turns also count screens answered, so a button that never takes cannot hold the bot.
@@ -37,16 +28,6 @@ constexpr double kDismissWait = 1.0;
 constexpr int kHighestNoted = 2 * GridController::WinningValue;
 // A screen point in the bottom-left corner, below the board and clear of every button.
 constexpr glm::vec2 kBesideTheBoard{5.0f, 5.0f};
-
-Array2D<int> valuesOf(GridController& grid) {
-    const auto& numbers = grid.Numbers();
-    Array2D<int> values(numbers.width(), numbers.height(), 0);
-    for (int x = 0; x < numbers.width(); ++x)
-        for (int y = 0; y < numbers.height(); ++y)
-            if (const Number* tile = numbers(x, y))
-                values(x, y) = tile->Value();
-    return values;
-}
 
 // The distance in pixels between the centres of neighbouring cells of a first board laid out
 // on a phone's screen; 0 when no board settled.
@@ -98,7 +79,7 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
     const engine::Context::Scope scope(game.scene().context());
     skipTutorial(game);
     const GameplayConfiguration& config = *GameplayConfiguration::Instance();
-    figures.board = config.GridSize;
+    figures.board = game.grid().Cells();
     figures.range = config.RandRange;
 
     const bool strong = options.bot == DriverOptions::Bot::Strong;
@@ -126,7 +107,7 @@ int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
 AutoplayBot::GameResult AutoplayBot::playGame() {
     GameResult result;
     bool tappedBeside = false;
-    Array2D<int> beforeMove;
+    Board beforeMove;
     m_game.gameManager().Progress.Winned = false;
     for (int turns = 0;; ++turns) {
         if (turns == kMaxTurns) {
@@ -157,14 +138,14 @@ AutoplayBot::GameResult AutoplayBot::playGame() {
         // one whose end checks are still to come.
         if ((m_stopAtWin && result.won) || result.moves >= MaxMovesPerGame)
             break;
-        const Array2D<int> values = valuesOf(m_game.grid());
-        if (!beforeMove.empty() && sameValues(values, beforeMove)) {
+        const Board values = m_game.grid().Values();
+        if (beforeMove.width() > 0 && values == beforeMove) {
             // The game took the bot's last chain as no move at all: it would only be drawn
             // again, for ever.
             result.stuck = true;
             break;
         }
-        const ChainFinder::Chain chain = choose(values);
+        const Board::Chain chain = choose(values);
         if (chain.empty()) {
             // A dealt board can hold no chain: as a player would, touch beside the board, a
             // release without a chain, so the game's end checks run and find the loss. If they
@@ -194,8 +175,8 @@ void AutoplayBot::skipTutorial(HeadlessGame& game) {
                  static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size()));
 }
 
-ChainFinder::Chain AutoplayBot::choose(const Array2D<int>& values) {
-    return m_planner ? m_planner->choose(values) : ChainFinder::bestChain(values);
+Board::Chain AutoplayBot::choose(const Board& board) {
+    return m_planner ? m_planner->choose(board) : ChainFinder::bestChain(board);
 }
 
 void AutoplayBot::noteValues(GameResult& result) const {
@@ -243,7 +224,7 @@ void AutoplayBot::dismiss(GUIScreenType type) {
     }
 }
 
-void AutoplayBot::play(const ChainFinder::Chain& chain) {
+void AutoplayBot::play(const Board::Chain& chain) {
     m_game.pointerDown(*m_game.cellToScreen(chain.front()));
     m_game.frame();
     for (std::size_t i = 1; i < chain.size(); ++i) {

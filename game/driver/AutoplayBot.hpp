@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/driver/ChainFinder.hpp"
 #include "game/driver/StrongPlanner.hpp"
+#include "game/rules/ChainFinder.hpp"
 #include "game/screens/GUIScreenType.hpp"
 
 #include <glm/glm.hpp>
@@ -66,11 +66,11 @@ private:
 
     [[nodiscard]] Turn waitForTurn();
     [[nodiscard]] bool screenReady(GUIScreenType type);
-    [[nodiscard]] ChainFinder::Chain choose(const Array2D<int>& values);
+    [[nodiscard]] Board::Chain choose(const Board& board);
     void noteValues(GameResult& result) const;
     // Taps the screen's button until the screen closes.
     void dismiss(GUIScreenType type);
-    void play(const ChainFinder::Chain& chain);
+    void play(const Board::Chain& chain);
     void restart();
 
     HeadlessGame& m_game;

@@ -5,9 +5,10 @@
 #include "game/driver/GameReport.hpp"
 #include "game/flow/Encryptor.hpp"
 
+#include "engine/platform/ReplaceFile.hpp"
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -37,9 +38,8 @@ bool writeSaveFile(const std::filesystem::path& folder, const nlohmann::json& re
     std::error_code ec;
     if (record.is_null())
         return std::filesystem::remove(file, ec) || !ec;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << Encryptor::EncryptBase64(record.dump());
-    return static_cast<bool>(out.flush());
+    std::string why;
+    return engine::replaceFile(file.string(), Encryptor::EncryptBase64(record.dump()), why);
 }
 
 } // namespace

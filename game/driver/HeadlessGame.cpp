@@ -28,7 +28,7 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
     const engine::Context::Scope scope(m_scene.context());
     if (!settings.assetsFolder.empty())
         Configuration::SetAssetsFolder(settings.assetsFolder);
-    engine::Random::global().seed(settings.seed);
+    m_scene.random().seed(settings.seed);
     m_platform.setRefreshRate(settings.refreshRate);
     m_platform.setScreenSize(settings.screenSize);
     m_scene.setPlatform(&m_platform);

@@ -1,6 +1,7 @@
 #include "game/driver/StrongPlanner.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/rules/ChainFinder.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -13,10 +14,10 @@ constexpr double kWon = 1.0e9;
 // What a group that already holds a chain adds besides its share: a move in hand.
 constexpr double kMovable = 3.0;
 
-bool holds(const Array2D<int>& values, int value) {
-    for (int x = 0; x < values.width(); ++x)
-        for (int y = 0; y < values.height(); ++y)
-            if (values(x, y) >= value)
+bool holds(const Board& board, int value) {
+    for (int x = 0; x < board.width(); ++x)
+        for (int y = 0; y < board.height(); ++y)
+            if (board.value({x, y}) >= value)
                 return true;
     return false;
 }
@@ -26,23 +27,23 @@ bool holds(const Array2D<int>& values, int value) {
 StrongPlanner::StrongPlanner(glm::ivec2 range, std::uint64_t seed, Settings settings)
     : m_range(range), m_dice(seed), m_settings(settings) {}
 
-ChainFinder::Chain StrongPlanner::choose(const Array2D<int>& values) {
-    std::vector<ChainFinder::Chain> candidates = ChainFinder::chains(values);
+Board::Chain StrongPlanner::choose(const Board& board) {
+    std::vector<Board::Chain> candidates = ChainFinder::chains(board);
     if (candidates.size() <= 1)
-        return candidates.empty() ? ChainFinder::Chain() : candidates.front();
+        return candidates.empty() ? Board::Chain() : candidates.front();
     // Drawn once per move and shared by every candidate, so they meet the same refills.
     const auto seed = static_cast<std::uint64_t>(m_dice.range(0, std::numeric_limits<int>::max()));
     // Only the first winning tile wins: once a game holds one, a 10 is a tile like any other.
-    const bool canWin = !holds(values, GridController::WinningValue);
+    const bool canWin = !holds(board, GridController::WinningValue);
     std::size_t best = 0;
     double bestScore = std::numeric_limits<double>::lowest();
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const ChainFinder::Chain& chain = candidates[i];
-        if (canWin && values(chain.back().x, chain.back().y) + 1 >= GridController::WinningValue)
+        const Board::Chain& chain = candidates[i];
+        if (canWin && board.value(chain.back()) + 1 >= GridController::WinningValue)
             return chain;
         double score = 0.0;
         for (int s = 0; s < m_settings.samples; ++s)
-            score += future(values, chain, canWin, seed + static_cast<std::uint64_t>(s));
+            score += future(board, chain, canWin, seed + static_cast<std::uint64_t>(s));
         if (score > bestScore) {
             bestScore = score;
             best = i;
@@ -51,36 +52,36 @@ ChainFinder::Chain StrongPlanner::choose(const Array2D<int>& values) {
     return candidates[best];
 }
 
-double StrongPlanner::future(const Array2D<int>& values, const ChainFinder::Chain& chain,
-                             bool canWin, std::uint64_t seed) const {
-    BoardModel board(values, m_range);
-    BoardModel::Dice dice(seed);
-    board.play(chain, dice);
+double StrongPlanner::future(const Board& start, const Board::Chain& chain, bool canWin,
+                             std::uint64_t seed) const {
+    Board board = start;
+    Dice dice(seed);
+    board.play(chain, dice, m_range);
     // Every board of the future is tested, the one after the last greedy move too.
     for (int step = 0;; ++step) {
-        if (canWin && holds(board.values(), GridController::WinningValue))
+        if (canWin && holds(board, GridController::WinningValue))
             return kWon / (step + 1);
-        const ChainFinder::Chain next = ChainFinder::bestChain(board.values());
+        const Board::Chain next = ChainFinder::bestChain(board);
         if (next.empty())
             return kLost / (step + 1);
         if (step == m_settings.depth)
-            return evaluate(board.values());
-        board.play(next, dice);
+            return evaluate(board);
+        board.play(next, dice, m_range);
     }
 }
 
-double StrongPlanner::evaluate(const Array2D<int>& values) {
+double StrongPlanner::evaluate(const Board& board) {
     // Each group of equal connected tiles scores the square of the share of a chain it holds
     // (a group of four 8s: (4 / 8)^2) times its value, so tiles gathered count for more than
     // tiles apart, and high ones for more than low ones. Each of its tiles adds its part.
-    const Array2D<int> sizes = ChainFinder::groupSizes(values);
+    const std::vector<int> sizes = board.groupSizes();
     double score = 0.0;
-    for (int x = 0; x < values.width(); ++x)
-        for (int y = 0; y < values.height(); ++y) {
-            const int value = values(x, y);
+    for (int x = 0; x < board.width(); ++x)
+        for (int y = 0; y < board.height(); ++y) {
+            const int value = board.value({x, y});
             if (value < 1)
                 continue;
-            const double size = sizes(x, y);
+            const double size = sizes[board.index({x, y})];
             const double share = std::min(1.0, size / value);
             score += (share * share * value + (share >= 1.0 ? kMovable : 0.0)) / size;
         }

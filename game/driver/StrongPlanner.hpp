@@ -1,13 +1,14 @@
 #pragma once
 
-#include "game/driver/BoardModel.hpp"
+#include "game/rules/Board.hpp"
+#include "game/rules/Dice.hpp"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
 
 // The strong bot's move choice, standing for a skilled player: every candidate chain (one per
-// tile that can end one, ChainFinder::chains) is tried on the bot's own model of the board,
+// tile that can end one, ChainFinder::chains) is tried on a copy of the board (the rules' Board),
 // followed by a few greedy moves over random refills, several times over; the chain whose
 // futures score best on average is played. A future scores by how well its tiles stand to
 // merge on (see evaluate); a future that runs out of moves scores lowest, the sooner the lower.
@@ -24,16 +25,16 @@ public:
     StrongPlanner(glm::ivec2 range, std::uint64_t seed, Settings settings);
 
     // The chain to play; empty when the board holds none.
-    [[nodiscard]] ChainFinder::Chain choose(const Array2D<int>& values);
+    [[nodiscard]] Board::Chain choose(const Board& board);
 
 private:
     // One random future of the chain, scored; canWin: the board holds no winning tile yet.
-    [[nodiscard]] double future(const Array2D<int>& values, const ChainFinder::Chain& chain,
-                                bool canWin, std::uint64_t seed) const;
+    [[nodiscard]] double future(const Board& board, const Board::Chain& chain, bool canWin,
+                                std::uint64_t seed) const;
     // How well a board stands to merge on (higher is better), as the futures are scored.
-    [[nodiscard]] static double evaluate(const Array2D<int>& values);
+    [[nodiscard]] static double evaluate(const Board& board);
 
     glm::ivec2 m_range;
-    BoardModel::Dice m_dice;
+    Dice m_dice;
     Settings m_settings;
 };

@@ -162,12 +162,12 @@ void GameManager::OnLevelWin() {
 
 void GameManager::OnLevelLose() {
     scene().bus().broadcast(Message::LockInput, true);
-    // The score is handed over before ClearSaveData sets it back to 0. A missing template has
-    // been reported by the screen manager.
+    // A missing template has been reported by the screen manager. The record keeps the lost
+    // board and its score until the player restarts (the restart clears them): a game quit on
+    // the lose screen starts on it again, with the score it ended with.
     if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true))
         screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
     SetGameState(GameState::GameOverLose);
-    ClearSaveData();
     engine::Log::debug("Fail");
 }
 

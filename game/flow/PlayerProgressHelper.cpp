@@ -2,13 +2,14 @@
 
 #include "engine/assets/JsonInt.hpp"
 #include "engine/context/Context.hpp"
+#include "engine/platform/KeptCopies.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/ReadFile.hpp"
 #include "engine/platform/ReplaceFile.hpp"
 #include "game/flow/Encryptor.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -16,10 +17,8 @@
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Beside the save file: an unreadable file kept aside.
-constexpr const char* kDamagedSuffix = ".corrupt";
 // A 200 x 200 board of the longest numbers is about 650 KB of Base64.
-constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+constexpr std::size_t kMaxFileBytes = 4u << 20;
 
 // The running game's data folder: the working folder, or its starter's, until the platform's
 // is set.
@@ -72,26 +71,29 @@ public:
         out = value->get<T>();
     }
 
+    // A board that cannot be played is dropped on its own (boardError() says why): the rest of
+    // the record is the player's whatever the board holds.
     void readGrid(std::vector<GridSave>& out) {
         const nlohmann::json* value = find("Grid");
         if (!value)
             return;
         if (!value->is_array())
-            return fail("Grid", "expected an array of columns");
+            return dropBoard("expected an array of columns");
         std::vector<GridSave> grid;
         for (const auto& column : *value) {
             const auto rows = column.is_object() ? column.find("RowInt") : column.end();
             if (rows == column.end() || !rows->is_array() ||
                 (!grid.empty() && rows->size() != grid.front().RowInt.size()))
-                return fail("Grid", "expected columns {\"RowInt\": [...]} of one height");
+                return dropBoard("expected columns {\"RowInt\": [...]} of one height");
             GridSave& save = grid.emplace_back();
             for (const auto& cell : *rows) {
                 if (!engine::isInt32(cell))
-                    return fail("Grid", "expected integer cells");
-                if (cell.get<int>() > PlayerProgressHelper::MaxStoredValue)
-                    return fail("Grid", "expected cells of at most " +
-                                            std::to_string(PlayerProgressHelper::MaxStoredValue));
-                save.RowInt.push_back(cell.get<int>());
+                    return dropBoard("expected integer cells");
+                const int v = cell.get<int>();
+                if (v < 0 || v > PlayerProgressHelper::MaxStoredValue)
+                    return dropBoard("expected cells from 0 (emptied) to " +
+                                     std::to_string(PlayerProgressHelper::MaxStoredValue));
+                save.RowInt.push_back(v);
             }
         }
         out = std::move(grid);
@@ -99,6 +101,7 @@ public:
 
     [[nodiscard]] const std::string& error() const { return m_error; }
     [[nodiscard]] const std::string& missing() const { return m_missing; }
+    [[nodiscard]] const std::string& boardError() const { return m_boardError; }
 
 private:
     // A missing member keeps its default and is listed in missing().
@@ -117,18 +120,25 @@ private:
             m_error = std::string("member \"") + member + "\": " + why;
     }
 
+    void dropBoard(const std::string& why) { m_boardError = "member \"Grid\": " + why; }
+
     const nlohmann::json& m_json;
     std::string m_error;
+    std::string m_boardError;
     std::string m_missing;
 };
 
-std::optional<PlayerProgress> fromJson(const std::string& path, const std::string& text,
-                                       std::string& why) {
+// What the file held: the record, or nothing and why; boardWhy says why its board was dropped.
+struct Stored {
+    std::optional<PlayerProgress> record;
+    std::string why;
+    std::string boardWhy;
+};
+
+Stored fromJson(const std::string& path, const std::string& text) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        why = json.is_discarded() ? "not JSON" : "not a JSON object";
-        return std::nullopt;
-    }
+    if (json.is_discarded() || !json.is_object())
+        return {std::nullopt, json.is_discarded() ? "not JSON" : "not a JSON object", {}};
     PlayerProgress p;
     RecordReader in(json);
     in.read("Winned", p.Winned);
@@ -139,52 +149,59 @@ std::optional<PlayerProgress> fromJson(const std::string& path, const std::strin
     in.read("SaveExists", p.SaveExists);
     in.readGrid(p.Grid);
     in.read("appQuitTime", p.appQuitTime);
-    if (!in.error().empty()) {
-        why = in.error();
-        return std::nullopt;
-    }
+    if (!in.error().empty())
+        return {std::nullopt, in.error(), {}};
     if (!in.missing().empty())
         engine::Log::error("Save file \"" + path + "\" lacks " + in.missing() +
                            "; read as the default, the rest as stored");
-    return p;
+    return {p, {}, in.boardError()};
 }
 
-// The record in the file, or nothing with the reason it cannot be read.
-std::optional<PlayerProgress> readFile(const std::string& path, std::string& why) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileBytes) {
-        why = ec ? "cannot be read" : "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream read;
-    read << in.rdbuf();
-    if (!in) {
-        why = "cannot be read";
-        return std::nullopt;
-    }
-    std::string text = read.str();
+// The record in the file's text (its bytes, read within the cap).
+Stored decode(const std::string& path, std::string text) {
     // An editor that saved the file as UTF-8 may have put a byte-order mark before it.
     if (text.starts_with(kByteOrderMark))
         text.erase(0, kByteOrderMark.size());
     const std::string json = Encryptor::DecryptBase64(text);
-    if (json.empty()) {
-        why = text.empty() ? "empty" : "not Base64";
-        return std::nullopt;
-    }
-    return fromJson(path, json, why);
+    if (json.empty())
+        return {std::nullopt, text.empty() ? "empty" : "not Base64", {}};
+    return fromJson(path, json);
 }
 
-// Moves a damaged file aside so that a fresh record does not destroy what may be recovered.
-void keepDamaged(const std::string& path, const std::string& why) {
-    const std::string kept = path + kDamagedSuffix;
-    std::error_code ec;
-    std::filesystem::rename(path, kept, ec);
-    engine::Log::error(
-        "Save file \"" + path + "\" is unreadable (" + why + "); " +
-        (ec ? "could not keep it (" + ec.message() + ")" : "kept it as \"" + kept + "\"") +
-        " and started a fresh record");
+// Moves the file aside so that what is written next does not destroy what may be recovered;
+// one line says what was wrong (what) and what the game does instead (then). False when the
+// file could not be moved: it must then not be written over.
+bool keepDamaged(const std::string& path, const std::string& what, const std::string& then) {
+    std::string why;
+    const std::optional<std::string> kept = engine::KeptCopies::keep(path, why);
+    engine::Log::error("Save file \"" + path + "\" " + what + "; " +
+                       (kept ? "kept it as \"" + *kept + "\"" : "could not keep it (" + why + ")") +
+                       " and " + then);
+    return kept.has_value();
+}
+
+// The board, its score and its level go together: none of them means anything without the others.
+void dropBoard(PlayerProgress& p) {
+    p.Grid.clear();
+    p.SaveExists = false;
+    p.Points = 0;
+    p.Level = 0;
+}
+
+// Members that are read but cannot stand as stored, each set right with a line.
+void setRight(const std::string& path, PlayerProgress& p) {
+    if (p.tutorialLevel < 0) {
+        engine::Log::error("Save file \"" + path + "\": tutorialLevel " +
+                           std::to_string(p.tutorialLevel) + " is negative; read as 0");
+        p.tutorialLevel = 0;
+    }
+    if (!PlayerProgress::QuitTimeInRange(p.appQuitTime)) {
+        std::ostringstream time;
+        time << p.appQuitTime;
+        engine::Log::error("Save file \"" + path + "\": appQuitTime " + time.str() +
+                           " is not a time of the clock; read as no quit time");
+        p.appQuitTime = 0.0;
+    }
 }
 
 bool writeFailed(const std::string& path, const std::string& why) {
@@ -203,33 +220,38 @@ std::string PlayerProgressHelper::SaveFilePath() {
     return engine::Context::current().get<SaveFolder>().path.string() + "/krelpp";
 }
 
-PlayerProgress PlayerProgressHelper::ReadPlayerProgress() {
+PlayerProgress PlayerProgressHelper::ReadPlayerProgress(Found* found) {
+    Found ignored = Found::Stored;
+    Found& outcome = found ? *found : ignored;
     const std::string path = SaveFilePath();
-    std::string why;
-    std::optional<PlayerProgress> stored;
-    if (std::filesystem::exists(path)) {
-        stored = readFile(path, why);
-        if (!stored)
-            keepDamaged(path, why);
-    }
-    if (!stored) {
+    const engine::FileText file = engine::readFile(path, kMaxFileBytes);
+    if (file.status == engine::FileText::Status::Missing) {
+        outcome = Found::NoFile;
         PlayerProgress fresh;
         SavePlayerProgress(fresh);
         return fresh;
     }
-    if (stored->tutorialLevel < 0) {
-        engine::Log::error("Save file \"" + path + "\": tutorialLevel " +
-                           std::to_string(stored->tutorialLevel) + " is negative; read as 0");
-        stored->tutorialLevel = 0;
+    Stored stored = file.status == engine::FileText::Status::Read
+                        ? decode(path, file.text)
+                        : Stored{std::nullopt, file.why, {}};
+    if (!stored.record) {
+        outcome = Found::Unreadable;
+        PlayerProgress fresh;
+        if (keepDamaged(path, "is unreadable (" + stored.why + ")", "started a fresh record"))
+            SavePlayerProgress(fresh);
+        return fresh;
     }
-    if (!PlayerProgress::QuitTimeInRange(stored->appQuitTime)) {
-        std::ostringstream time;
-        time << stored->appQuitTime;
-        engine::Log::error("Save file \"" + path + "\": appQuitTime " + time.str() +
-                           " is not a time of the clock; read as no quit time");
-        stored->appQuitTime = 0.0;
+    PlayerProgress& p = *stored.record;
+    outcome = Found::Stored;
+    if (!stored.boardWhy.empty()) {
+        outcome = Found::BoardDropped;
+        dropBoard(p);
+        if (keepDamaged(path, "holds a board the game cannot play (" + stored.boardWhy + ")",
+                        "dealt a new board at score 0, keeping the rest of the record"))
+            SavePlayerProgress(p);
     }
-    return *stored;
+    setRight(path, p);
+    return p;
 }
 
 bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
@@ -243,7 +265,8 @@ bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
 void PlayerProgressHelper::DeleteSaveFiles() {
     const std::string path = SaveFilePath();
     std::error_code ignored;
-    // The file, one kept aside, and the text of a write that did not end.
-    for (const char* suffix : {"", kDamagedSuffix, engine::kReplacementSuffix})
+    // The file, the text of a write that did not end, and the copies kept aside.
+    for (const char* suffix : {"", engine::kReplacementSuffix})
         std::filesystem::remove(path + suffix, ignored);
+    engine::KeptCopies::removeAll(path);
 }

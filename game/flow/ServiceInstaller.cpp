@@ -35,7 +35,7 @@ void ServiceInstaller::InstallBindings(engine::Scene& scene, engine::Container& 
     bindSingle<GUIManager>(scene, container);
 
     const std::string& tile = AssetsConfiguration::Instance()->NumberPrefab;
-    if (!engine::TemplateRegistry::global().contains(tile))
+    if (!scene.templates().contains(tile))
         throw std::logic_error("ServiceInstaller: no template \"" + tile +
                                "\" for AssetsConfiguration.NumberPrefab");
     container.bindOwned<NumberFactory>(scene, container, tile);

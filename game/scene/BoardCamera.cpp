@@ -1,7 +1,6 @@
 #include "game/scene/BoardCamera.hpp"
 
 #include "game/board/GridController.hpp"
-#include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -10,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 void BoardCamera::Constructor(::GameManager* manager, ::GridController* grid) {
     gameManager = manager;
@@ -36,16 +34,6 @@ float BoardCamera::CellPixels(const engine::Rect& area, glm::ivec2 cells) {
     return std::max(1e-3f, std::min(area.width / n.x, area.height / n.y));
 }
 
-glm::ivec2 BoardCamera::Cells() const {
-    if (gridController) {
-        const Array2D<Number*>& numbers = std::as_const(*gridController).Numbers();
-        if (numbers.width() > 0 && numbers.height() > 0)
-            return {numbers.width(), numbers.height()};
-    }
-    const GameplayConfiguration* config = GameplayConfiguration::Instance();
-    return config ? config->GridSize : glm::ivec2(5, 6);
-}
-
 ScreenFit::Header BoardCamera::HeaderShown() const {
     return gameManager && gameManager->TutorialLevel().isTutorial ? ScreenFit::Header::Tutorial
                                                                   : ScreenFit::Header::Bar;
@@ -57,7 +45,7 @@ void BoardCamera::Frame() {
         return;
     const ScreenFit fit = ScreenFit::of(scene(), HeaderShown());
     // The board is centred on the origin: one world unit per cell, as large as its area allows.
-    const float cell = CellPixels(fit.board, Cells());
+    const float cell = CellPixels(fit.board, gridController->Cells());
     const float tanHalf = std::tan(glm::radians(FieldOfView * 0.5f));
     const float distance = std::max(fit.screen.y / (cell * 2.0f * tanHalf), MinDistance);
     const glm::vec3 position{0.0f, 0.0f, BoardZ - distance};

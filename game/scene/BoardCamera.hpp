@@ -35,7 +35,6 @@ protected:
     void onUpdate() override;
 
 private:
-    [[nodiscard]] glm::ivec2 Cells() const;
     [[nodiscard]] ScreenFit::Header HeaderShown() const;
 
     ::GameManager* gameManager = nullptr;

@@ -12,6 +12,7 @@
 #include "game/config/GUIConfiguration.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
+#include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/RecordKeeper.hpp"
 #include "game/flow/ServiceInstaller.hpp"
@@ -24,6 +25,7 @@
 #include "game/templates/NumberTemplate.hpp"
 #include "game/templates/ScreenTemplates.hpp"
 #include "game/templates/TutorialHandTemplate.hpp"
+#include "game/tutorial/TutorialBoardCheck.hpp"
 #include "game/tutorial/TutorialController.hpp"
 
 #include "engine/core/Rotation.hpp"
@@ -126,7 +128,8 @@ template <class T> bool readable(const T* asset, bool needed) {
     if (Configuration::Database().failed(path))
         return false;
     const std::filesystem::path file = Configuration::Database().root() / (path + ".json");
-    const bool present = std::filesystem::is_regular_file(file);
+    std::error_code ignored;
+    const bool present = std::filesystem::is_regular_file(file, ignored);
     if (!present && !needed)
         return true;
     const std::string type = T::TypeName;
@@ -161,23 +164,26 @@ bool configurationReadable() {
 using RootCheck = std::function<std::string(const engine::SceneObject& root)>;
 
 std::string templateFault(const std::string& name, const RootCheck& check) {
-    if (!engine::TemplateRegistry::global().contains(name))
-        return "no template named \"" + name + "\"";
     engine::Scene probe;
+    if (!probe.templates().contains(name))
+        return "no template named \"" + name + "\"";
     const std::string why = check(probe.instantiate(name));
     return why.empty() ? why : "template \"" + name + "\" " + why;
+}
+
+void refuse(const engine::Asset& asset, const std::string& member, const std::string& why) {
+    const std::filesystem::path file =
+        Configuration::Database().root() / (asset.assetPath() + ".json");
+    engine::Log::error("Cannot start: " + file.generic_string() + ": member \"" + member +
+                       "\": " + why);
 }
 
 bool TemplateFits(const Configuration& asset, const std::string& member, const std::string& name,
                   const RootCheck& check) {
     const std::string why = templateFault(name, check);
-    if (why.empty())
-        return true;
-    const std::filesystem::path file =
-        Configuration::Database().root() / (asset.assetPath() + ".json");
-    engine::Log::error("Cannot start: " + file.generic_string() + ": member \"" + member +
-                       "\": " + why);
-    return false;
+    if (!why.empty())
+        refuse(asset, member, why);
+    return why.empty();
 }
 
 template <class T> RootCheck rootHas(std::string what) {
@@ -214,6 +220,34 @@ bool templatesFit() {
     return true;
 }
 
+// The screens the game opens in play: without one it would play without a score, leave a
+// lost or won game without its screen, or keep a new player waiting on the first page.
+constexpr GUIScreenType kOpenedScreens[] = {
+    GUIScreenType::Gameplay,      GUIScreenType::GameoverWin, GUIScreenType::GameoverLose,
+    GUIScreenType::Tutorial,      GUIScreenType::Pause,       GUIScreenType::Records,
+    GUIScreenType::NewGameConfirm};
+
+bool screensListed() {
+    const GUIConfiguration& gui = *GUIConfiguration::Instance();
+    for (const GUIScreenType type : kOpenedScreens)
+        if (!gui.GetGUIScreen(type)) {
+            refuse(gui, "AllGUIScreens",
+                   "no screen of type " + guiScreenTypeName(type) + " (the game opens it)");
+            return false;
+        }
+    return true;
+}
+
+// Each tutorial board level can be finished as its hand shows it (TutorialBoardCheck).
+bool tutorialLevelsPlayable() {
+    for (const TutorialLevelSO* level : LevelsConfiguration::Instance()->AllLevels)
+        if (const auto fault = TutorialBoardCheck::Check(*level)) {
+            refuse(*level, fault->member, fault->why);
+            return false;
+        }
+    return true;
+}
+
 } // namespace
 
 void MainScene::Build(engine::Scene& scene) {
@@ -226,11 +260,11 @@ void MainScene::Build(engine::Scene& scene) {
 bool loadMainScene(engine::Scene& scene, engine::Container& container) {
     // The configuration and the templates are the scene's game's.
     const engine::Context::Scope scope(scene.context());
-    if (!configurationReadable())
+    if (!configurationReadable() || !screensListed() || !tutorialLevelsPlayable())
         return false;
-    NumberTemplate::Register();
-    ScreenTemplates::Register();
-    TutorialHandTemplate::Register();
+    NumberTemplate::Register(scene.templates());
+    ScreenTemplates::Register(scene.templates());
+    TutorialHandTemplate::Register(scene.templates());
     if (!templatesFit())
         return false;
     scene.setContainer(&container);

@@ -93,7 +93,7 @@ void Krel_GUICollection::AddPrefabOnScreenPositionWithDelay(const engine::Templa
         glm::vec2 start = fromScreenPos;
         // Drawn now, in scheduling order, so a seeded game scatters the same way every time.
         if (i > 0) {
-            const glm::vec3 p = engine::Random::global().insideUnitSphere();
+            const glm::vec3 p = scene().random().insideUnitSphere();
             start += radius * glm::vec2(p.x, p.z);
         }
         schedule({uiPrefab, callbackAction, start, toScreenPos}, delay,

@@ -65,8 +65,8 @@ engine::ParticleSystem& addBurst(engine::SceneObject& root, const char* name, in
 
 } // namespace
 
-void NumberTemplate::Register() {
-    engine::TemplateRegistry::global().add(Name, &NumberTemplate::Build);
+void NumberTemplate::Register(engine::TemplateRegistry& templates) {
+    templates.add(Name, &NumberTemplate::Build);
 }
 
 void NumberTemplate::Build(engine::SceneObject& root) {

@@ -2,7 +2,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class TemplateRegistry;
+} // namespace engine
 
 // The tile as an editor would have saved it: a rounded, lit body on the "Numbers" layer with a
 // box collider, the value in bold white on its face, a soft shadow, a rim shown while selected,
@@ -15,7 +16,7 @@ public:
     // The layer the chain input's ray is masked to.
     static constexpr int Layer = 3;
 
-    // Registers the builder under Name (again is harmless).
-    static void Register();
+    // Registers the builder under Name in the game's templates (again is harmless).
+    static void Register(engine::TemplateRegistry& templates);
     static void Build(engine::SceneObject& root);
 };

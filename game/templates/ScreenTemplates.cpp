@@ -11,14 +11,13 @@
 
 #include "engine/core/Template.hpp"
 
-void ScreenTemplates::Register() {
-    engine::TemplateRegistry& registry = engine::TemplateRegistry::global();
-    registry.add(GameplayScreenTemplate::Name, &GameplayScreenTemplate::Build);
-    registry.add(WinScreenTemplate::Name, &WinScreenTemplate::Build);
-    registry.add(LoseScreenTemplate::Name, &LoseScreenTemplate::Build);
-    registry.add(TutorialScreenTemplate::Name, &TutorialScreenTemplate::Build);
-    registry.add(ExampleScreenTemplate::Name, &ExampleScreenTemplate::Build);
-    registry.add(PauseScreenTemplate::Name, &PauseScreenTemplate::Build);
-    registry.add(RecordsScreenTemplate::Name, &RecordsScreenTemplate::Build);
-    registry.add(NewGameConfirmScreenTemplate::Name, &NewGameConfirmScreenTemplate::Build);
+void ScreenTemplates::Register(engine::TemplateRegistry& templates) {
+    templates.add(GameplayScreenTemplate::Name, &GameplayScreenTemplate::Build);
+    templates.add(WinScreenTemplate::Name, &WinScreenTemplate::Build);
+    templates.add(LoseScreenTemplate::Name, &LoseScreenTemplate::Build);
+    templates.add(TutorialScreenTemplate::Name, &TutorialScreenTemplate::Build);
+    templates.add(ExampleScreenTemplate::Name, &ExampleScreenTemplate::Build);
+    templates.add(PauseScreenTemplate::Name, &PauseScreenTemplate::Build);
+    templates.add(RecordsScreenTemplate::Name, &RecordsScreenTemplate::Build);
+    templates.add(NewGameConfirmScreenTemplate::Name, &NewGameConfirmScreenTemplate::Build);
 }

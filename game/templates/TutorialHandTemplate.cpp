@@ -18,8 +18,8 @@ constexpr int kSortingOrder = 100;
 
 } // namespace
 
-void TutorialHandTemplate::Register() {
-    engine::TemplateRegistry::global().add(Name, &TutorialHandTemplate::Build);
+void TutorialHandTemplate::Register(engine::TemplateRegistry& templates) {
+    templates.add(Name, &TutorialHandTemplate::Build);
 }
 
 void TutorialHandTemplate::Build(engine::SceneObject& root) {

@@ -2,7 +2,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class TemplateRegistry;
+} // namespace engine
 
 // The tutorial hand as an editor would have saved it: a pointing hand from the game's font,
 // drawn dark so it reads on the light background and on every tile colour, invisible until the
@@ -15,7 +16,7 @@ public:
     // left, from below the cell to the tile.
     static constexpr char32_t Glyph = U'\u261A';
 
-    // Registers the builder under Name (again is harmless).
-    static void Register();
+    // Registers the builder under Name in the game's templates (again is harmless).
+    static void Register(engine::TemplateRegistry& templates);
     static void Build(engine::SceneObject& root);
 };

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <ranges>
 
-// Random picks, shuffling and filling of collections. Every random number comes from
-// engine::Random::global(), an integer drawn from [min, max).
+// Random picks, shuffling and filling of collections. Every random number comes from the
+// generator handed in (the game's: Scene::random()), an integer drawn from [min, max).
 //
 // The pickers need a non-empty collection. Empty input is a programming error: it asserts in
 // debug builds, and in every build the picker draws no number, reads nothing and returns a
@@ -18,32 +18,34 @@ namespace CollectionsExtensions {
 // The element at a random position of table's order (an array, a vector, or any other
 // collection walked in its iteration order).
 template <std::ranges::forward_range R>
-[[nodiscard]] std::ranges::range_value_t<R> RandomElement(const R& table) {
+[[nodiscard]] std::ranges::range_value_t<R> RandomElement(engine::Random& random, const R& table) {
     const auto count = static_cast<int>(std::ranges::distance(table));
     assert(count > 0 && "CollectionsExtensions::RandomElement: the collection is empty");
     if (count <= 0)
         return {};
-    return *std::ranges::next(std::ranges::begin(table), engine::Random::global().range(0, count));
+    return *std::ranges::next(std::ranges::begin(table), random.range(0, count));
 }
 
 // table[r] with r drawn from [0, maxElement): a pick among the first maxElement elements.
 // maxElement must be in 1 ... size; in release builds it is clamped to the size, and an empty
 // range returns a default-constructed element without a draw.
 template <std::ranges::random_access_range R>
-[[nodiscard]] std::ranges::range_value_t<R> RandomElementLimited(const R& table, int maxElement) {
+[[nodiscard]] std::ranges::range_value_t<R> RandomElementLimited(engine::Random& random,
+                                                                 const R& table, int maxElement) {
     const auto count = static_cast<int>(std::ranges::size(table));
     assert(maxElement > 0 && maxElement <= count &&
            "CollectionsExtensions::RandomElementLimited: maxElement must be in 1 ... size");
     const int limit = std::min(maxElement, count);
     if (limit <= 0)
         return {};
-    return std::ranges::begin(table)[engine::Random::global().range(0, limit)];
+    return std::ranges::begin(table)[random.range(0, limit)];
 }
 
 // A random element other than table[excludedIndex]; excludedIndex becomes the index picked.
 // A one-element table returns its element and leaves excludedIndex alone.
 template <std::ranges::random_access_range R>
-[[nodiscard]] std::ranges::range_value_t<R> RandomOtherElement(const R& table, int& excludedIndex) {
+[[nodiscard]] std::ranges::range_value_t<R> RandomOtherElement(engine::Random& random,
+                                                               const R& table, int& excludedIndex) {
     const auto count = static_cast<int>(std::ranges::size(table));
     assert(count > 0 && "CollectionsExtensions::RandomOtherElement: the collection is empty");
     if (count <= 0)
@@ -53,7 +55,7 @@ template <std::ranges::random_access_range R>
         return first[0];
     int r = 0;
     do
-        r = engine::Random::global().range(0, count);
+        r = random.range(0, count);
     while (r == excludedIndex);
     excludedIndex = r;
     return first[r];
@@ -61,10 +63,10 @@ template <std::ranges::random_access_range R>
 
 // Shuffles list in place (Fisher-Yates from the back) and returns it. Lists of 0 or 1 elements
 // draw no number.
-template <std::ranges::random_access_range R> R& Shuffle(R& list) {
+template <std::ranges::random_access_range R> R& Shuffle(engine::Random& random, R& list) {
     const auto first = std::ranges::begin(list);
     for (auto n = static_cast<int>(std::ranges::size(list)); n > 1;) {
-        const int k = engine::Random::global().range(0, n);
+        const int k = random.range(0, n);
         --n;
         std::ranges::iter_swap(first + k, first + n);
     }

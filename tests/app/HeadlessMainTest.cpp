@@ -36,8 +36,11 @@ TEST(HeadlessMainTest, ClearAllGameFilesDeletesTheSaveFilesAndEveryPreference) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempFolder data;
-        // The save file, the damaged copy kept aside and a temporary file of a cut write.
-        const std::vector<std::string> saveFiles = {"krelpp", "krelpp.corrupt", "krelpp.tmp"};
+        // The save file, the damaged copies kept aside (as older builds and this one name them),
+        // a temporary file of a cut write, and a kept copy of damaged preferences.
+        const std::vector<std::string> saveFiles = {
+            "krelpp", "krelpp.corrupt", "krelpp.corrupt-20260101-000000-000", "krelpp.tmp",
+            "preferences.json.corrupt-20260101-000000-000"};
         if (c.saveFile)
             for (const std::string& file : saveFiles)
                 data.write(file, "a record");
@@ -138,11 +141,10 @@ ChildProcess runDriver(const FaultyAssets& assets, const TempFolder& data,
 // first level's button, then the board level that the fault is in).
 TEST(HeadlessMainTest, ATutorialFaultThatCanBePlayedLogsOneLineAndIsPlayed) {
     const AssetFault faults[] = {
-        {"start point off the board", "TutorialLevels/2-Pair.json",
-         "\"IsLegalStartPoint\": false,\n  \"LegalStartPoint\": [0, 0]",
-         "\"IsLegalStartPoint\": true,\n  \"LegalStartPoint\": [9, 1]",
-         "/TutorialLevels/2-Pair.json: member \"LegalStartPoint\": [9, 1] lies off the 3 x 3 "
-         "board; played as [2, 1]"},
+        {"start point off the board", "TutorialLevels/3-Diagonal.json",
+         "\"LegalStartPoint\": [0, 0]", "\"LegalStartPoint\": [-4, 0]",
+         "/TutorialLevels/3-Diagonal.json: member \"LegalStartPoint\": [-4, 0] lies off the 3 x "
+         "3 board; played as [0, 0]"},
         {"continue button on a board", "TutorialLevels/2-Pair.json", "\"ContinueButton\": false",
          "\"ContinueButton\": true",
          "/TutorialLevels/2-Pair.json: member \"ContinueButton\": shown on a level with a "

@@ -1,21 +1,24 @@
 #!/usr/bin/env python3
 """Checks that every source file includes only what its module may use.
 
-usage: check_layers.py LAYERS_FILE SOURCE_ROOT
+usage: check_layers.py LAYERS_FILE SOURCE_ROOT [KNOWN_FILE]
 
 LAYERS_FILE has one line a module, written by CMake (cmake/NumchainModule.cmake):
     name|dir,dir|dep,dep|tag,tag|lean,lean
 A file in one of a module's folders may include files of those folders and of the folders of
 the modules it depends on (directly or through them); the library headers of a tag (SDL, GL,
-emscripten)
-only where its module names the tag; and headers in a lean folder include no JSON library.
+emscripten) only where its module names the tag; and headers in a lean folder include no JSON
+library. Every include form counts: quoted or in angle brackets, from the source root or
+relative to the including file ("../flow/GameManager.hpp").
+KNOWN_FILE lists includes that still run against the order, one "file include" a line; they
+are reported as debts, not faults, and a listed include that is gone is a fault (strike it).
 Prints one line a fault and exits 1 when there is any.
 """
 import os
 import re
 import sys
 
-OURS = ("engine/", "game/", "app/")
+OURS = ("engine", "game", "app")
 THIRD_PARTY = {
     "SDL": re.compile(r"^SDL"),
     "GL": re.compile(r"^(GLES\d*|EGL|GL)/"),
@@ -39,21 +42,56 @@ def read_modules(path):
     return modules
 
 
-def allowed_dirs(modules, name, seen=None):
+def read_known(path):
+    known = set()
+    if path is None:
+        return known
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].split()
+            if len(line) == 2:
+                known.add(tuple(line))
+    return known
+
+
+def below(modules, name, seen=None):
+    """The modules that name may use: itself and every module it depends on."""
     seen = set() if seen is None else seen
     if name in seen or name not in modules:
-        return set()
+        return seen
     seen.add(name)
-    out = set(modules[name]["dirs"])
     for dep in modules[name]["deps"]:
-        out |= allowed_dirs(modules, dep, seen)
-    return out
+        below(modules, dep, seen)
+    return seen
 
 
-def check(modules, root):
+def resolve(root, rel, quoted, target):
+    """The include's file relative to root when it is one of ours, else None. A quoted include
+    is looked for beside the including file first, then from the root, as the compiler does."""
+    beside = os.path.join(os.path.dirname(rel), target)
+    candidates = [beside, target] if quoted else [target]
+    for candidate in candidates:
+        path = normal(candidate)
+        if is_ours(path) and os.path.isfile(os.path.join(root, path)):
+            return path
+    # A file that is not there yet still names its folder.
+    path = normal(beside if quoted and target.startswith(".") else target)
+    return path if is_ours(path) else None
+
+
+def normal(path):
+    return os.path.normpath(path).replace(os.sep, "/")
+
+
+def is_ours(path):
+    return "/" in path and path.split("/", 1)[0] in OURS
+
+
+def check(modules, root, known=frozenset()):
+    """Faults, and the known includes still found (file, include) that run against the order."""
     owner = {d: name for name, m in modules.items() for d in m["dirs"]}
-    faults = []
-    for top in ("engine", "game", "app"):
+    faults, debts = [], set()
+    for top in OURS:
         for folder, _, files in os.walk(os.path.join(root, top)):
             rel_dir = os.path.relpath(folder, root).replace(os.sep, "/")
             sources = sorted(f for f in files if f.endswith((".cpp", ".hpp")))
@@ -63,43 +101,62 @@ def check(modules, root):
             if name is None:
                 faults.append(f"{rel_dir}: belongs to no module (add it to a numchain_module)")
                 continue
-            allowed = allowed_dirs(modules, name)
             for source in sources:
-                faults += check_file(os.path.join(folder, source), f"{rel_dir}/{source}",
-                                     name, modules[name], allowed)
-    return faults
+                rel = f"{rel_dir}/{source}"
+                for fault, include in check_file(root, rel, name, modules, owner):
+                    if (rel, include) in known:
+                        debts.add((rel, include))
+                    else:
+                        faults.append(fault)
+    for rel, include in sorted(known - debts):
+        faults.append(f"{rel}: no longer includes {include}; strike it from the known includes")
+    return faults, debts
 
 
-def check_file(path, rel, name, module, allowed):
-    faults = []
+def check_file(root, rel, name, modules, owner):
+    """(fault, resolved include) for each include of rel that its module may not make."""
+    module = modules[name]
+    usable = below(modules, name)
     lean = rel.endswith(".hpp") and os.path.dirname(rel) in module["lean"]
-    with open(path, encoding="utf-8") as f:
+    faults = []
+    with open(os.path.join(root, rel), encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             match = INCLUDE.match(line)
             if not match:
                 continue
-            quoted, target = match.group(1) == '"', match.group(2)
+            target = match.group(2)
             where = f"{rel}:{number}: {name} includes {target}"
-            if quoted and target.startswith(OURS):
-                if os.path.dirname(target) not in allowed:
-                    faults.append(f"{where}, a module it does not link")
+            ours = resolve(root, rel, match.group(1) == '"', target)
+            if ours is not None:
+                target_module = owner.get(os.path.dirname(ours))
+                if target_module not in usable:
+                    faults.append((f"{where}, {why(modules, name, target_module)}", ours))
                 continue
             for tag, pattern in THIRD_PARTY.items():
                 if pattern.match(target) and tag not in module["tags"]:
-                    faults.append(f"{where}, which only the {tag} backend may include")
+                    faults.append((f"{where}, which only the {tag} backend may include", target))
             if lean and JSON.match(target):
-                faults.append(f"{where}: the headers of {os.path.dirname(rel)} stay free of it")
+                faults.append((f"{where}: the headers of {os.path.dirname(rel)} stay free of it",
+                               target))
     return faults
 
 
+def why(modules, name, target_module):
+    if target_module is not None and name in below(modules, target_module):
+        return (f"against the layer order: {target_module} lies above {name} (hand what it "
+                f"needs down as a callback or a bus message)")
+    return f"a module it does not link (it may use {', '.join(sorted(below(modules, name)))})"
+
+
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) not in (3, 4):
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
-    faults = check(read_modules(argv[1]), argv[2])
+    known = read_known(argv[3] if len(argv) == 4 else None)
+    faults, debts = check(read_modules(argv[1]), argv[2], known)
     for fault in faults:
         print(fault)
-    print(f"layering: {len(faults)} faults")
+    print(f"layering: {len(faults)} faults, {len(debts)} known includes against the order")
     return 1 if faults else 0
 
 

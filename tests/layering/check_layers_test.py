@@ -15,8 +15,15 @@ engine_web|engine/platform/web|engine_core|emscripten
 game|game/board|engine_render|
 """
 LAYERS_LEAN = "engine_core|engine/core|||engine/core\n"
+# Two game layers above the engine, as game/CMakeLists.txt writes them.
+LAYERS_GAME = """engine_core|engine/core||
+game_board|game/board|engine_core|
+game_flow|game/flow|game_board|
+"""
+GAME_FILES = {"game/flow/GameManager.hpp": "\n", "game/board/GridController.hpp": "\n"}
+UPWARD = "game/board/GridController.cpp game/flow/GameManager.hpp"
 
-# name, layers, {file: text}, the start of each expected fault
+# name, layers, {file: text}, the start of each expected fault[, the known includes]
 CASES = [
     ("a module uses the one below", LAYERS,
      {"engine/render/Camera.hpp": '#include "engine/core/Scene.hpp"\n',
@@ -49,10 +56,36 @@ CASES = [
      {"engine/core/Scene.hpp": "#include <nlohmann/json.hpp>\n",
       "engine/core/Scene.cpp": "#include <nlohmann/json.hpp>\n"},
      ["engine/core/Scene.hpp:1: engine_core includes nlohmann/json.hpp"]),
+    ("the engine includes the game in angle brackets", LAYERS_GAME,
+     dict(GAME_FILES, **{"engine/core/Scene.cpp": "#include <game/board/GridController.hpp>\n"}),
+     ["engine/core/Scene.cpp:1: engine_core includes game/board/GridController.hpp, against the layer "
+      "order: game_board lies above engine_core"]),
+    ("the engine includes the game by a relative path", LAYERS_GAME,
+     dict(GAME_FILES, **{"engine/core/Scene.cpp": '#include "../../game/flow/GameManager.hpp"\n'}),
+     ["engine/core/Scene.cpp:1: engine_core includes ../../game/flow/GameManager.hpp, against the "
+      "layer order: game_flow lies above engine_core"]),
+    ("a relative path to a file not written yet still names its folder", LAYERS_GAME,
+     {"engine/core/Scene.cpp": '#include "../../game/flow/Later.hpp"\n'},
+     ["engine/core/Scene.cpp:1: engine_core includes ../../game/flow/Later.hpp"]),
+    ("a game layer includes the one above it", LAYERS_GAME,
+     dict(GAME_FILES, **{"game/board/GridController.cpp": '#include "game/flow/GameManager.hpp"\n',
+                         "game/flow/GameManager.cpp": '#include "game/board/GridController.hpp"\n'
+                                                      '#include "GameManager.hpp"\n'}),
+     ["game/board/GridController.cpp:1: game_board includes game/flow/GameManager.hpp, against "
+      "the layer order: game_flow lies above game_board"]),
+    ("a file beside its includer is found there", LAYERS_GAME,
+     dict(GAME_FILES, **{"game/board/Number.cpp": '#include "../flow/GameManager.hpp"\n'
+                                                  '#include "GridController.hpp"\n'}),
+     ["game/board/Number.cpp:1: game_board includes ../flow/GameManager.hpp, against"]),
+    ("a known include against the order is a debt, not a fault", LAYERS_GAME,
+     dict(GAME_FILES, **{"game/board/GridController.cpp": '#include "game/flow/GameManager.hpp"\n'}),
+     [], {UPWARD}),
+    ("a known include that is gone must be struck", LAYERS_GAME, GAME_FILES,
+     ["game/board/GridController.cpp: no longer includes game/flow/GameManager.hpp"], {UPWARD}),
 ]
 
 
-def run(layers, files):
+def run(layers, files, known):
     with tempfile.TemporaryDirectory() as root:
         for rel, text in files.items():
             path = os.path.join(root, rel)
@@ -61,14 +94,15 @@ def run(layers, files):
                 f.write(text)
         with open(os.path.join(root, "layers.txt"), "w", encoding="utf-8") as f:
             f.write(layers)
-        return check_layers.check(check_layers.read_modules(os.path.join(root, "layers.txt")),
-                                  root)
+        modules = check_layers.read_modules(os.path.join(root, "layers.txt"))
+        known = {tuple(line.split()) for line in known}
+        return check_layers.check(modules, root, known)[0]
 
 
 def main():
     failed = 0
-    for name, layers, files, expected in CASES:
-        faults = sorted(run(layers, files))
+    for name, layers, files, expected, *known in CASES:
+        faults = sorted(run(layers, files, known[0] if known else set()))
         ok = len(faults) == len(expected) and all(
             f.startswith(e) for f, e in zip(faults, sorted(expected)))
         if not ok:

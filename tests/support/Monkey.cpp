@@ -39,18 +39,6 @@ HeadlessGame::Settings settingsFor(std::uint32_t seed, const std::string& dataFo
     return s;
 }
 
-BruteForceMoves::Board boardOf(const GridController& grid) {
-    const auto& numbers = grid.Numbers();
-    BruteForceMoves::Board board(static_cast<std::size_t>(numbers.width()));
-    for (int x = 0; x < numbers.width(); ++x)
-        for (int y = 0; y < numbers.height(); ++y) {
-            const Number* tile = numbers(x, y);
-            board[static_cast<std::size_t>(x)].push_back(tile ? std::optional(tile->Value())
-                                                              : std::nullopt);
-        }
-    return board;
-}
-
 std::string cellText(glm::ivec2 c) {
     return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
 }
@@ -184,7 +172,7 @@ void Monkey::goodMove() {
     if (cells == 0)
         return pressAnywhere("press");
     const auto chain = BruteForceMoves::findChain(
-        boardOf(grid), std::uniform_int_distribution(0, cells - 1)(m_random));
+        grid.Values(), std::uniform_int_distribution(0, cells - 1)(m_random));
     if (!chain)
         return pressAnywhere("press");
     std::uniform_int_distribution idle(0, 2);
@@ -375,7 +363,7 @@ void Monkey::checkBoard() {
                 return fail("the tile at " + cellText({x, y}) + " shows " +
                             std::to_string(tile->Value()));
     const bool game = grid.CheckMovesExists();
-    const bool truth = BruteForceMoves::exist(boardOf(grid));
+    const bool truth = BruteForceMoves::exist(grid.Values());
     if (game != truth)
         fail(std::string("moves_exist says ") + (game ? "true" : "false") +
              ", a full search finds " + (truth ? "a chain" : "none") + " on " +
@@ -391,7 +379,7 @@ void Monkey::checkScreens() {
 void Monkey::checkSettled() {
     HeadlessGame& game = m_commands.game();
     const GridController& grid = game.grid();
-    const auto board = boardOf(grid);
+    const Board board = grid.Values();
     const bool resultOpen =
         game.openScreen(GUIScreenType::GameoverWin) || game.openScreen(GUIScreenType::GameoverLose);
     if (!resultOpen && !game.gameManager().TutorialLevel().isTutorial &&
@@ -399,9 +387,9 @@ void Monkey::checkSettled() {
         return fail("the board takes input but holds no move: " + GameReport::board(game).dump());
 
     int best = 0, count = 0;
-    for (const auto& column : board)
-        for (const std::optional<int>& v : column)
-            if (v && *v > best) {
+    for (int x = 0; x < board.width(); ++x)
+        for (int y = 0; y < board.height(); ++y)
+            if (const std::optional<int> v = board.tile({x, y}); v && *v > best) {
                 best = *v;
                 count = 1;
             } else if (v && *v == best) {

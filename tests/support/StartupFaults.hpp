@@ -81,6 +81,56 @@ inline constexpr AssetFault kStartupFaults[] = {
     {"hand step that never ends", "TutorialLevels/2-Pair.json", "\"Time\": 0.6", "\"Time\": 1e9",
      "/TutorialLevels/2-Pair.json: member \"HandPathPoints[0].Time\": expected a number from 0 "
      "to 5"},
+    {"hand drag over another value", "TutorialLevels/2-Pair.json", "\"HandDestination\": [2, 1]",
+     "\"HandDestination\": [2, 2]",
+     "/TutorialLevels/2-Pair.json: member \"HandPathPoints\": its drag reaches [2, 2], a 1 in a "
+     "chain of 2s"},
+    {"hand drag that jumps", "TutorialLevels/3-Diagonal.json", "\"HandDestination\": [1, 1]",
+     "\"HandDestination\": [2, 1]",
+     "/TutorialLevels/3-Diagonal.json: member \"HandPathPoints\": its drag jumps from [0, 0] to "
+     "[2, 1], which are not neighbours"},
+    {"hand drag off the start point", "TutorialLevels/4-TooShort.json",
+     "\"LegalStartPoint\": [1, 1]", "\"LegalStartPoint\": [2, 1]",
+     "/TutorialLevels/4-TooShort.json: member \"HandPathPoints\": its drag starts on [1, 1], not "
+     "on LegalStartPoint [2, 1]"},
+    {"board without a move", "TutorialLevels/2-Pair.json",
+     "\"Board\": [\n    [4, 3, 1],\n    [1, 2, 2],\n    [3, 4, 5]\n  ],\n  \"HandPathPoints\": [\n"
+     "    { \"HandDestination\": [1, 1], \"Time\": 0.6, \"isTap\": false },\n"
+     "    { \"HandDestination\": [1, 1], \"Time\": 0.3, \"isTap\": true },\n"
+     "    { \"HandDestination\": [2, 1], \"Time\": 0.7, \"isTap\": true }\n  ],",
+     "\"Board\": [[4, 3, 6], [6, 2, 7], [3, 4, 5]], \"HandPathPoints\": [],",
+     "/TutorialLevels/2-Pair.json: member \"Board\": no chain can be drawn on it, so the level "
+     "never ends"},
+    // A screen the game opens, missing from the list.
+    {"no Gameplay screen", "_Configuration/GUI.json",
+     "{ \"Template\": \"GameplayScreen\", \"ScreenType\": 0 },", "",
+     "/_Configuration/GUI.json: member \"AllGUIScreens\": no screen of type Gameplay (the game "
+     "opens it)"},
+    {"no GameoverWin screen", "_Configuration/GUI.json",
+     "{ \"Template\": \"WinScreen\", \"ScreenType\": 1 },", "",
+     "/_Configuration/GUI.json: member \"AllGUIScreens\": no screen of type GameoverWin (the game "
+     "opens it)"},
+    {"no GameoverLose screen", "_Configuration/GUI.json",
+     "{ \"Template\": \"LoseScreen\", \"ScreenType\": 2 },", "",
+     "/_Configuration/GUI.json: member \"AllGUIScreens\": no screen of type GameoverLose (the game "
+     "opens it)"},
+    {"no Tutorial screen", "_Configuration/GUI.json",
+     "{ \"Template\": \"TutorialScreen\", \"ScreenType\": 5 },", "",
+     "/_Configuration/GUI.json: member \"AllGUIScreens\": no screen of type Tutorial (the game "
+     "opens it)"},
+    {"no Pause screen", "_Configuration/GUI.json",
+     "{ \"Template\": \"PauseScreen\", \"ScreenType\": 6 },", "",
+     "/_Configuration/GUI.json: member \"AllGUIScreens\": no screen of type Pause (the game "
+     "opens it)"},
+    {"no Records screen", "_Configuration/GUI.json",
+     "{ \"Template\": \"RecordsScreen\", \"ScreenType\": 7 },", "",
+     "/_Configuration/GUI.json: member \"AllGUIScreens\": no screen of type Records (the game "
+     "opens it)"},
+    {"no NewGameConfirm screen", "_Configuration/GUI.json",
+     "{ \"Template\": \"NewGameConfirmScreen\", \"ScreenType\": 8 },", "",
+     "/_Configuration/GUI.json: member \"AllGUIScreens\": no screen of type NewGameConfirm (the "
+     "game "
+     "opens it)"},
     // The assets the game does not read are read at start-up all the same.
     {"sound list of the wrong kind", "_Configuration/Audio.json", "\"AudioConfiguration\"",
      "\"AudioConfiguration\", \"_clipsArray_0\": 5",

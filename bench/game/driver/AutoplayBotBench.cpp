@@ -2,6 +2,8 @@
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
 #include "game/driver/StrongPlanner.hpp"
+#include "game/rules/Board.hpp"
+#include "game/rules/Dice.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -37,24 +39,21 @@ void BM_AutoplayGame(benchmark::State& state) {
 BENCHMARK(BM_AutoplayGame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // The strong bot's planning of one move on a 7 x 9 board of new tiles 1 to 6, without the game:
-// the boards come from the bot's own model, played on by the planner itself.
+// the boards come from the rules' Board, played on by the planner itself.
 void BM_StrongPlannerMove(benchmark::State& state) {
     const glm::ivec2 range{1, 7};
-    BoardModel::Dice dice(1);
-    Array2D<int> values(7, 9, 0);
-    for (int x = 0; x < values.width(); ++x)
-        for (int y = 0; y < values.height(); ++y)
-            values(x, y) = dice.range(range.x, range.y);
-    const BoardModel start(values, range);
-    BoardModel board = start;
+    Dice dice(1);
+    Board start(7, 9);
+    start.refill(dice, range);
+    Board board = start;
     StrongPlanner planner(range, 1, StrongPlanner::Settings{});
     for (auto _ : state) {
-        const ChainFinder::Chain chain = planner.choose(board.values());
+        const Board::Chain chain = planner.choose(board);
         if (chain.empty()) {
             board = start; // a lost game: deal the first board again
             continue;
         }
-        board.play(chain, dice);
+        board.play(chain, dice, range);
     }
 }
 BENCHMARK(BM_StrongPlannerMove)->Unit(benchmark::kMicrosecond);

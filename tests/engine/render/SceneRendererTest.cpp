@@ -49,6 +49,21 @@ TEST_F(SceneRendererTest, DrawsOnlyActiveEnabledRenderers) {
     EXPECT_EQ(bodies(), 0u) << "an inactive parent hides its children";
 }
 
+TEST_F(SceneRendererTest, OneRendererDrawsTwoScenesInTurn) {
+    // Components are numbered per scene, so the second component of each scene has the same
+    // id: here a body in one and a camera in the other.
+    body(scene.createObject("body"));
+    Scene other;
+    other.createObject("camera").addComponent<Camera>();
+    other.createObject("second camera").addComponent<Camera>();
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        EXPECT_EQ(bodies(), 1u);
+        renderer.build(other, {540, 960}, queue);
+        EXPECT_TRUE(queue.meshes().empty()) << "the other scene has no body";
+    }
+}
+
 TEST_F(SceneRendererTest, AnimatorOffsetMovesTheObjectAndItsChildrenButNotItsTransform) {
     SceneObject& tile = scene.createObject("tile");
     tile.transform().setPosition({1, 0, 0});

@@ -259,7 +259,7 @@ TEST_F(GridControllerTest, FailComesAfterTheLastTilesLandedAndTheLostBoardIsStor
 
     const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
-    EXPECT_EQ(stored.Points, 0);
+    EXPECT_EQ(stored.Points, 9); // kept until the player restarts
     ASSERT_EQ(stored.Grid.size(), 5u);
     EXPECT_EQ(stored.Grid[1].RowInt, (std::vector<int>{9, 7, 9, 7, 9, 7})); // from the bottom
 }

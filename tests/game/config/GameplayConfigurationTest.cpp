@@ -27,12 +27,13 @@ protected:
 };
 
 TEST_F(GameplayConfigurationTest, RandomDrawsFromTheHalfOpenRange) {
-    engine::Random::global().seed(7);
+    engine::Random random;
+    random.seed(7);
     GameplayConfiguration config;
     config.RandRange = {2, 9};
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i)
-        seen.insert(config.Random());
+        seen.insert(config.Random(random));
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6, 7, 8}));
 }
 

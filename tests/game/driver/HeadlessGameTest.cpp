@@ -3,8 +3,8 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/driver/AutoplayBot.hpp"
-#include "game/driver/ChainFinder.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/rules/ChainFinder.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Component.hpp"
@@ -134,17 +134,17 @@ public:
 
     void step() {
         if (m_path.empty() && m_game.settled())
-            m_path = ChainFinder::bestChain(values());
+            m_path = ChainFinder::bestChain(m_game.grid().Values());
         if (!m_path.empty())
             feedPointer();
         m_game.frame();
         if (m_released)
             m_fewestTiles = std::min(m_fewestTiles, tileCount());
         std::string line = std::to_string(m_game.frameCount()) + ":";
-        const Array2D<int> board = values();
-        for (const auto column : board.columns())
-            for (int v : column)
-                line += " " + std::to_string(v);
+        const Board board = m_game.grid().Values();
+        for (int x = 0; x < board.width(); ++x)
+            for (int y = 0; y < board.height(); ++y)
+                line += " " + std::to_string(board.value({x, y}));
         m_trace.push_back(line + " points " + std::to_string(m_game.gameManager().Points()));
     }
 
@@ -175,21 +175,12 @@ private:
         s.recording.echoLog = false;
         return s;
     }
-    [[nodiscard]] Array2D<int> values() {
-        const auto& numbers = m_game.grid().Numbers();
-        Array2D<int> out(numbers.width(), numbers.height(), 0);
-        for (int x = 0; x < numbers.width(); ++x)
-            for (int y = 0; y < numbers.height(); ++y)
-                if (const Number* tile = numbers(x, y))
-                    out(x, y) = tile->Value();
-        return out;
-    }
     [[nodiscard]] int tileCount() {
         int count = 0;
-        const Array2D<int> board = values();
-        for (const auto column : board.columns())
-            count += static_cast<int>(
-                std::count_if(column.begin(), column.end(), [](int v) { return v != 0; }));
+        const Board board = m_game.grid().Values();
+        for (int x = 0; x < board.width(); ++x)
+            for (int y = 0; y < board.height(); ++y)
+                count += board.tile({x, y}) ? 1 : 0;
         return count;
     }
     void feedPointer() {

@@ -1,20 +1,13 @@
 #include "game/driver/StrongPlanner.hpp"
+#include "game/rules/ChainFinder.hpp"
+
+#include "tests/support/BoardRows.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-// A 3 x 3 board from its rows written from the top.
-Array2D<int> board(const std::vector<std::vector<int>>& rowsFromTop) {
-    Array2D<int> values(3, 3, 0);
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y)
-            values(x, y) =
-                rowsFromTop[static_cast<std::size_t>(2 - y)][static_cast<std::size_t>(x)];
-    return values;
-}
 
 TEST(StrongPlannerTest, PlaysTheMergeThatLeavesAChainOverTheOneThatEndsTheGame) {
     // Each board holds one pair of 2s, so two candidates: the pair merged into either tile.
@@ -35,10 +28,10 @@ TEST(StrongPlannerTest, PlaysTheMergeThatLeavesAChainOverTheOneThatEndsTheGame) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Array2D<int> values = board(c.rows);
+        const Board values = BoardRows::board(c.rows);
         ASSERT_EQ(ChainFinder::chains(values).size(), 2u);
         StrongPlanner planner({9, 10}, 1, {.samples = 4, .depth = c.depth});
-        const ChainFinder::Chain chain = planner.choose(values);
+        const Board::Chain chain = planner.choose(values);
         ASSERT_EQ(chain.size(), 2u);
         EXPECT_EQ(chain.back(), c.end);
     }

@@ -265,7 +265,7 @@ TEST_F(GameManagerTest, WinIsCountedAndSavedAndPlayGoesOnOnTheSameBoard) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Win"), lines.end());
 }
 
-TEST_F(GameManagerTest, LossShowsTheScoreClearsTheGameAndKeepsTheBest) {
+TEST_F(GameManagerTest, LossShowsTheScoreAndStoresTheLostGameWithItsScoreUntilTheRestart) {
     settle();
     Rows rows = quietBoard(6);
     setBoard(rows);
@@ -274,17 +274,17 @@ TEST_F(GameManagerTest, LossShowsTheScoreClearsTheGameAndKeepsTheBest) {
     endChecks();
     settle();
     EXPECT_EQ(game().GetGameState(), GameState::GameOverLose);
-    EXPECT_EQ(game().Points(), 0);
-    EXPECT_EQ(game().Progress.Level, 0);
+    EXPECT_EQ(game().Points(), 25);
+    EXPECT_EQ(game().Progress.Level, 2);
     EXPECT_EQ(game().Progress.BestPoints, 25);
     GUIScreen* lose =
         scene().findComponent<GUIManager>()->GetGUIScreen(GUIScreenType::GameoverLose, true, true);
     ASSERT_NE(lose, nullptr);
     EXPECT_EQ(lose->getComponent<FailGUI>()->PointsToShow, 25);
-    // "SaveProgress" after "Fail" stored the lost board with the cleared score.
+    // "SaveProgress" after "Fail" stored the lost board with its score; the restart clears it.
     const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
     EXPECT_TRUE(stored.SaveExists);
-    EXPECT_EQ(stored.Points, 0);
+    EXPECT_EQ(stored.Points, 25);
     EXPECT_EQ(stored.BestPoints, 25);
     const auto& lines = log.debugLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Fail"), lines.end());

@@ -1,4 +1,5 @@
 #include "game/flow/PlayerProgressHelper.hpp"
+#include "engine/platform/KeptCopies.hpp"
 #include "engine/platform/Log.hpp"
 #include "game/flow/Encryptor.hpp"
 
@@ -155,25 +156,23 @@ TEST_F(PlayerProgressHelperTest, AnUnreadableFileIsKeptAsideAndAFreshRecordStart
          "member \"Winned\": expected true or false"},
         {"text for the time", with(R"("appQuitTime":0)", R"("appQuitTime":"0")"),
          "member \"appQuitTime\": expected a number"},
-        {"ragged board", with(R"("Grid":[])", R"("Grid":[{"RowInt":[1,2]},{"RowInt":[1]}])"),
-         "member \"Grid\": expected columns {\"RowInt\": [...]} of one height"},
-        {"cell not an integer", with(R"("Grid":[])", R"("Grid":[{"RowInt":[1,null]}])"),
-         "member \"Grid\": expected integer cells"},
-        {"cell above the highest value", with(R"("Grid":[])", R"("Grid":[{"RowInt":[99,100]}])"),
-         "member \"Grid\": expected cells of at most 99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(folder.path() / "krelpp.corrupt");
+        engine::KeptCopies::removeAll(PlayerProgressHelper::SaveFilePath());
         writeSave(c.file);
         engine::LogCapture log;
-        expectFresh(PlayerProgressHelper::ReadPlayerProgress());
-        EXPECT_EQ(folder.read("krelpp.corrupt"), c.file);
+        PlayerProgressHelper::Found found = PlayerProgressHelper::Found::Stored;
+        expectFresh(PlayerProgressHelper::ReadPlayerProgress(&found));
+        EXPECT_EQ(found, PlayerProgressHelper::Found::Unreadable);
+        const auto kept = engine::KeptCopies::list(PlayerProgressHelper::SaveFilePath());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(folder.read(std::filesystem::path(kept[0]).filename()), c.file);
         EXPECT_EQ(savedJson(), kFreshJson);
         ASSERT_EQ(log.errorLines().size(), 1u);
         EXPECT_NE(log.errorLines()[0].find(std::string("(") + c.why + ")"), std::string::npos)
             << log.errorLines()[0];
-        EXPECT_NE(log.errorLines()[0].find("krelpp.corrupt"), std::string::npos);
+        EXPECT_NE(log.errorLines()[0].find(kept[0]), std::string::npos);
     }
 }
 
@@ -211,7 +210,7 @@ TEST_F(PlayerProgressHelperTest, ARecordLackingAMemberKeepsEveryMemberItHas) {
         ASSERT_EQ(setDefault.count(member), 1u) << "a member the record does not know";
         setDefault.at(member)();
         EXPECT_EQ(storedFields(read), storedFields(expected));
-        EXPECT_FALSE(std::filesystem::exists(folder.path() / "krelpp.corrupt"));
+        EXPECT_TRUE(engine::KeptCopies::list(PlayerProgressHelper::SaveFilePath()).empty());
         ASSERT_EQ(log.errorLines().size(), 1u);
         EXPECT_NE(log.errorLines()[0].find("lacks " + member), std::string::npos)
             << log.errorLines()[0];

@@ -20,7 +20,7 @@
 
 TEST(ServiceInstallerTest, BindsTheSingleInstancesAndNamesOneThatIsNotThereExactlyOnce) {
     Configuration::SetAssetsFolder(NUMCHAIN_SOURCE_DIR "/assets");
-    NumberTemplate::Register();
+    NumberTemplate::Register(engine::TemplateRegistry::global());
     struct Case {
         const char* name;
         int gridControllers;

@@ -28,13 +28,31 @@ protected:
     }
 };
 
-TEST_F(FailGUITest, ShowsTheLostGamesPointsThoughTheRecordIsCleared) {
+TEST_F(FailGUITest, ShowsTheLostGamesPointsWhichTheRecordKeepsUntilTheRestart) {
     GUIScreen* screen = lose();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(game().Progress.Points, 0);
+    EXPECT_EQ(game().Progress.Points, 17);
     EXPECT_EQ(GameScreens::text(*screen, "Score"), "Your score: 17");
     EXPECT_EQ(GameScreens::text(*screen, "Best"), "Best score: 17"); // the lost game counts
     EXPECT_FALSE(input().InputEnabled());
+}
+
+// A quit on the lose screen: the next start restores the lost board, loses it again and shows
+// the score it ended with; the restart then sets the score back to 0.
+TEST_F(FailGUITest, AGameQuitOnTheLoseScreenShowsTheLostScoreOnTheNextStart) {
+    ASSERT_NE(lose(), nullptr);
+    restartGame();
+    advance(2.0);
+    GUIScreen* screen = GameScreens(scene()).open(GUIScreenType::GameoverLose);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(GameScreens::text(*screen, "Score"), "Your score: 17");
+    EXPECT_EQ(boardValues(), LostBoard);
+
+    tap(GameScreens::centre(*screen, "RestartButton"));
+    settle();
+    EXPECT_EQ(game().Progress.Points, 0);
+    EXPECT_EQ(game().Progress.Level, 0);
+    EXPECT_NE(boardValues(), LostBoard);
 }
 
 TEST_F(FailGUITest, RestartDealsOneNewBoardUnderTheSameGameplayScreen) {

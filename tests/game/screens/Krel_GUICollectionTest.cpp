@@ -90,13 +90,15 @@ TEST_F(Krel_GUICollectionTest, BatchesScatterAroundTheStartExceptTheFirstIcon) {
     const glm::vec2 from{10, 20};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Random::global().seed(77);
+        // The scatter is drawn from the scene's generator.
+        engine::Random replay;
+        replay.seed(77);
         std::vector<glm::vec2> want{from};
         for (int i = 1; i < c.count; ++i) {
-            const glm::vec3 p = engine::Random::global().insideUnitSphere();
+            const glm::vec3 p = replay.insideUnitSphere();
             want.push_back(from + c.radius * glm::vec2(p.x, p.z));
         }
-        engine::Random::global().seed(77);
+        scene.random().seed(77);
         rewards.AddPrefabOnScreenPositionWithDelay(addStar, record(), from, {0, 400}, 0.0f,
                                                    c.count);
         EXPECT_EQ(rewards.AnimsInProgress(), c.count);

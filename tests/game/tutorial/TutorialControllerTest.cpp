@@ -20,8 +20,8 @@ constexpr float Pressed = TutorialController::PressedAngle;
 constexpr float Released = TutorialController::ReleasedAngle;
 constexpr float Visible = TutorialController::VisibleAlpha;
 
-// Values matter only where a test drags; no two neighbours are equal.
-const std::vector<std::vector<int>> TwoByTwo = {{1, 3}, {4, 5}};
+// One value everywhere, so that every path the hand walks is a chain a player can draw.
+const std::vector<std::vector<int>> TwoByTwo = {{4, 4}, {4, 4}};
 
 using TutorialControllerTest = TutorialGuideFixture;
 

@@ -1,4 +1,4 @@
-#include "game/driver/ChainFinder.hpp"
+#include "game/rules/ChainFinder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,34 +7,23 @@
 
 namespace {
 
-using Cells = std::vector<glm::ivec2>;
+using Cells = Board::Chain;
 
 // A board of one value in every cell.
-Array2D<int> filled(int w, int h, int value) {
-    return Array2D<int>(w, h, value);
-}
-
-// A board of empty cells with the given tiles.
-Array2D<int> boardWith(const std::vector<std::pair<glm::ivec2, int>>& tiles, int w = 4, int h = 4) {
-    Array2D<int> board(w, h, 0);
-    for (const auto& [cell, value] : tiles)
-        board(cell.x, cell.y) = value;
+Board filled(int w, int h, int value) {
+    Board board(w, h);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            board.set({x, y}, value);
     return board;
 }
 
-// The game resolves it: as many tiles as their value, all of it, neighbours in a row, each once.
-void expectResolvable(const Array2D<int>& board, const Cells& chain) {
-    ASSERT_FALSE(chain.empty());
-    const int value = board(chain.front().x, chain.front().y);
-    EXPECT_EQ(static_cast<int>(chain.size()), value);
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        EXPECT_EQ(board(chain[i].x, chain[i].y), value);
-        EXPECT_EQ(std::count(chain.begin(), chain.end(), chain[i]), 1);
-        if (i > 0) {
-            const glm::ivec2 step = glm::abs(chain[i] - chain[i - 1]);
-            EXPECT_LE(std::max(step.x, step.y), 1);
-        }
-    }
+// A board of empty cells with the given tiles.
+Board boardWith(const std::vector<std::pair<glm::ivec2, int>>& tiles, int w = 4, int h = 4) {
+    Board board(w, h);
+    for (const auto& [cell, value] : tiles)
+        board.set(cell, value);
+    return board;
 }
 
 TEST(ChainFinderTest, FindsTheHighestResolvableChain) {
@@ -49,6 +38,7 @@ TEST(ChainFinderTest, FindsTheHighestResolvableChain) {
         {"diagonal pair", {{{0, 0}, 2}, {{1, 1}, 2}}, 2},
         {"pair two apart", {{{0, 0}, 2}, {{2, 0}, 2}}, 0},
         {"two 3s are too few", {{{0, 0}, 3}, {{1, 0}, 3}}, 0},
+        {"tiles of 0 and below never chain", {{{0, 0}, 0}, {{1, 0}, -1}, {{2, 0}, -1}}, 0},
         {"higher value first",
          {{{0, 0}, 2}, {{0, 1}, 2}, {{3, 0}, 3}, {{3, 1}, 3}, {{2, 2}, 3}},
          3},
@@ -58,13 +48,13 @@ TEST(ChainFinderTest, FindsTheHighestResolvableChain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Array2D<int> board = boardWith(c.tiles);
+        const Board board = boardWith(c.tiles);
         const Cells chain = ChainFinder::bestChain(board);
         if (c.value == 0) {
             EXPECT_TRUE(chain.empty());
             continue;
         }
-        expectResolvable(board, chain);
+        EXPECT_TRUE(board.accepts(chain));
         EXPECT_EQ(static_cast<int>(chain.size()), c.value);
     }
 }
@@ -74,7 +64,7 @@ TEST(ChainFinderTest, FindsTheHighestResolvableChain) {
 TEST(ChainFinderTest, CraftedBoardsAreAnsweredAtOnce) {
     struct Case {
         const char* name;
-        Array2D<int> board;
+        Board board;
         int value; // of the chain found; 0 for none
     } cases[] = {
         {"thirty 31s", filled(5, 6, 31), 0},
@@ -86,44 +76,43 @@ TEST(ChainFinderTest, CraftedBoardsAreAnsweredAtOnce) {
         SCOPED_TRACE(c.name);
         const Cells chain = ChainFinder::bestChain(c.board);
         EXPECT_EQ(static_cast<int>(chain.size()), c.value);
-        if (c.value != 0)
-            expectResolvable(c.board, chain);
+        if (c.value != 0) {
+            EXPECT_TRUE(c.board.accepts(chain));
+        }
     }
 }
 
 TEST(ChainFinderTest, OffersOneChainEndingOnEachTileThatCanEndOne) {
     // Three 3s in a row (the middle one cannot end a chain of three), a pair of 2s, a lone 1 and
     // a 4 that cannot chain.
-    const Array2D<int> board = boardWith({{{0, 0}, 3},
-                                          {{1, 0}, 3},
-                                          {{2, 0}, 3},
-                                          {{0, 2}, 2},
-                                          {{1, 2}, 2},
-                                          {{3, 3}, 1},
-                                          {{3, 0}, 4}});
+    const Board board = boardWith({{{0, 0}, 3},
+                                   {{1, 0}, 3},
+                                   {{2, 0}, 3},
+                                   {{0, 2}, 2},
+                                   {{1, 2}, 2},
+                                   {{3, 3}, 1},
+                                   {{3, 0}, 4}});
     const std::vector<Cells> chains = ChainFinder::chains(board);
     ASSERT_EQ(chains.size(), 5u);
     std::vector<std::pair<int, int>> ends;
     int previousValue = 10;
     for (const Cells& chain : chains) {
-        expectResolvable(board, chain);
-        const int value = board(chain.back().x, chain.back().y);
+        EXPECT_TRUE(board.accepts(chain));
+        const int value = board.value(chain.back());
         EXPECT_LE(value, previousValue) << "highest value first";
         previousValue = value;
         ends.emplace_back(chain.back().x, chain.back().y);
+        EXPECT_EQ(ChainFinder::chainEndingOn(board, chain.back()), chain)
+            << "the same chain asked for by its end";
     }
     std::sort(ends.begin(), ends.end());
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 2}, {1, 2}, {2, 0}, {3, 3}};
     EXPECT_EQ(ends, expected);
-}
-
-TEST(ChainFinderTest, GroupSizesCountEqualNeighboursDiagonalsToo) {
-    const Array2D<int> board = boardWith({{{0, 0}, 2}, {{1, 1}, 2}, {{2, 2}, 2}, {{3, 3}, 3}});
-    const Array2D<int> sizes = ChainFinder::groupSizes(board);
-    EXPECT_EQ(sizes(0, 0), 3);
-    EXPECT_EQ(sizes(2, 2), 3);
-    EXPECT_EQ(sizes(3, 3), 1);
-    EXPECT_EQ(sizes(1, 0), 0) << "an empty cell";
+    for (const glm::ivec2 none : {glm::ivec2(1, 0), glm::ivec2(3, 0), glm::ivec2(2, 2),
+                                  glm::ivec2(-1, 0)}) {
+        SCOPED_TRACE(testing::Message() << "cell " << none.x << ", " << none.y);
+        EXPECT_TRUE(ChainFinder::chainEndingOn(board, none).empty());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "game/board/MoveSearch.hpp"
+#include "game/rules/MoveSearch.hpp"
 
+#include "tests/support/BoardRows.hpp"
 #include "tests/support/BruteForceMoves.hpp"
 
 #include <gtest/gtest.h>
@@ -12,54 +13,15 @@
 
 namespace {
 
-struct Tile {
-    int value;
-    [[nodiscard]] int Value() const { return value; }
-};
-
-constexpr int E = std::numeric_limits<int>::min(); // an empty cell
-
-// A board of plain tiles from rows written from the top, as a designer lays them out.
-class Board {
-public:
-    explicit Board(const std::vector<std::vector<int>>& rowsFromTop)
-        : m_cells(static_cast<int>(rowsFromTop.front().size()),
-                  static_cast<int>(rowsFromTop.size()), nullptr) {
-        m_tiles.reserve(rowsFromTop.size() * rowsFromTop.front().size());
-        for (int y = 0; y < m_cells.height(); ++y)
-            for (int x = 0; x < m_cells.width(); ++x) {
-                const int v = rowsFromTop[static_cast<std::size_t>(m_cells.height() - 1 - y)]
-                                         [static_cast<std::size_t>(x)];
-                if (v != E)
-                    m_cells(x, y) = &m_tiles.emplace_back(Tile{v});
-            }
-    }
-    [[nodiscard]] const Array2D<Tile*>& cells() const { return m_cells; }
-    // The same board as BruteForceMoves takes it.
-    [[nodiscard]] BruteForceMoves::Board columns() const {
-        BruteForceMoves::Board columns(static_cast<std::size_t>(m_cells.width()));
-        for (int x = 0; x < m_cells.width(); ++x)
-            for (int y = 0; y < m_cells.height(); ++y)
-                columns[static_cast<std::size_t>(x)].push_back(
-                    m_cells(x, y) ? std::optional<int>(m_cells(x, y)->value) : std::nullopt);
-        return columns;
-    }
-
-private:
-    std::vector<Tile> m_tiles;
-    Array2D<Tile*> m_cells;
-};
-
-std::vector<std::vector<int>> filled(int columns, int rows, int value) {
-    return std::vector<std::vector<int>>(
-        static_cast<std::size_t>(rows), std::vector<int>(static_cast<std::size_t>(columns), value));
-}
+using BoardRows::E;
+using BoardRows::filled;
+using Rows = BoardRows::Rows;
 
 // A size x size block of value, and at its bottom-left, top-left and top-right corners an arm
 // of two tiles of value going off diagonally, on a board with two spare cells around it.
-std::vector<std::vector<int>> blockWithArms(int size, int value) {
+Rows blockWithArms(int size, int value) {
     const int n = size + 4;
-    std::vector<std::vector<int>> rows = filled(n, n, E);
+    Rows rows = filled(n, n, E);
     const auto put = [&](int x, int y) {
         rows[static_cast<std::size_t>(n - 1 - y)][static_cast<std::size_t>(x)] = value;
     };
@@ -77,7 +39,7 @@ std::vector<std::vector<int>> blockWithArms(int size, int value) {
 TEST(MoveSearchTest, FindsExactlyTheChainsAReleaseAccepts) {
     struct Case {
         const char* name;
-        std::vector<std::vector<int>> rows; // from the top
+        Rows rows; // from the top
         bool moveExists;
         bool checkedByBruteForce = true; // too slow on large groups of one value
     } cases[] = {
@@ -111,12 +73,11 @@ TEST(MoveSearchTest, FindsExactlyTheChainsAReleaseAccepts) {
     MoveSearch search;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Board board(c.rows);
+        const Board board = BoardRows::board(c.rows);
         if (c.checkedByBruteForce) {
-            ASSERT_EQ(BruteForceMoves::exist(board.columns()), c.moveExists)
-                << "the case itself is wrong";
+            ASSERT_EQ(BruteForceMoves::exist(board), c.moveExists) << "the case itself is wrong";
         }
-        EXPECT_EQ(search.Exists(board.cells()), c.moveExists);
+        EXPECT_EQ(search.Exists(board), c.moveExists);
     }
 }
 
@@ -131,13 +92,13 @@ TEST(MoveSearchTest, AgreesWithABruteForceSearchOnRandomBoards) {
     for (int i = 0; i < 20000; ++i) {
         const int columns = 1 + static_cast<int>(random() % 6);
         const int rows = 1 + static_cast<int>(random() % 6);
-        std::vector<std::vector<int>> cells = filled(columns, rows, 0);
+        Rows cells = filled(columns, rows, 0);
         for (auto& row : cells)
             for (int& v : row)
                 v = values[pick(random)];
-        const Board board(cells);
-        const bool expected = BruteForceMoves::exist(board.columns());
-        ASSERT_EQ(search.Exists(board.cells()), expected) << "board " << i;
+        const Board board = BoardRows::board(cells);
+        const bool expected = BruteForceMoves::exist(board);
+        ASSERT_EQ(search.Exists(board), expected) << "board " << i;
         ++(expected ? withMove : withoutMove);
     }
     // Both answers are common, so the agreement says something about each.
