@@ -37,7 +37,7 @@ int clearAllGameFiles(const std::vector<std::string>& args) {
     PlayerProgressHelper::SetDataFolder(folder);
     engine::Preferences preferences(folder);
     // It reads no field of the asset, so broken assets cannot stand in the way of a fresh start.
-    GameplayConfiguration().ClearAllGameFiles(preferences);
+    GameplayConfiguration().ClearAllGameFiles(preferences, &PlayerProgressHelper::DeleteSaveFiles);
     return 0;
 }
 

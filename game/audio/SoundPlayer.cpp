@@ -1,8 +1,8 @@
 #include "game/audio/SoundPlayer.hpp"
 
 #include "game/audio/SoundSynth.hpp"
-#include "game/flow/GameSettings.hpp"
-#include "game/flow/Message.hpp"
+#include "game/config/GameSettings.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/bus/MessageBus.hpp"

@@ -6,9 +6,9 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/rules/Generator.hpp"
 #include "game/screens/GUIManager.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/board/GridController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"

@@ -6,7 +6,7 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

@@ -5,10 +5,10 @@
 #include "game/board/Number.hpp"
 #include "game/chain/RisingLabel.hpp"
 #include "game/config/AssetsConfiguration.hpp"
+#include "game/config/GameSettings.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/GameSettings.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

@@ -2,11 +2,10 @@
 
 #include "engine/assets/AssetReader.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/platform/Log.hpp"
 #include "engine/platform/KeptCopies.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/platform/Preferences.hpp"
 #include "game/config/ConfigurationBounds.hpp"
-#include "game/flow/PlayerProgressHelper.hpp"
 
 #include <algorithm>
 
@@ -14,8 +13,9 @@ int GameplayConfiguration::Random(engine::Random& random) const {
     return random.range(RandRange.x, RandRange.y);
 }
 
-void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences) const {
-    PlayerProgressHelper::DeleteSaveFiles();
+void GameplayConfiguration::ClearAllGameFiles(engine::Preferences& preferences,
+                                              void (*deleteSaveFiles)()) const {
+    deleteSaveFiles();
     preferences.deleteAll();
     preferences.save();
     engine::KeptCopies::removeAll(preferences.filePath());

@@ -35,9 +35,10 @@ public:
     // A value from [RandRange.x, RandRange.y) drawn with the game's generator.
     [[nodiscard]] int Random(engine::Random& random) const;
 
-    // Deletes the save files (PlayerProgressHelper::DeleteSaveFiles) and every key of the
-    // preferences store (and stores the emptied store), then logs "All data cleared!".
-    void ClearAllGameFiles(engine::Preferences& preferences) const;
+    // Deletes the save files (deleteSaveFiles: the flow's PlayerProgressHelper::DeleteSaveFiles,
+    // handed down) and every key of the preferences store (and stores the emptied store), then
+    // logs "All data cleared!".
+    void ClearAllGameFiles(engine::Preferences& preferences, void (*deleteSaveFiles)()) const;
 
     static std::unique_ptr<engine::Asset> Read(engine::AssetReader& in);
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/config/GUIScreenType.hpp"
 #include "game/driver/StrongPlanner.hpp"
 #include "game/rules/ChainFinder.hpp"
-#include "game/screens/GUIScreenType.hpp"
 
 #include <glm/glm.hpp>
 

@@ -5,11 +5,11 @@
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp" // toBusArg: the event log names the level
 #include "game/flow/GridSave.hpp"
-#include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

@@ -2,12 +2,12 @@
 
 #include "game/board/GridController.hpp"
 #include "game/chain/InputManager.hpp"
+#include "game/config/GameSettings.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/GameSettings.hpp"
-#include "game/flow/Message.hpp"
 #include "game/menu/PauseGUI.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

@@ -1,6 +1,6 @@
 #include "game/menu/PauseGUI.hpp"
 
-#include "game/flow/GameSettings.hpp"
+#include "game/config/GameSettings.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"

@@ -3,8 +3,8 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/config/AssetsConfiguration.hpp"
-#include "game/flow/GameSettings.hpp"
-#include "game/flow/Message.hpp"
+#include "game/config/GameSettings.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

@@ -2,9 +2,8 @@
 
 #include "game/board/GridController.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/screens/GUIManager.hpp"
-#include "game/templates/ScreenLayout.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
@@ -12,7 +11,7 @@
 
 void FailGUI::onStart() {
     scene().bus().broadcast(Message::LockInput, true);
-    ScreenLayout::showScores(*score, *best, PointsToShow, GameManager->Progress.BestPoints);
+    ShowScores(*score, *best, PointsToShow, GameManager->Progress.BestPoints);
 }
 
 void FailGUI::RestartGame() {

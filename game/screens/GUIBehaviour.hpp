@@ -6,6 +6,10 @@ class GameManager;
 class GridController;
 class GUIManager;
 
+namespace engine {
+class Text;
+}
+
 // Base of the components that fill a screen with content. Screens made from templates at run
 // time are injected by the scene before they are enabled, so the three collaborators are set
 // before any start.
@@ -20,4 +24,7 @@ protected:
     void Constructor(::GUIManager* guiManager, ::GameManager* gameManager,
                      ::GridController* gridController);
     void inject(const engine::Container& c) override;
+
+    // Writes the two lines of a result card (the win and lose screens).
+    static void ShowScores(engine::Text& score, engine::Text& best, int points, int bestPoints);
 };

@@ -1,9 +1,9 @@
 #include "game/screens/GUIManager.hpp"
 
 #include "game/config/GUIConfiguration.hpp"
-#include "game/flow/Message.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

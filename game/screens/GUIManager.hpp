@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/config/GUIScreenType.hpp"
 #include "game/flow/GameState.hpp"
-#include "game/screens/GUIScreenType.hpp"
 
 #include "engine/core/Component.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/screens/GUIScreen.hpp"
 
-#include "game/flow/Message.hpp"
 #include "game/screens/GUIManager.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

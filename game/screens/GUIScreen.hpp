@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/GUIScreenType.hpp"
+#include "game/config/GUIScreenType.hpp"
 
 #include "engine/core/Component.hpp"
 #include "engine/tween/TweenManager.hpp"

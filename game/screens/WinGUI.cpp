@@ -1,10 +1,9 @@
 #include "game/screens/WinGUI.hpp"
 
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/screens/GUIManager.hpp"
-#include "game/templates/FigureTemplate.hpp"
-#include "game/templates/ScreenLayout.hpp"
+#include "game/screens/ScreenFigure.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
@@ -12,8 +11,7 @@
 
 void WinGUI::onStart() {
     scene().bus().broadcast(Message::LockInput, true);
-    ScreenLayout::showScores(*score, *best, GameManager->Progress.Points,
-                             GameManager->Progress.BestPoints);
+    ShowScores(*score, *best, GameManager->Progress.Points, GameManager->Progress.BestPoints);
     SetWomanPositon();
 }
 
@@ -25,6 +23,6 @@ void WinGUI::ContinueGame() {
 }
 
 void WinGUI::SetWomanPositon() {
-    FigureTemplate::Show(*WomanPrefab, *WomanAnimator, *WomanCanvasPosition,
-                         FigureTemplate::CheerState);
+    ScreenFigure::Show(*WomanPrefab, *WomanAnimator, *WomanCanvasPosition,
+                       ScreenFigure::CheerState);
 }

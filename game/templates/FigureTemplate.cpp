@@ -1,21 +1,16 @@
 #include "game/templates/FigureTemplate.hpp"
 
 #include "game/screens/ScreenFigure.hpp"
-#include "game/templates/ScreenLayout.hpp"
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/render/Animator.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/WorldOnCanvas.hpp"
 
 #include <glm/gtc/constants.hpp>
 
-#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -132,9 +127,10 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
 
     engine::AnimatorController controller("State");
     // A still pose: a clip of no length asks for no frames.
-    controller.addState(IdleState, {[](float) { return engine::Pose{}; }, 0.0f, false});
-    controller.addState(WaveState, {wave, 1.6f, true, kSwayRate});
-    controller.addState(CheerState, {cheer, 0.9f, true, kHopRate});
+    controller.addState(ScreenFigure::IdleState,
+                        {[](float) { return engine::Pose{}; }, 0.0f, false});
+    controller.addState(ScreenFigure::WaveState, {wave, 1.6f, true, kSwayRate});
+    controller.addState(ScreenFigure::CheerState, {cheer, 0.9f, true, kHopRate});
     auto& animator = root.addComponent<engine::Animator>();
     animator.setController(std::move(controller));
     return animator;
@@ -143,38 +139,8 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
 engine::Animator& FigureTemplate::BuildOnScreen(engine::SceneObject& screenRoot,
                                                 const std::string& name, float pixels) {
     engine::SceneObject& figure = screenRoot.createChild(name);
-    engine::Animator& animator = Build(figure, HeightFor(screenRoot, pixels));
+    engine::Animator& animator = Build(figure, ScreenFigure::HeightFor(screenRoot, pixels));
     figure.addComponent<ScreenFigure>().units = pixels;
     figure.addComponent<engine::WorldOnCanvas>();
     return animator;
-}
-
-float FigureTemplate::HeightFor(const engine::SceneObject& root, float pixels) {
-    // Without a camera yet, a distance that keeps the figure a sensible size.
-    const engine::Camera* camera = engine::Camera::main(root.scene());
-    const float distance = camera ? Depth - camera->transform().position().z : 2.0f;
-    const float fov = camera ? camera->fieldOfView() : 45.0f;
-    const float screenHeight = engine::Canvas::screenSize(root.scene()).y;
-    return pixels * ScreenLayout::scale(root) / screenHeight * 2.0f * distance *
-           std::tan(glm::radians(fov) * 0.5f);
-}
-
-void FigureTemplate::PlaceUnder(engine::SceneObject& figure, const engine::RectTransform& mark) {
-    const engine::Camera* camera = engine::Camera::main(figure.scene());
-    if (!camera)
-        return;
-    const glm::vec2 point = mark.screenRect().center();
-    const float distance = Depth - camera->transform().position().z;
-    const glm::vec3 world = camera->screenToWorldPoint({point.x, point.y, distance});
-    const glm::vec3 feet{world.x, world.y, Depth};
-    if (figure.transform().position() != feet)
-        figure.transform().setPosition(feet);
-}
-
-void FigureTemplate::Show(engine::SceneObject& figure, engine::Animator& animator,
-                          const engine::RectTransform& mark, int state) {
-    animator.setInteger("State", state);
-    auto* onScreen = figure.getComponent<ScreenFigure>();
-    assert(onScreen && "FigureTemplate::Show: build the figure with BuildOnScreen");
-    onScreen->StandUnder(mark);
 }

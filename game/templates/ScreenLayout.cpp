@@ -32,11 +32,6 @@ glm::vec4 darker(const glm::vec4& colour, float factor) {
 
 } // namespace
 
-float ScreenLayout::scale(const engine::SceneObject& object) {
-    const engine::Canvas* canvas = engine::Canvas::of(object);
-    return canvas ? canvas->scaleFactor() : 1.0f;
-}
-
 GUIScreen& ScreenLayout::screen(engine::SceneObject& root, GUIScreenType type, int sortOrder) {
     root.addComponent<engine::Canvas>().setReferenceResolution(ScreenFit::ReferenceScreen);
     root.addComponent<engine::CanvasGroup>();
@@ -197,9 +192,4 @@ void ScreenLayout::fitCard(engine::SceneObject& root, const ScreenFit& fit) {
     for (const char* name : {"Card", "CardShadow"})
         if (engine::SceneObject* o = root.findChild(name))
             o->transform().setLocalScale({k, k, 1.0f});
-}
-
-void ScreenLayout::showScores(engine::Text& score, engine::Text& best, int points, int bestPoints) {
-    score.setText("Your score: " + std::to_string(points));
-    best.setText("Best score: " + std::to_string(bestPoints));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/GUIScreenType.hpp"
+#include "game/config/GUIScreenType.hpp"
 
 #include "engine/ui/Rect.hpp"
 #include "engine/ui/Text.hpp"
@@ -98,9 +98,4 @@ public:
     static void fitCard(engine::SceneObject& root, const ScreenFit& fit);
     // The height of the win card's figure, in canvas units.
     static constexpr float ResultFigureHeight = 170.0f;
-    // Writes the two lines of a result card.
-    static void showScores(engine::Text& score, engine::Text& best, int points, int bestPoints);
-
-    // Pixels per canvas unit of the canvas the object is on (1 outside every canvas).
-    [[nodiscard]] static float scale(const engine::SceneObject& object);
 };

@@ -1,7 +1,7 @@
 #include "game/templates/ScreenPaint.hpp"
 
 #include "game/config/AssetsConfiguration.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
 #include "engine/bus/MessageBus.hpp"

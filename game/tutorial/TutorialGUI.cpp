@@ -2,7 +2,7 @@
 
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/templates/FigureTemplate.hpp"
+#include "game/screens/ScreenFigure.hpp"
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -17,8 +17,7 @@ void TutorialGUI::SetTutorialGUI(const TutorialLevelSO* tutorialLevel) {
 }
 
 void TutorialGUI::SetWomanPositon() {
-    FigureTemplate::Show(*WomanPrefab, *WomanAnimator, *WomanCanvasPosition,
-                         FigureTemplate::WaveState);
+    ScreenFigure::Show(*WomanPrefab, *WomanAnimator, *WomanCanvasPosition, ScreenFigure::WaveState);
 }
 
 void TutorialGUI::Continue() {

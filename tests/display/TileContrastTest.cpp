@@ -1,5 +1,5 @@
 #include "game/board/Number.hpp"
-#include "game/flow/GameSettings.hpp"
+#include "game/config/GameSettings.hpp"
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/TextMesh.hpp"

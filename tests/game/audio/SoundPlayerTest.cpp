@@ -1,7 +1,7 @@
 #include "game/audio/SoundPlayer.hpp"
 
 #include "game/audio/SoundSynth.hpp"
-#include "game/flow/GameSettings.hpp"
+#include "game/config/GameSettings.hpp"
 
 #include "engine/platform/HeadlessPlatform.hpp"
 

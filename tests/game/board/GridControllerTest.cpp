@@ -4,8 +4,8 @@
 #include "game/chain/InputManager.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/core/Scene.hpp"
 

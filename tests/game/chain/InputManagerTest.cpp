@@ -5,9 +5,9 @@
 #include "game/chain/LevelController.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/templates/NumberTemplate.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"

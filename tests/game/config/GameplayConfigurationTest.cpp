@@ -114,7 +114,8 @@ TEST_F(GameplayConfigurationTest, ClearAllGameFilesDeletesTheSaveAndThePreferenc
         ASSERT_TRUE(preferences.save());
 
         engine::LogCapture log;
-        GameplayConfiguration().ClearAllGameFiles(preferences);
+        GameplayConfiguration().ClearAllGameFiles(preferences,
+                                                  &PlayerProgressHelper::DeleteSaveFiles);
         EXPECT_FALSE(std::filesystem::exists(PlayerProgressHelper::SaveFilePath()));
         EXPECT_FALSE(preferences.hasKey("volume"));
         EXPECT_FALSE(engine::Preferences(folder.path().string()).hasKey("name"))

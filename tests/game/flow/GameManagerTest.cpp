@@ -3,11 +3,11 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
-#include "game/flow/Message.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/core/Scene.hpp"
 

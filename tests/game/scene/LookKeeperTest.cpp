@@ -2,7 +2,7 @@
 
 #include "game/board/Number.hpp"
 #include "game/config/AssetsConfiguration.hpp"
-#include "game/flow/GameSettings.hpp"
+#include "game/config/GameSettings.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
 #include "engine/render/Camera.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/chain/InputManager.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"

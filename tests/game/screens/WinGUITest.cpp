@@ -3,7 +3,7 @@
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/Message.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"

@@ -4,7 +4,7 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
-#include "game/templates/FigureTemplate.hpp"
+#include "game/screens/ScreenFigure.hpp"
 
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
@@ -71,7 +71,7 @@ TEST_F(TutorialGUITest, ThePresenterStandsInFrontUnderItsMarkInTheTutorialPose) 
     settle();
     engine::SceneObject& figure = part("Woman");
     EXPECT_EQ(figure.getComponent<engine::Animator>()->getInteger("State"),
-              FigureTemplate::WaveState);
+              ScreenFigure::WaveState);
     const glm::vec3 world = figure.transform().position();
     EXPECT_FLOAT_EQ(world.z, -10.0f);
     const glm::vec2 mark =

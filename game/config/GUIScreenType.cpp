@@ -1,4 +1,4 @@
-#include "game/screens/GUIScreenType.hpp"
+#include "game/config/GUIScreenType.hpp"
 
 std::string guiScreenTypeName(GUIScreenType type) {
     switch (type) {

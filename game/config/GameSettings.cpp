@@ -1,4 +1,4 @@
-#include "game/flow/GameSettings.hpp"
+#include "game/config/GameSettings.hpp"
 
 #include "engine/platform/Preferences.hpp"
 

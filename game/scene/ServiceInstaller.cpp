@@ -1,4 +1,4 @@
-#include "game/flow/ServiceInstaller.hpp"
+#include "game/scene/ServiceInstaller.hpp"
 
 #include "game/board/GridController.hpp"
 #include "game/board/NumberFactory.hpp"
