@@ -30,6 +30,11 @@ public:
     // Uniform point inside the unit ball.
     [[nodiscard]] glm::vec3 insideUnitSphere();
 
+    // The generator's whole state: restored, it draws the same numbers again from there.
+    using State = std::mt19937;
+    [[nodiscard]] const State& state() const { return m_engine; }
+    void restore(const State& state) { m_engine = state; }
+
 private:
     std::mt19937 m_engine{5489u};
 };

@@ -9,4 +9,6 @@ enum class Sound {
     Land,    // new tiles land in a column
     Win,
     Lose,
+    AnotherTen, // a later game's first 10
+    NewTile,    // a tile above 10 higher than any before
 };

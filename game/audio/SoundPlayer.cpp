@@ -45,6 +45,10 @@ int slotOf(Sound sound, int step) {
         return 2 * SoundPlayer::PitchSteps + 3;
     case Sound::Lose:
         return 2 * SoundPlayer::PitchSteps + 4;
+    case Sound::AnotherTen:
+        return 2 * SoundPlayer::PitchSteps + 5;
+    case Sound::NewTile:
+        return 2 * SoundPlayer::PitchSteps + 6;
     }
     return 0;
 }
@@ -69,6 +73,15 @@ engine::AudioClip make(Sound sound, int pitch) {
     case Sound::Lose:
         return SoundSynth::Notes("lose",
                                  {{392.0f, 0.16f}, {329.63f, 0.16f}, {261.63f, 0.4f, 0.94f}}, 0.3f);
+    case Sound::AnotherTen:
+        // The win's rising chord, quicker and lighter: play goes on.
+        return SoundSynth::Notes("another-ten",
+                                 {{659.25f, 0.08f}, {783.99f, 0.08f}, {1046.5f, 0.24f}}, 0.25f);
+    case Sound::NewTile:
+        // Higher than any before: a climb past the octave with a bright glide at the top.
+        return SoundSynth::Notes(
+            "new-tile",
+            {{523.25f, 0.09f}, {783.99f, 0.09f}, {1046.5f, 0.09f}, {1318.5f, 0.3f, 1.06f}}, 0.35f);
     }
     return {};
 }
@@ -96,11 +109,15 @@ void SoundPlayer::PlayIn(engine::Scene& scene, Sound sound, int step) {
 void SoundPlayer::onEnable() {
     scene().bus().addListener(Message::Win, this, &SoundPlayer::OnWin);
     scene().bus().addListener(Message::Fail, this, &SoundPlayer::OnFail);
+    scene().bus().addListener(Message::AnotherTen, this, &SoundPlayer::OnAnotherTen);
+    scene().bus().addListener(Message::NewHighestTile, this, &SoundPlayer::OnNewHighestTile);
 }
 
 void SoundPlayer::onDisable() {
     scene().bus().removeListener(Message::Win, this, &SoundPlayer::OnWin);
     scene().bus().removeListener(Message::Fail, this, &SoundPlayer::OnFail);
+    scene().bus().removeListener(Message::AnotherTen, this, &SoundPlayer::OnAnotherTen);
+    scene().bus().removeListener(Message::NewHighestTile, this, &SoundPlayer::OnNewHighestTile);
 }
 
 const engine::AudioClip& SoundPlayer::Clip(Sound sound, int step) {

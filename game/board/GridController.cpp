@@ -386,12 +386,15 @@ bool GridController::CheckMovesExists() {
 }
 
 void GridController::WinCheck() {
-    if (gameManager->Progress.Winned)
+    const PlayerProgress& progress = gameManager->Progress;
+    // The win screen comes once per save file; after it, each game's first 10 (the game has
+    // counted no win yet) is a goal of its own.
+    if (progress.Winned && progress.Level > 0)
         return;
     for (int x = 0; x < m_numbers.width(); ++x)
         for (int y = 0; y < m_numbers.height(); ++y)
             if (const Number* n = m_numbers(x, y); n && n->Value() == WinningValue) {
-                scene().bus().broadcast(Message::Win);
+                scene().bus().broadcast(progress.Winned ? Message::AnotherTen : Message::Win);
                 return;
             }
 }

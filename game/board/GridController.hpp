@@ -24,7 +24,7 @@ class LineRenderer;
 // fall and refill after a move, searches for a legal move and tests for a win.
 class GridController : public engine::Component {
 public:
-    // The first tile of this value wins the game.
+    // The first tile of this value wins the game; in each later game it is a goal again.
     static constexpr int WinningValue = 10;
 
     struct BestNumberInfo {

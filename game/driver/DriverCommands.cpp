@@ -4,6 +4,7 @@
 #include "game/board/Number.hpp"
 #include "game/driver/GameReport.hpp"
 #include "game/flow/Encryptor.hpp"
+#include "game/flow/UndoController.hpp"
 
 #include "engine/platform/ReplaceFile.hpp"
 
@@ -71,6 +72,7 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("resume", {}, &DriverCommands::resume);
     add("quit", {}, &DriverCommands::quit);
     add("restart", {"save", "seed"}, &DriverCommands::restart);
+    add("undo", {}, &DriverCommands::undo);
     add("set_board", {"board"}, &DriverCommands::setBoard);
     add("sounds", {}, &DriverCommands::sounds);
     add("haptics", {}, &DriverCommands::haptics);
@@ -193,6 +195,13 @@ DriverCommands::Reply DriverCommands::restart(const CommandArgs& args) {
         args.fail("could not write the save file in " + m_settings.dataFolder +
                   "; the game started from the folder as it was");
     return clock();
+}
+
+DriverCommands::Reply DriverCommands::undo(const CommandArgs&) {
+    Json j;
+    j["undone"] = m_game->undoController().Undo();
+    j.update(clock());
+    return j;
 }
 
 DriverCommands::Reply DriverCommands::setBoard(const CommandArgs& args) {

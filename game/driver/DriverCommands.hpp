@@ -42,6 +42,7 @@ private:
     Reply resume(const CommandArgs& args);
     Reply quit(const CommandArgs& args);
     Reply restart(const CommandArgs& args);
+    Reply undo(const CommandArgs& args);
     Reply setBoard(const CommandArgs& args);
     Reply sounds(const CommandArgs& args);
     Reply haptics(const CommandArgs& args);

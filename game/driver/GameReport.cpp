@@ -7,6 +7,7 @@
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/driver/GameView.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/UndoController.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
@@ -101,6 +102,8 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["board"] = board(game);
     j["bestNumber"] = Json::array({best.bestNumber, best.Count});
     j["chain"] = std::move(chain);
+    const UndoController& undo = game.undoController();
+    j["canUndo"] = undo.Allowed() && undo.HasMove();
     j["screens"] = screens(game);
     j.update(clock(game));
     return j;

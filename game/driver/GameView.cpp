@@ -4,6 +4,7 @@
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/UndoController.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
@@ -65,6 +66,12 @@ std::optional<glm::vec2> GameView::buttonCentre(GUIScreenType type, std::string_
             if (const auto* rect = button->getComponent<engine::RectTransform>())
                 return rect->screenRect().center();
     return std::nullopt;
+}
+
+UndoController& GameView::undoController() const {
+    UndoController* undo = m_scene->findComponent<UndoController>(true);
+    assert(undo && "GameView::undoController: the scene holds no UndoController");
+    return *undo;
 }
 
 bool GameView::animating() const {

@@ -19,6 +19,7 @@ class GUIManager;
 class GUIScreen;
 class InputManager;
 class LevelController;
+class UndoController;
 
 // What tools read of a loaded main scene, wherever it runs (headless or in a browser): its
 // single instances, the screen points of board cells and screen buttons, whether the board has
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] LevelController& levelController() const;
     [[nodiscard]] GUIManager& guiManager() const;
     [[nodiscard]] InputManager& inputManager() const;
+    [[nodiscard]] UndoController& undoController() const;
 
     // The screen point of a cell's resting position through the main camera; none when the
     // board has no such cell (or no board yet).

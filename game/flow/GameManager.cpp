@@ -63,6 +63,7 @@ void GameManager::onEnable() {
     auto& bus = scene().bus();
     bus.addListener(Message::Fail, this, &GameManager::OnLevelLose);
     bus.addListener(Message::Win, this, &GameManager::OnLevelWin);
+    bus.addListener(Message::AnotherTen, this, &GameManager::OnAnotherTen);
     bus.addListener(Message::SaveProgress, this, &GameManager::UpdateProgress);
 }
 
@@ -70,6 +71,7 @@ void GameManager::onDisable() {
     auto& bus = scene().bus();
     bus.removeListener(Message::Fail, this, &GameManager::OnLevelLose);
     bus.removeListener(Message::Win, this, &GameManager::OnLevelWin);
+    bus.removeListener(Message::AnotherTen, this, &GameManager::OnAnotherTen);
     bus.removeListener(Message::SaveProgress, this, &GameManager::UpdateProgress);
 }
 
@@ -158,6 +160,10 @@ void GameManager::OnLevelWin() {
     Progress.Level += 1;
     UpdateProgress();
     guiManager->GetGUIScreen(GUIScreenType::GameoverWin, true, true);
+}
+
+void GameManager::OnAnotherTen() {
+    Progress.Level += 1;
 }
 
 void GameManager::OnLevelLose() {

@@ -42,6 +42,8 @@ public:
     void LoadNormalLevel();
     void LoadTutorialLevel(const TutorialLevelSO* tutorialLevel);
     void OnLevelWin();
+    // A later game's first 10 counts a level as a win does, without the win screen.
+    void OnAnotherTen();
     void OnLevelLose();
     void UpdateProgress();
     void SaveGame();

@@ -10,12 +10,13 @@ namespace {
 
 using Field = int PlayerRecords::*;
 
-constexpr std::array<std::pair<const char*, Field>, 5> kFields{{
+constexpr std::array<std::pair<const char*, Field>, 6> kFields{{
     {"records.gamesPlayed", &PlayerRecords::GamesPlayed},
     {"records.gamesWon", &PlayerRecords::GamesWon},
     {"records.bestScore", &PlayerRecords::BestScore},
     {"records.highestTile", &PlayerRecords::HighestTile},
     {"records.longestChain", &PlayerRecords::LongestChain},
+    {"records.undos", &PlayerRecords::Undos},
 }};
 
 } // namespace

@@ -13,6 +13,7 @@ struct PlayerRecords {
     int BestScore = 0;
     int HighestTile = 0;
     int LongestChain = 0;
+    int Undos = 0; // moves taken back
 
     [[nodiscard]] static PlayerRecords Load(const engine::Preferences& preferences);
     // Set in the store and written to its file.

@@ -1,5 +1,6 @@
 #include "game/flow/RecordKeeper.hpp"
 
+#include "game/board/GridController.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/util/Message.hpp"
@@ -42,7 +43,10 @@ void RecordKeeper::onEnable() {
     // "SetNormalColors" comes with every release, before the chain is resolved.
     bus.addListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
     bus.addListener(Message::Win, this, &RecordKeeper::OnWin);
+    bus.addListener(Message::AnotherTen, this, &RecordKeeper::OnWin);
+    bus.addListener(Message::SaveProgress, this, &RecordKeeper::OnMoveSaved);
     bus.addListener(Message::Fail, this, &RecordKeeper::OnFail);
+    bus.addListener(Message::Undo, this, &RecordKeeper::OnUndo);
 }
 
 void RecordKeeper::onDisable() {
@@ -50,10 +54,14 @@ void RecordKeeper::onDisable() {
     bus.removeListener(Message::BuildNewLevel, this, &RecordKeeper::OnBuildNewLevel);
     bus.removeListener(Message::SetNormalColors, this, &RecordKeeper::OnChainReleased);
     bus.removeListener(Message::Win, this, &RecordKeeper::OnWin);
+    bus.removeListener(Message::AnotherTen, this, &RecordKeeper::OnWin);
+    bus.removeListener(Message::SaveProgress, this, &RecordKeeper::OnMoveSaved);
     bus.removeListener(Message::Fail, this, &RecordKeeper::OnFail);
+    bus.removeListener(Message::Undo, this, &RecordKeeper::OnUndo);
 }
 
 void RecordKeeper::OnBuildNewLevel(bool restore) {
+    m_newHighest = 0;
     if (restore || !Counting())
         return;
     m_records.GamesPlayed = oneMore(m_records.GamesPlayed);
@@ -68,6 +76,8 @@ void RecordKeeper::OnChainReleased() {
     const int made = length + 1;
     if (length <= m_records.LongestChain && made <= m_records.HighestTile)
         return;
+    if (made > m_records.HighestTile && made > GridController::WinningValue)
+        m_newHighest = made;
     m_records.LongestChain = std::max(m_records.LongestChain, length);
     m_records.HighestTile = std::max(m_records.HighestTile, made);
     Save();
@@ -83,6 +93,21 @@ void RecordKeeper::OnWin() {
 void RecordKeeper::OnFail() {
     if (Counting())
         Save();
+}
+
+void RecordKeeper::OnMoveSaved() {
+    if (m_newHighest == 0)
+        return;
+    const int made = m_newHighest;
+    m_newHighest = 0;
+    scene().bus().broadcast(Message::NewHighestTile, made);
+}
+
+void RecordKeeper::OnUndo() {
+    if (!Counting())
+        return;
+    m_records.Undos = oneMore(m_records.Undos);
+    Save();
 }
 
 bool RecordKeeper::Counting() const {

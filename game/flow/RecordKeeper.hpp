@@ -9,8 +9,10 @@ class LevelController;
 
 // Keeps the player's records as games are played: a game counts as played when its first board
 // is dealt (a board restored from the save file is the same game), as won when its first 10 is
-// made; the best score, the highest tile a merge made and the longest accepted chain follow the
-// moves.
+// made (with the win screen or, in a later game, as "AnotherTen"); the best score, the highest
+// tile a merge made and the longest accepted chain follow the moves, and every move taken back
+// counts. A merge that makes a tile above 10 higher than any before is announced as
+// "NewHighestTile" at the end of its move.
 // Tutorial play counts for nothing. Each change is written to the preferences store at once.
 class RecordKeeper : public engine::Component {
 public:
@@ -29,10 +31,14 @@ private:
     void OnChainReleased();
     void OnWin();
     void OnFail();
+    void OnUndo();
+    void OnMoveSaved();
     [[nodiscard]] bool Counting() const;
     void Save();
 
     ::GameManager* gameManager = nullptr;
     ::LevelController* levelController = nullptr;
     PlayerRecords m_records;
+    // The new highest tile the move being resolved makes; 0 for none.
+    int m_newHighest = 0;
 };

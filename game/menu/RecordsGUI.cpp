@@ -20,4 +20,5 @@ void RecordsGUI::onStart() {
     bestScore->setText("Best score: " + std::to_string(best));
     highestTile->setText("Highest tile: " + std::to_string(records.HighestTile));
     longestChain->setText("Longest chain: " + std::to_string(records.LongestChain));
+    undos->setText("Undos: " + std::to_string(records.Undos));
 }

@@ -6,9 +6,9 @@ namespace engine {
 class Text;
 }
 
-// The records panel: games played and won, best score, highest tile and longest chain, as the
-// scene's RecordKeeper holds them when the panel starts. Its close button is bound to the
-// scene's GameMenu by the template.
+// The records panel: games played and won, best score, highest tile, longest chain and moves taken
+// back, as the scene's RecordKeeper holds them when the panel starts. Its close button is bound to
+// the scene's GameMenu by the template.
 class RecordsGUI : public GUIBehaviour {
 protected:
     void onStart() override;
@@ -21,4 +21,5 @@ private:
     engine::Text* bestScore = nullptr;
     engine::Text* highestTile = nullptr;
     engine::Text* longestChain = nullptr;
+    engine::Text* undos = nullptr;
 };

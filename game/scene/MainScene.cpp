@@ -15,6 +15,7 @@
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/RecordKeeper.hpp"
+#include "game/flow/UndoController.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/scene/BoardCamera.hpp"
 #include "game/scene/LookKeeper.hpp"
@@ -109,6 +110,7 @@ void buildManagers(engine::Scene& scene) {
     scene.createObject("GameMenu").addComponent<GameMenu>();
     scene.createObject("SoundPlayer").addComponent<SoundPlayer>();
     scene.createObject("RecordKeeper").addComponent<RecordKeeper>();
+    scene.createObject("UndoController").addComponent<UndoController>();
 }
 
 void buildCanvas(engine::Scene& scene) {

@@ -3,11 +3,16 @@
 #include "game/board/GridController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/UndoController.hpp"
 #include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/SceneObject.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -15,14 +20,29 @@
 
 void GameplayGUI::onEnable() {
     scene().bus().addListener(Message::UpdatePoints, this, &GameplayGUI::UpdatePoints);
+    scene().bus().addListener(Message::UndoAvailable, this, &GameplayGUI::ShowUndo);
+    scene().bus().addListener(Message::AnotherTen, this, &GameplayGUI::OnAnotherTen);
+    scene().bus().addListener(Message::NewHighestTile, this, &GameplayGUI::OnNewHighestTile);
 }
 
 void GameplayGUI::onDisable() {
     scene().bus().removeListener(Message::UpdatePoints, this, &GameplayGUI::UpdatePoints);
+    scene().bus().removeListener(Message::UndoAvailable, this, &GameplayGUI::ShowUndo);
+    scene().bus().removeListener(Message::AnotherTen, this, &GameplayGUI::OnAnotherTen);
+    scene().bus().removeListener(Message::NewHighestTile, this, &GameplayGUI::OnNewHighestTile);
 }
 
 void GameplayGUI::onStart() {
     UpdatePoints();
+    const UndoController* controller = scene().findComponent<UndoController>();
+    ShowUndo(controller && controller->HasMove());
+}
+
+void GameplayGUI::ShowUndo(bool moveKept) {
+    const UndoController* controller = scene().findComponent<UndoController>();
+    undo->object().setActive(controller && controller->Allowed());
+    undo->setInteractable(moveKept);
+    undoLook->setAlpha(moveKept ? 1.0f : IdleUndoAlpha);
 }
 
 void GameplayGUI::UpdatePoints() {
@@ -34,4 +54,36 @@ void GameplayGUI::UpdatePoints() {
         AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber);
     backgroundBest->setColor(material.color);
     best->setColor(material.textColor);
+}
+
+std::string GameplayGUI::NewTileText(int value) {
+    // Said aloud, 11, 18 and the 8s begin with a vowel.
+    const std::string digits = std::to_string(value);
+    const bool vowel = value == 11 || value == 18 || digits.front() == '8';
+    return std::string("You made ") + (vowel ? "an " : "a ") + digits + "!";
+}
+
+void GameplayGUI::OnAnotherTen() {
+    ShowBanner("Another " + std::to_string(GridController::WinningValue) + "!");
+}
+
+void GameplayGUI::OnNewHighestTile(int value) {
+    ShowBanner(NewTileText(value));
+}
+
+void GameplayGUI::ShowBanner(const std::string& text) {
+    bannerRoutine.stop();
+    scene().tweens().killAll(bannerLook->object());
+    banner->setText(text);
+    bannerRoutine = startRoutine(BannerRoutine());
+}
+
+engine::Routine GameplayGUI::BannerRoutine() {
+    engine::CanvasGroup* look = bannerLook;
+    const auto setAlpha = [look](float alpha) { look->setAlpha(alpha); };
+    scene().tweens().floatTo(look->object(), look->alpha(), 1.0f, BannerFadeIn, setAlpha);
+    co_await engine::seconds(BannerFadeIn + BannerStay);
+    scene().tweens().floatTo(look->object(), 1.0f, 0.0f, BannerFadeOut, setAlpha);
+    co_await engine::seconds(BannerFadeOut);
+    banner->setText("");
 }

@@ -2,14 +2,31 @@
 
 #include "game/screens/GUIBehaviour.hpp"
 
+#include <string>
+
 namespace engine {
+class Button;
+class CanvasGroup;
 class Image;
 class Text;
 } // namespace engine
 
 // The top bar during play: the score, the highest value on the board, how many tiles carry it,
-// and a badge in that value's tile colour.
+// and a badge in that value's tile colour; beside it the Undo button, shown where the game
+// offers undo and live while a move can be taken back. Over the board a banner that takes no
+// touch greets the goals after the first 10 ("Another 10!", "You made an 11!").
 class GameplayGUI : public GUIBehaviour {
+public:
+    // The Undo button's alpha while no move can be taken back.
+    static constexpr float IdleUndoAlpha = 0.4f;
+    // The banner fades in, stays and fades out, in seconds.
+    static constexpr float BannerFadeIn = 0.25f;
+    static constexpr float BannerStay = 1.8f;
+    static constexpr float BannerFadeOut = 0.5f;
+
+    // "You made an 11!": the tile's value with its article.
+    [[nodiscard]] static std::string NewTileText(int value);
+
 protected:
     void onEnable() override;
     void onDisable() override;
@@ -19,9 +36,20 @@ private:
     friend class GameplayScreenTemplate;
 
     void UpdatePoints();
+    void ShowUndo(bool moveKept);
+    void OnAnotherTen();
+    void OnNewHighestTile(int value);
+    // Shows the banner with the text, from the start again when it already shows.
+    void ShowBanner(const std::string& text);
+    engine::Routine BannerRoutine();
 
     engine::Text* score = nullptr;
     engine::Text* best = nullptr;
     engine::Text* count = nullptr;
     engine::Image* backgroundBest = nullptr;
+    engine::Button* undo = nullptr;
+    engine::CanvasGroup* undoLook = nullptr;
+    engine::Text* banner = nullptr;
+    engine::CanvasGroup* bannerLook = nullptr;
+    engine::RoutineHandle bannerRoutine;
 };

@@ -45,7 +45,13 @@ ScreenFit ScreenFit::compute(glm::vec2 screen, const engine::ScreenRect& safeAre
         const float left = c.x + size.x + fit.margin;
         fit.board = {left, c.y, std::max(0.0f, c.xMax() - left), c.height};
     } else {
-        fit.board = {c.x, c.y, c.width, std::max(0.0f, c.height - size.y - fit.margin)};
+        const float footer =
+            header == Header::Bar ? std::min(fit.pixels(ButtonSlot), c.height * 0.25f) : 0.0f;
+        if (footer > 0.0f)
+            fit.footer = {c.x, c.y, c.width, footer};
+        const float below = footer > 0.0f ? footer + fit.margin : 0.0f;
+        fit.board = {c.x, c.y + below, c.width,
+                     std::max(0.0f, c.height - size.y - fit.margin - below)};
     }
     return fit;
 }

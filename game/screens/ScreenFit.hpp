@@ -11,8 +11,9 @@ class Scene;
 
 // Where the board, the header and the panels go on the current screen, so that each lies in
 // the safe area with a margin around it and none covers another. Portrait screens put the
-// header in a band over the board; landscape ones (wider than tall) put it in a column to the
-// board's left, so the board keeps the full height. Rects are in screen pixels.
+// header in a band over the board, and in play a row for a button under it; landscape ones
+// (wider than tall) put the header in a column to the board's left, so the board keeps the full
+// height. Rects are in screen pixels.
 class ScreenFit {
 public:
     // What the header holds: the score bar in play, the presenter and her bubble in the
@@ -49,6 +50,8 @@ public:
     engine::Rect safeArea;
     engine::Rect content; // the safe area less the margin
     engine::Rect header;
+    // Under the board in portrait play, ButtonSlot high; empty otherwise.
+    engine::Rect footer;
     engine::Rect board; // the board is centred in this and as large as it fits
 
     bool operator==(const ScreenFit&) const = default;

@@ -1,5 +1,6 @@
 #include "game/templates/GameplayScreenTemplate.hpp"
 
+#include "game/flow/UndoController.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/screens/GameplayGUI.hpp"
 #include "game/screens/Krel_SafeAreaPanel.hpp"
@@ -10,6 +11,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -26,6 +28,11 @@ constexpr float kScoreLeft = kPadding + ScreenFit::ButtonSlot + kPadding;
 
 // Below the score in the landscape card.
 constexpr float kBadgeTop = 90.0f;
+// The Undo button: under the board in portrait, beside the menu button in the landscape card.
+constexpr glm::vec2 kUndoSize{190.0f, ScreenFit::ButtonSlot};
+constexpr glm::vec2 kUndoCardSize{130.0f, ScreenFit::ButtonSlot};
+constexpr float kCardGap = 12.0f;
+constexpr glm::vec2 kBannerSize{400.0f, 84.0f};
 
 ScreenLayout::Place centred(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
     return {anchor, anchor, {0.5f, 0.5f}, offset, size};
@@ -51,10 +58,23 @@ void arrangeBand(engine::SceneObject& root) {
            {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-right - kCountWidth + 4, 0}, {kCountWidth, 60}});
 }
 
-// In a card: the score on top, the badge and its count under it, the menu button at the foot.
-void arrangeCard(engine::SceneObject& root) {
-    L::put(L::rectOf(root, "Menu"),
-           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * kPadding}, glm::vec2(ScreenFit::ButtonSlot)});
+// In a card: the score on top, the badge and its count under it, the menu and Undo buttons at
+// the foot.
+void arrangeCard(engine::SceneObject& root, const ScreenFit& fit) {
+    const float footWidth = ScreenFit::ButtonSlot + kCardGap + kUndoCardSize.x;
+    L::put(L::rectOf(root, "Menu"), {{0.5f, 0},
+                                     {0.5f, 0},
+                                     {0, 0},
+                                     {-footWidth * 0.5f, 2 * kPadding},
+                                     glm::vec2(ScreenFit::ButtonSlot)});
+    // The button lies on the safe area, at the card's foot.
+    const engine::Rect& card = fit.header;
+    const glm::vec2 size = kUndoCardSize * fit.unit;
+    const float left = card.center().x - footWidth * 0.5f * fit.unit +
+                       (ScreenFit::ButtonSlot + kCardGap) * fit.unit;
+    L::put(
+        L::rectOf(root, "Undo"),
+        L::over({left, card.y + 2 * kPadding * fit.unit, size.x, size.y}, fit.safeArea, fit.unit));
     L::put(L::rectOf(root, "Score"), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -22}, {-2 * kPadding, 50}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Center, engine::Text::VerticalAlignment::Middle);
@@ -85,14 +105,61 @@ void buildMenuButton(engine::SceneObject& bar) {
     }
 }
 
+// At the top of the board's room, across its middle.
+void arrangeBanner(engine::SceneObject& root, const ScreenFit& fit) {
+    const glm::vec2 size = glm::min(kBannerSize * fit.unit, fit.board.size());
+    L::put(L::rectOf(root, "Banner"), L::over({fit.board.center().x - size.x * 0.5f,
+                                               fit.board.yMax() - size.y, size.x, size.y},
+                                              fit.safeArea, fit.unit));
+}
+
+// Under the board, in the middle of its row.
+void arrangeFooter(engine::SceneObject& root, const ScreenFit& fit) {
+    const glm::vec2 size = glm::min(kUndoSize * fit.unit, fit.footer.size());
+    L::put(L::rectOf(root, "Undo"),
+           L::over({fit.footer.center().x - size.x * 0.5f, fit.footer.y, size.x, size.y},
+                   fit.safeArea, fit.unit));
+}
+
 void arrange(engine::SceneObject& root, const ScreenFit& fit) {
     // The bar's parent covers the safe area.
     L::movePanel(*root.findDescendant("TopBar")->getComponent<engine::Image>(),
                  L::over(fit.header, fit.safeArea, fit.unit));
-    if (fit.landscape)
-        arrangeCard(root);
-    else
+    if (fit.landscape) {
+        arrangeCard(root, fit);
+    } else {
         arrangeBand(root);
+        arrangeFooter(root, fit);
+    }
+    arrangeBanner(root, fit);
+}
+
+// The goals' banner: hidden (alpha 0) until a goal shows it; it takes no touch.
+// Returns the group that fades it.
+engine::CanvasGroup& buildBanner(engine::SceneObject& safeArea) {
+    engine::SceneObject& holder = safeArea.createChild("Banner");
+    L::rect(holder, L::at({0.5f, 1}, {0, 0}, kBannerSize));
+    auto& look = holder.addComponent<engine::CanvasGroup>();
+    look.setAlpha(0.0f);
+    look.setBlocksRaycasts(false);
+    engine::Image& card = L::panel(holder, "BannerCard", L::fill(), L::Card, 38);
+    card.setRaycastTarget(false);
+    L::label(card.object(), "BannerText", L::fill(), "", 40, L::Ink);
+    return look;
+}
+
+// Takes the last move back through the scene's UndoController.
+engine::Button& buildUndoButton(engine::SceneObject& safeArea) {
+    engine::Button& button =
+        L::button(safeArea, "Undo", L::at({0.5f, 0}, {0, 0}, kUndoSize), "Undo", MenuLayout::Blue);
+    // Named apart from the menu button's caption, as the driver reports a screen's texts.
+    MenuLayout::Caption(button).object().setName("UndoCaption");
+    engine::SceneObject& object = button.object();
+    button.onClick().addListener(&object, [&object] {
+        if (UndoController* undo = object.scene().findComponent<UndoController>())
+            undo->RequestUndo();
+    });
+    return button;
 }
 
 } // namespace
@@ -117,6 +184,11 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     gui.backgroundBest = &badge;
     gui.best = &L::label(badge.object(), "Best", L::fill(), "0", 42, L::White);
     gui.count = &L::label(barObject, "Count", L::fill(), "x 0", 32, L::MutedInk, Align::Left);
+    gui.undo = &buildUndoButton(safeArea);
+    gui.undoLook = &gui.undo->object().addComponent<engine::CanvasGroup>();
+    gui.bannerLook = &buildBanner(safeArea);
+    gui.banner =
+        gui.bannerLook->object().findDescendant("BannerText")->getComponent<engine::Text>();
 
     auto& arranger = root.addComponent<ScreenArranger>();
     arranger.arrange = &arrange;

@@ -8,7 +8,7 @@
 
 void RecordsScreenTemplate::Build(engine::SceneObject& root) {
     using M = MenuLayout;
-    constexpr int Lines = 5;
+    constexpr int Lines = 6;
     engine::SceneObject& card =
         M::Panel(root, GUIScreenType::Records, SortOrder, "Records", Lines, 1);
     auto& gui = root.addComponent<RecordsGUI>();
@@ -17,5 +17,6 @@ void RecordsScreenTemplate::Build(engine::SceneObject& root) {
     gui.bestScore = &M::Line(card, "BestScore", 2);
     gui.highestTile = &M::Line(card, "HighestTile", 3);
     gui.longestChain = &M::Line(card, "LongestChain", 4);
+    gui.undos = &M::Line(card, "Undos", 5);
     M::Choice(card, "Close", Lines, 0, "Close", M::Green, &GameMenu::CloseRecords);
 }

@@ -21,4 +21,11 @@ struct Message {
     static constexpr const char* LookSwitched = "LookSwitched";
     // The configuration's materials wear another look: what painted itself repaints.
     static constexpr const char* LookChanged = "LookChanged";
+    // Goals after the first 10: a later game's first 10 (GridController's win test), a tile above
+    // 10 higher than any made before (RecordKeeper, at the end of the move that made it).
+    static constexpr const char* AnotherTen = "AnotherTen";
+    static constexpr const char* NewHighestTile = "NewHighestTile"; // int the tile's value
+    // A move was taken back (UndoController), after the board and the score went back.
+    static constexpr const char* Undo = "Undo";
+    static constexpr const char* UndoAvailable = "UndoAvailable"; // bool a move is kept
 };

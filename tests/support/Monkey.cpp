@@ -289,7 +289,7 @@ Json Monkey::startRecord() {
 void Monkey::onFrame() {
     ++m_figures.frames;
     HeadlessGame& game = m_commands.game();
-    bool newGame = false;
+    bool scoreResets = false;
     for (const HeadlessGame::Event& e : game.events()) {
         if (e.name == "Fail")
             ++m_figures.games;
@@ -297,8 +297,9 @@ void Monkey::onFrame() {
             ++m_figures.wins;
         if (e.name == "SetNormalColors")
             ++m_figures.moves;
-        newGame = newGame || e.name == "Fail" ||
-                  (e.name == "BuildNewLevel" && e.args == Json::array({false}));
+        // A new game starts from its score, and a move taken back takes its points with it.
+        scoreResets = scoreResets || e.name == "Fail" || e.name == "Undo" ||
+                      (e.name == "BuildNewLevel" && e.args == Json::array({false}));
     }
     game.clearEvents();
     (void)game.takeLog();
@@ -306,7 +307,7 @@ void Monkey::onFrame() {
         return;
     // The tutorial (also when played again from the menu) scores apart from the game, which it
     // leaves as it was.
-    if (newGame && !game.gameManager().TutorialLevel().isTutorial)
+    if (scoreResets && !game.gameManager().TutorialLevel().isTutorial)
         m_lastPoints = game.gameManager().Points();
     check();
 }

@@ -212,6 +212,7 @@ TEST_F(DriverSessionTest, HapticsAreReportedOncePerRequestAndThenForgotten) {
     EXPECT_EQ(s.replies[8]["haptics"], json::array({"light", "light", "medium"}));
 }
 
+// ... and the undo command takes it back, once.
 TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) {
     json board = quietBoard(4);
     for (const int x : {0, 1, 2})
@@ -232,8 +233,11 @@ TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) 
                                           R"({"cmd":"settle"})",
                                           R"({"cmd":"state"})",
                                           R"({"cmd":"events"})",
+                                          R"({"cmd":"undo"})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"undo"})",
                                       });
-    ASSERT_EQ(s.replies.size(), 12u);
+    ASSERT_EQ(s.replies.size(), 15u);
     for (const json& reply : s.replies)
         ASSERT_EQ(reply["ok"], true) << reply;
     EXPECT_EQ(s.replies[3]["events"], json::array()) << "set_board broadcasts nothing";
@@ -259,6 +263,14 @@ TEST_F(DriverSessionTest, AChainDraggedThroughThePointerMergesScoresAndIsSaved) 
     EXPECT_LT(at("SaveProgress"), static_cast<long>(names.size()));
     EXPECT_GE(std::count(names.begin(), names.end(), "UpdatePoints"), 3);
     EXPECT_TRUE(std::filesystem::exists(data.path() / "krelpp"));
+
+    EXPECT_EQ(after["canUndo"], true);
+    EXPECT_EQ(s.replies[12]["undone"], true);
+    const json& undone = s.replies[13];
+    EXPECT_EQ(undone["board"], board);
+    EXPECT_EQ(undone["points"], 0);
+    EXPECT_EQ(undone["canUndo"], false);
+    EXPECT_EQ(s.replies[14]["undone"], false) << "one move deep";
 }
 
 TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOne) {
@@ -323,25 +335,11 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items())
         keys.push_back(key);
-    const std::vector<std::string> documented = {"ok",
-                                                 "gameState",
-                                                 "previousGameState",
-                                                 "inputEnabled",
-                                                 "settled",
-                                                 "tutorial",
-                                                 "tutorialLevel",
-                                                 "tutorialIndex",
-                                                 "points",
-                                                 "bestPoints",
-                                                 "level",
-                                                 "winned",
-                                                 "saveExists",
-                                                 "board",
-                                                 "bestNumber",
-                                                 "chain",
-                                                 "screens",
-                                                 "time",
-                                                 "frame"};
+    const std::vector<std::string> documented = {
+        "ok",       "gameState",     "previousGameState", "inputEnabled", "settled",
+        "tutorial", "tutorialLevel", "tutorialIndex",     "points",       "bestPoints",
+        "level",    "winned",        "saveExists",        "board",        "bestNumber",
+        "chain",    "canUndo",       "screens",           "time",         "frame"};
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
               std::set<std::string>(documented.begin(), documented.end()));
     EXPECT_EQ(state["previousGameState"], "PreGameplay");

@@ -1,5 +1,7 @@
 #include "game/flow/RecordKeeper.hpp"
 
+#include "game/board/GridController.hpp"
+#include "game/chain/InputManager.hpp"
 #include "game/flow/GameManager.hpp"
 
 #include "engine/platform/HeadlessPlatform.hpp"
@@ -7,7 +9,9 @@
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -75,6 +79,86 @@ TEST_F(RecordKeeperTest, TheHighestTileIsTheOneAMergeMade) {
         drag(c.chain);
         advance(3.0);
         EXPECT_EQ(records().HighestTile, c.made);
+    }
+}
+
+// After the first win of the save file, each game's first 10 is a goal of its own: counted as a
+// win, greeted by a banner and a sound, while play goes on without the win screen.
+TEST_F(RecordKeeperTest, EachLaterGamesFirstTenCountsAsAWinWithABannerInstead) {
+    settle();
+    game().Progress.Winned = true; // an earlier game had the win screen
+    const GameScreens screens(scene());
+    for (const int gameNumber : {1, 2}) {
+        SCOPED_TRACE(gameNumber);
+        Rows rows = quietBoard(5);
+        put(rows, {2, 2}, 10);
+        put(rows, {4, 5}, 1); // a move left
+        setBoard(rows);
+        platform().recordedAudio().clear();
+        clearEvents();
+        endChecks();
+        settle();
+        EXPECT_EQ(count("AnotherTen"), 1);
+        EXPECT_EQ(count("Win"), 0);
+        EXPECT_EQ(screens.open(GUIScreenType::GameoverWin), nullptr) << "play goes on";
+        EXPECT_TRUE(input().InputEnabled());
+        EXPECT_EQ(records().GamesWon, gameNumber);
+        EXPECT_EQ(game().Progress.Level, 1);
+        const GUIScreen& bar = *screens.open(GUIScreenType::Gameplay);
+        EXPECT_EQ(GameScreens::text(bar, "BannerText"), "Another 10!");
+        const auto& heard = platform().recordedAudio().played();
+        EXPECT_NE(std::find(heard.begin(), heard.end(), "another-ten"), heard.end());
+
+        endChecks(); // the same game's 10 again counts nothing
+        settle();
+        EXPECT_EQ(count("AnotherTen"), 1);
+        EXPECT_EQ(records().GamesWon, gameNumber);
+        advance(3.0);
+        EXPECT_EQ(GameScreens::text(bar, "BannerText"), "") << "the banner goes by itself";
+
+        grid().RestartLevel(); // a new game
+        settle();
+    }
+}
+
+// A merge that makes a tile above 10 higher than the records' highest is greeted at the end of
+// its move; one that only equals it, or makes a 10, is not.
+TEST_F(RecordKeeperTest, ANewHighestTileAboveTenIsGreetedOnce) {
+    struct Case {
+        int highestBefore;
+        int chainOf; // tiles of this value, chained; the merge makes one higher
+        bool greeted;
+    };
+    const Case cases[] = {{0, 10, true}, {10, 10, true}, {11, 10, false}, {0, 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.highestBefore) + " before, a chain of " +
+                     std::to_string(c.chainOf));
+        platform().preferences().setInt("records.highestTile", c.highestBefore);
+        platform().preferences().save();
+        restartGame();
+        settle();
+        game().Progress.Winned = true;
+        game().Progress.Level = 1; // this game has had its 10
+        Rows rows = quietBoard(1);
+        std::vector<glm::ivec2> chain;
+        for (int i = 0; i < c.chainOf; ++i)
+            chain.push_back(i < 5 ? glm::ivec2{i, 0} : glm::ivec2{9 - i, 1});
+        for (const glm::ivec2 cell : chain)
+            put(rows, cell, c.chainOf);
+        put(rows, {4, 5}, 1); // a move left
+        setBoard(rows);
+        platform().recordedAudio().clear();
+        clearEvents();
+        drag(chain);
+        settle();
+        const int made = c.chainOf + 1;
+        EXPECT_EQ(records().HighestTile, std::max(c.highestBefore, made));
+        EXPECT_EQ(count("NewHighestTile"), c.greeted ? 1 : 0);
+        const GUIScreen& bar = *GameScreens(scene()).open(GUIScreenType::Gameplay);
+        EXPECT_EQ(GameScreens::text(bar, "BannerText"),
+                  c.greeted ? "You made an " + std::to_string(made) + "!" : "");
+        const auto& heard = platform().recordedAudio().played();
+        EXPECT_EQ(std::find(heard.begin(), heard.end(), "new-tile") != heard.end(), c.greeted);
     }
 }
 

@@ -50,4 +50,14 @@ TEST_F(GameplayGUITest, TheBarShowsTheScoreStepByStepAndTheBestTileValue) {
     EXPECT_EQ(screens.open(GUIScreenType::Gameplay), bar);
 }
 
+TEST(GameplayGUINewTileTextTest, SaysTheTileWithItsArticle) {
+    struct Case {
+        int value;
+        const char* text;
+    } cases[] = {{11, "You made an 11!"}, {12, "You made a 12!"},  {18, "You made an 18!"},
+                 {20, "You made a 20!"},  {80, "You made an 80!"}, {111, "You made a 111!"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameplayGUI::NewTileText(c.value), c.text);
+}
+
 } // namespace

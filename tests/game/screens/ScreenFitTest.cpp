@@ -15,9 +15,9 @@ bool apart(const engine::Rect& a, const engine::Rect& b) {
     return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
 }
 
-// The header takes a band over the board in portrait and a column to its left in landscape;
-// both keep the margin from the safe area and from each other, down to screens too small for
-// the header's full size.
+// The header takes a band over the board in portrait and a column to its left in landscape; in
+// portrait play a row for a button lies under the board. All keep the margin from the safe area
+// and from each other, down to screens too small for the header's full size.
 TEST(ScreenFitTest, HeaderAndBoardShareTheSafeAreaWithMargins) {
     struct Case {
         const char* name;
@@ -56,6 +56,12 @@ TEST(ScreenFitTest, HeaderAndBoardShareTheSafeAreaWithMargins) {
         } else {
             EXPECT_GE(fit.header.y - fit.board.yMax(), fit.margin - 1e-3f);
             EXPECT_FLOAT_EQ(fit.board.width, fit.content.width) << "the board keeps the width";
+        }
+        const bool footer = !c.landscape && c.header == ScreenFit::Header::Bar;
+        EXPECT_EQ(fit.footer.height > 0.0f, footer);
+        if (footer) {
+            EXPECT_TRUE(inside(fit.footer, fit.content));
+            EXPECT_GE(fit.board.y - fit.footer.yMax(), fit.margin - 1e-3f);
         }
     }
 }
