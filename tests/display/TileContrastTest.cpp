@@ -72,7 +72,7 @@ void TileContrastTest::expectReadableDigits() {
             centre.x;
         const double digit = luminance(glm::vec3(tile(cell)->numberText->color()));
         double worst = 21.0;
-        for (const float dx : {-0.27f, 0.27f})
+        for (const float dx : {-0.37f, 0.37f})
             for (const float dy : {-0.2f, 0.0f, 0.2f}) {
                 const glm::vec2 at = glm::vec2(centre) + cellPixels * glm::vec2(dx, dy);
                 const double face = luminance(glm::vec3(picture.at(at)) / 255.0f);
