@@ -33,7 +33,8 @@ bool ensureFolder(const std::string& path) {
     std::filesystem::create_directories(path, error);
     if (error || !std::filesystem::is_directory(path, error)) {
         Log::error("DataFolder: cannot create " + path +
-                   (error ? ": " + error.message() : std::string(": a file is in the way")));
+                   (error ? ": " + error.message() : std::string(": a file is in the way")) +
+                   "; the game goes on without keeping its settings and record");
         return false;
     }
     return true;

@@ -35,14 +35,28 @@ bool taken(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
+// The name after last in the copies' order: last with a counter (".001") added, or its
+// counter raised (".002" after ".001").
+std::string after(const std::string& last) {
+    const std::size_t dot = last.size() >= 4 ? last.size() - 4 : 0;
+    const std::string counter = last.substr(dot + 1);
+    const bool counted =
+        last.size() >= 4 && last[dot] == '.' && counter != "999" &&
+        std::all_of(counter.begin(), counter.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int next = counted ? std::stoi(counter) + 1 : 1;
+    char text[8];
+    std::snprintf(text, sizeof text, ".%03d", next);
+    return (counted ? last.substr(0, dot) : last) + text;
+}
+
 // A name beside path that nothing holds and that sorts after every copy kept so far, so that
-// the oldest copies are always the first in name order: copies kept within one millisecond
-// (or after the clock went back) take the last name with "-1" added.
+// the oldest copies are always the first in name order: a copy kept within the millisecond of
+// the last one (or after the clock went back) takes the last name with a counter.
 std::optional<std::string> freeName(const std::string& path) {
     const std::vector<std::string> kept = KeptCopies::list(path);
     std::string name = path + KeptCopies::kSuffix + "-" + timeStamp();
     if (!kept.empty() && name <= kept.back())
-        name = kept.back() + "-1";
+        name = after(kept.back());
     if (taken(name))
         return std::nullopt;
     return name;

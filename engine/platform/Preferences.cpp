@@ -51,6 +51,10 @@ void Preferences::load() {
     const FileText file = readFile(m_filePath, kMaxFileBytes);
     if (file.status == FileText::Status::Missing)
         return; // no file yet: a first run
+    // The data folder's own line (ensureFolder) has said it cannot be used.
+    m_folderUnreachable = file.status == FileText::Status::Unreachable;
+    if (m_folderUnreachable)
+        return;
     std::string why = file.why;
     if (file.status == FileText::Status::Read) {
         if (auto values = parse(file.text)) {
@@ -75,7 +79,8 @@ bool Preferences::save() const {
     std::string why;
     if (!replaceFile(m_filePath, doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                      why)) {
-        Log::error("Preferences: cannot save " + m_filePath + ": " + why);
+        if (!m_folderUnreachable)
+            Log::error("Preferences: cannot save " + m_filePath + ": " + why);
         return false;
     }
     return true;

@@ -34,7 +34,8 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Writes the store to its file; false (and a log line) when it cannot.
+    // Writes the store to its file; false (and a log line) when it cannot. A data folder that
+    // could not be searched at start has had its line: its failed saves add none.
     bool save() const;
     [[nodiscard]] const std::string& filePath() const { return m_filePath; }
 
@@ -49,6 +50,7 @@ private:
 
     std::string m_filePath;
     Values m_values;
+    bool m_folderUnreachable = false;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -65,12 +66,33 @@ FileText readOpen(int fd, std::size_t maxBytes) {
     return file;
 }
 
+// Whether the folder that holds path can be opened.
+bool folderOpens(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+FileText notOpened(const std::string& path) {
+    const int error = errno;
+    if (error == ENOENT)
+        return {};
+    FileText file = refused(std::strerror(error));
+    if (!folderOpens(path))
+        file.status = FileText::Status::Unreachable;
+    return file;
+}
+
 } // namespace
 
 FileText readFile(const std::string& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? FileText{} : refused(std::strerror(errno));
+        return notOpened(path);
     FileText file = readOpen(fd, maxBytes);
     ::close(fd);
     return file;

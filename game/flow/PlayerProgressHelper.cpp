@@ -30,6 +30,9 @@ struct SaveFolder {
     }
 
     std::filesystem::path path = ".";
+    // The folder could not be searched when the record was read: the data folder's line has
+    // said so, and failed writes add none.
+    bool unreachable = false;
 };
 
 std::string toJson(const PlayerProgress& p) {
@@ -225,6 +228,12 @@ PlayerProgress PlayerProgressHelper::ReadPlayerProgress(Found* found) {
     Found& outcome = found ? *found : ignored;
     const std::string path = SaveFilePath();
     const engine::FileText file = engine::readFile(path, kMaxFileBytes);
+    SaveFolder& folder = engine::Context::current().get<SaveFolder>();
+    folder.unreachable = file.status == engine::FileText::Status::Unreachable;
+    if (folder.unreachable) {
+        outcome = Found::FolderUnreachable;
+        return {};
+    }
     if (file.status == engine::FileText::Status::Missing) {
         outcome = Found::NoFile;
         PlayerProgress fresh;
@@ -257,9 +266,10 @@ PlayerProgress PlayerProgressHelper::ReadPlayerProgress(Found* found) {
 bool PlayerProgressHelper::SavePlayerProgress(const PlayerProgress& progress) {
     const std::string path = SaveFilePath();
     std::string why;
-    if (!engine::replaceFile(path, Encryptor::EncryptBase64(toJson(progress)), why))
-        return writeFailed(path, why);
-    return true;
+    if (engine::replaceFile(path, Encryptor::EncryptBase64(toJson(progress)), why))
+        return true;
+    return engine::Context::current().get<SaveFolder>().unreachable ? false
+                                                                    : writeFailed(path, why);
 }
 
 void PlayerProgressHelper::DeleteSaveFiles() {

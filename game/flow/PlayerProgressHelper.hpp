@@ -21,12 +21,14 @@ public:
 
     // What ReadPlayerProgress found in the data folder.
     enum class Found {
-        Stored,       // a record, read as stored
-        NoFile,       // nothing: a new player, given a fresh record
-        Unreadable,   // a file it could not read, kept aside; a fresh record instead
-        BoardDropped, // a record whose board cannot be played (a cell below 0 or above
-                      // MaxStoredValue, ragged columns): the file kept aside, the record read
-                      // without its board, score and level
+        Stored,            // a record, read as stored
+        NoFile,            // nothing: a new player, given a fresh record
+        Unreadable,        // a file it could not read, kept aside; a fresh record instead
+        BoardDropped,      // a record whose board cannot be played (a cell below 0 or above
+                           // MaxStoredValue, ragged columns): the file kept aside, the record read
+                           // without its board, score and level
+        FolderUnreachable, // a data folder that cannot be searched (its line is the data
+                           // folder's): a fresh record, nothing written or kept
     };
 
     // The stored record; a fresh one (written at once) when there is none or it is unreadable.

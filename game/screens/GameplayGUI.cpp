@@ -1,9 +1,9 @@
 #include "game/screens/GameplayGUI.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/UndoController.hpp"
 #include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"

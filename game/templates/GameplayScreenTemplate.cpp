@@ -1,6 +1,6 @@
 #include "game/templates/GameplayScreenTemplate.hpp"
 
-#include "game/flow/UndoController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/screens/GameplayGUI.hpp"
 #include "game/screens/Krel_SafeAreaPanel.hpp"

@@ -19,8 +19,8 @@ namespace {
 
 constexpr glm::vec3 kBodySize{1.0f, 1.0f, 0.45f};
 constexpr float kShakeTime = 0.35f;
-// The selected tiles' gentle pulse looks as smooth at this many poses a second as at every
-// frame, and a held chain costs a fraction of the drawing.
+// A tile that joins the chain beats once, gently, and then holds still, so a finger held on a
+// chain costs no frames; the beat looks as smooth at this many poses a second as at every frame.
 constexpr float kPulseRate = 24.0f;
 
 engine::AnimatorController tileAnimation() {
@@ -35,7 +35,7 @@ engine::AnimatorController tileAnimation() {
                              pose.scale = glm::vec3(1.0f + pulse);
                              return pose;
                          },
-                         1.0f / 1.5f, true, kPulseRate});
+                         1.0f / 1.5f, false, kPulseRate});
     // A rejected chain shakes side to side, dying out, and then rests.
     controller.addState(Number::kStateRejected,
                         {[](float t) {

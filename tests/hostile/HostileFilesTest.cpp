@@ -1,5 +1,7 @@
 // What stands at the place of a file the game reads or writes, and what the game makes of it:
 // the engine's readers and writers of the data folder, one table a file.
+#include "engine/assets/AssetDatabase.hpp"
+#include "engine/assets/AssetReader.hpp"
 #include "engine/platform/KeptCopies.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Preferences.hpp"
@@ -44,6 +46,7 @@ TEST(HostileFilesTest, AReaderTakesOnlyARegularFileWithinItsCap) {
         StandIn make;
         FileText::Status status;
         const char* why;
+        std::string file = "file"; // below the folder
     } cases[] = {
         {"nothing", [](const std::string&) {}, FileText::Status::Missing, ""},
         {"a file at the cap", oversized(64), FileText::Status::Read, ""},
@@ -56,13 +59,14 @@ TEST(HostileFilesTest, AReaderTakesOnlyARegularFileWithinItsCap) {
          FileText::Status::Read, ""},
         {"a link to nothing", [&](const std::string& p) { fs::create_symlink(folder / "gone", p); },
          FileText::Status::Missing, ""},
-        {"a path through a file", [](const std::string&) {}, FileText::Status::Refused,
-         "Not a directory"},
+        {"a path through a file", [](const std::string&) {}, FileText::Status::Unreachable,
+         "Not a directory", "victim/file"},
+        {"a folder name too long", [](const std::string&) {}, FileText::Status::Unreachable,
+         "File name too long", std::string(300, 'n') + "/file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool through = std::string(c.name) == "a path through a file";
-        const std::string path = through ? folder / "victim/file" : folder / "file";
+        const std::string path = folder / c.file;
         fs::remove_all(folder / "file");
         c.make(path);
         const FileText file = readFile(path, 64);
@@ -114,6 +118,8 @@ TEST(HostileFilesTest, KeptCopiesAreNeverOverwrittenAndTheNewestFiveStay) {
     TempFolder folder;
     const std::string path = folder / "file";
     folder.write("file.corrupt", "kept by an older build");
+    // Kept before the clock was set back: what is kept now must still sort after it.
+    folder.write("file.corrupt-29990101-000000-000", "kept in the future");
     for (int i = 0; i < 7; ++i) {
         folder.write("file", "copy " + std::to_string(i));
         std::string why;
@@ -160,6 +166,37 @@ TEST(HostileFilesTest, PreferencesThatCannotBeReadAreKeptAsideWithOneLine) {
         ASSERT_TRUE(prefs.save());
         EXPECT_EQ(Preferences(folder.path().string()).getInt("best"), 5);
     }
+}
+
+// An asset's place held by something that is no file: the loader says so in one line naming
+// the file, and nothing hangs; a folder that cannot be listed holds no assets.
+TEST(HostileFilesTest, AnAssetThatIsNoFileIsOneLineAndAFolderThatCannotBeListedHoldsNone) {
+    struct Case {
+        const char* name;
+        StandIn make;
+        const char* why;
+    } cases[] = {
+        {"a directory", makeFolder, "cannot be read (a directory, not a file)"},
+        {"a FIFO", makeFifo, "cannot be read (a FIFO, not a file)"},
+        {"20 MB", oversized(20u << 20), "cannot be read (larger than 16777216 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        fs::create_directories(folder.path() / "F");
+        c.make(folder / "F/a.json");
+        AssetDatabase database(folder.path());
+        database.registerType("Sample", [](AssetReader&) { return std::make_unique<Asset>(); });
+        LogCapture log;
+        EXPECT_EQ(database.load("F/a"), nullptr);
+        EXPECT_TRUE(database.failed("F/a"));
+        ASSERT_EQ(log.errorLines().size(), 1u);
+        EXPECT_EQ(log.errorLines()[0],
+                  (folder.path() / "F/a.json").generic_string() + ": " + c.why);
+    }
+    TempFolder folder;
+    AssetDatabase database(folder.path());
+    EXPECT_TRUE(database.loadAll(std::string(300, 'n'), "Sample").empty());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -141,9 +142,9 @@ TEST_F(HostileSaveTest, ASecondDamagedSaveKeepsTheFirstCopy) {
     EXPECT_EQ(folder.read(fs::path(kept[1]).filename()), "second damage");
 }
 
-// A data folder that cannot be searched: each reader gives a fresh start with a line, none
-// throws, and the driver and the bot run on it.
-TEST(HostileDataFolderTest, AFolderThatCannotBeSearchedStopsNothing) {
+// A data folder that cannot be searched: the readers give a fresh start without throwing, and
+// the driver and the bot run on it with one line, the data folder's.
+TEST(HostileDataFolderTest, AFolderThatCannotBeSearchedStopsNothingAndSaysSoOnce) {
     TempFolder base;
     base.write("a-file", "");
     struct Case {
@@ -164,21 +165,28 @@ TEST(HostileDataFolderTest, AFolderThatCannotBeSearchedStopsNothing) {
         {
             engine::LogCapture log;
             PlayerProgressHelper::SetDataFolder(c.folder);
+            Found found = Found::Stored;
             PlayerProgress p;
-            EXPECT_NO_THROW(p = PlayerProgressHelper::ReadPlayerProgress());
+            EXPECT_NO_THROW(p = PlayerProgressHelper::ReadPlayerProgress(&found));
+            EXPECT_EQ(found, Found::FolderUnreachable);
             EXPECT_EQ(p.BestPoints, 0);
+            EXPECT_FALSE(PlayerProgressHelper::SavePlayerProgress(p));
             EXPECT_NO_THROW(engine::Preferences{c.folder});
-            EXPECT_FALSE(log.errorLines().empty());
+            EXPECT_TRUE(log.errorLines().empty()) << log.errorLines().front();
         }
         for (const std::vector<std::string>& mode :
              {std::vector<std::string>{"--driver"}, std::vector<std::string>{"--autoplay", "1"}}) {
+            SCOPED_TRACE(mode[0]);
             std::vector<std::string> args = mode;
             args.insert(args.end(), {"--data-dir", c.folder, "--seed", "3"});
             const ChildProcess child =
-                ChildProcess::run(NUMCHAIN_EXECUTABLE, args, "{\"cmd\":\"state\"}\n");
-            EXPECT_EQ(child.status, 0) << mode[0] << "\n" << child.err;
-            EXPECT_EQ(child.err.find("terminate"), std::string::npos) << child.err;
-            EXPECT_FALSE(child.out.empty()) << mode[0];
+                ChildProcess::run(NUMCHAIN_EXECUTABLE, args,
+                                  "{\"cmd\":\"advance\",\"seconds\":2}\n{\"cmd\":\"state\"}\n");
+            EXPECT_EQ(child.status, 0) << child.err;
+            EXPECT_FALSE(child.out.empty());
+            EXPECT_TRUE(child.err.starts_with("[error] DataFolder: cannot create " + c.folder))
+                << child.err;
+            EXPECT_EQ(std::count(child.err.begin(), child.err.end(), '\n'), 1) << child.err;
         }
     }
     ::chmod((base.path() / "locked").c_str(), 0755);

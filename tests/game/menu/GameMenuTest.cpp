@@ -7,7 +7,7 @@
 #include "game/config/GameSettings.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
-#include "game/flow/RecordKeeper.hpp"
+#include "game/menu/RecordKeeper.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
 #include "engine/ui/Image.hpp"
