@@ -386,7 +386,13 @@ Board GridController::Values() const {
 }
 
 bool GridController::CheckMovesExists() {
-    return m_moveSearch.Exists(Values());
+    const MoveSearch::Answer answer = m_moveSearch.Search(Values());
+    if (answer == MoveSearch::Answer::Undecided)
+        engine::Log::debug(
+            "The move search gave up on a board of " + std::to_string(m_numbers.width()) + " x " +
+            std::to_string(m_numbers.height()) + " (its budget of " +
+            std::to_string(MoveSearch::Budget) + " spent); play goes on as if a move were left");
+    return answer != MoveSearch::Answer::No;
 }
 
 void GridController::WinCheck() {

@@ -61,7 +61,8 @@ public:
     engine::RoutineHandle MoveNumbersDown();
     engine::RoutineHandle FillEmptyFields();
     // Whether a chain that a release would accept can still be drawn (MoveSearch); public so
-    // that tools and benchmarks can ask without playing a move.
+    // that tools and benchmarks can ask without playing a move. A board the search gives up on
+    // (a crafted one) counts as one with a move, with one line in the log.
     [[nodiscard]] bool CheckMovesExists();
     // Diagnostic: draws the tiles' cells with LineRenderer and logs "[value] | (x, y) -> ...".
     void DebugShowList(const std::vector<Number*>& values);

@@ -64,17 +64,19 @@ std::string GameplayGUI::NewTileText(int value) {
 }
 
 void GameplayGUI::OnAnotherTen() {
-    ShowBanner("Another " + std::to_string(GridController::WinningValue) + "!");
+    const int ten = GridController::WinningValue;
+    ShowBanner("Another " + std::to_string(ten) + "!", ten);
 }
 
 void GameplayGUI::OnNewHighestTile(int value) {
-    ShowBanner(NewTileText(value));
+    ShowBanner(NewTileText(value), value);
 }
 
-void GameplayGUI::ShowBanner(const std::string& text) {
+void GameplayGUI::ShowBanner(const std::string& text, int value) {
     bannerRoutine.stop();
     scene().tweens().killAll(bannerLook->object());
     banner->setText(text);
+    banner->setColor(AssetsConfiguration::Instance()->GetApropirateColor(value).color);
     bannerRoutine = startRoutine(BannerRoutine());
 }
 
