@@ -29,6 +29,14 @@ void GameSettings::SetVibrationOn(engine::Preferences& preferences, bool on) {
     set(preferences, VibrationKey, on);
 }
 
+bool GameSettings::DarkOn(const engine::Preferences& preferences) {
+    return preferences.getInt(DarkKey, 0) != 0;
+}
+
+void GameSettings::SetDarkOn(engine::Preferences& preferences, bool on) {
+    set(preferences, DarkKey, on);
+}
+
 bool GameSettings::ModeStored(const engine::Preferences& preferences) {
     return preferences.hasKey(ModeKey);
 }

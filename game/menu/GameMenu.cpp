@@ -140,6 +140,11 @@ void GameMenu::ToggleVibration() {
     Toggle(&GameSettings::VibrationOn, &GameSettings::SetVibrationOn);
 }
 
+void GameMenu::ToggleDarkLook() {
+    Toggle(&GameSettings::DarkOn, &GameSettings::SetDarkOn);
+    scene().bus().broadcast(Message::LookSwitched);
+}
+
 void GameMenu::Toggle(bool (*get)(const engine::Preferences&),
                       void (*set)(engine::Preferences&, bool)) {
     if (engine::Platform* platform = scene().platform())

@@ -46,7 +46,7 @@ inline constexpr AssetFault kStartupFaults[] = {
      "highest] with 1 <= lowest < highest <= 10"},
     {"number beyond a double", "_Configuration/Gameplay.json", "0.45", "1e400",
      "/_Configuration/Gameplay.json: not valid JSON"},
-    {"colour beyond 1", "_Configuration/Assets.json", "\"#BB3B3F\"", "[1.5, 0, 0]",
+    {"colour beyond 1", "_Configuration/Assets.json", "\"#CF1523\"", "[1.5, 0, 0]",
      "/_Configuration/Assets.json: member \"Number1.color\": expected a colour: \"#RRGGBB\", "
      "\"#RRGGBBAA\" or an array of 3 or 4 numbers from 0 to 1"},
     {"repeat start past the levels", "_Configuration/Levels.json", "\"LevelRepeatStartIndex\": 0",

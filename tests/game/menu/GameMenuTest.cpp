@@ -4,11 +4,15 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/UndoController.hpp"
+#include "game/config/AssetsConfiguration.hpp"
 #include "game/config/GameSettings.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/menu/RecordKeeper.hpp"
+#include "game/templates/ScreenLayout.hpp"
+
+#include "engine/ui/Image.hpp"
 
 #include "engine/input/InputSystem.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -18,6 +22,7 @@
 #include "tests/support/ShippedTutorial.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -73,6 +78,59 @@ TEST_F(GameMenuTest, ThePanelOpensWithTheSettingsCaptions) {
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(GameScreens::text(*pause, "SoundCaption"), "Sound: off");
     EXPECT_EQ(GameScreens::text(*pause, "VibrationCaption"), "Vibration: on");
+}
+
+// The row of the switch the device leaves to the player: vibration where it can vibrate (a
+// browser), the dark look where the system does not choose it (a desktop).
+TEST_F(GameMenuTest, TheMenuOffersOnlyTheSwitchesTheDeviceLeavesOpen) {
+    struct Case {
+        const char* name;
+        bool canVibrate;
+        std::optional<bool> systemDark;
+        bool vibration;
+        bool darkLook;
+    } cases[] = {
+        {"desktop", false, std::nullopt, false, true},
+        {"browser", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform().setCanVibrate(c.canVibrate);
+        platform().setPrefersDarkColours(c.systemDark);
+        openMenu();
+        const GUIScreen* pause = screen(GUIScreenType::Pause);
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(GameScreens::element(*pause, "Vibration").activeSelf(), c.vibration);
+        EXPECT_EQ(GameScreens::element(*pause, "DarkLook").activeSelf(), c.darkLook);
+        tapButton(GUIScreenType::Pause, "Resume");
+    }
+}
+
+// On the desktop the switch turns the dark look on and off at once, under the open menu, and
+// the choice is kept in the preferences.
+TEST_F(GameMenuTest, TheDarkLookSwitchRecoloursAtOnceAndIsRemembered) {
+    openMenu();
+    const engine::Material& seven = AssetsConfiguration::Instance()->GetApropirateColor(7);
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "on" : "off");
+        tapButton(GUIScreenType::Pause, "DarkLook");
+        EXPECT_EQ(GameSettings::DarkOn(platform().preferences()), dark);
+        EXPECT_EQ(AssetsConfiguration::Instance()->DarkShown(), dark);
+        EXPECT_EQ(seven.color, (dark ? AssetsConfiguration::Instance()->Dark
+                                     : AssetsConfiguration::Instance()->Light)
+                                   .materials[7]
+                                   .color);
+        const GUIScreen* pause = screen(GUIScreenType::Pause);
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(GameScreens::text(*pause, "DarkCaption"),
+                  dark ? "Dark look: on" : "Dark look: off");
+        const glm::vec4 card =
+            GameScreens::element(*pause, "Card").getComponent<engine::Image>()->color();
+        EXPECT_EQ(card == ScreenLayout::Card, !dark);
+    }
+    tapButton(GUIScreenType::Pause, "DarkLook");
+    restartGame();
+    EXPECT_TRUE(AssetsConfiguration::Instance()->DarkShown()) << "the switch is forgotten";
 }
 
 TEST_F(GameMenuTest, EscapeClosesTheTopPanelFirstAndOpensTheMenuAgain) {
