@@ -153,11 +153,7 @@ engine::RoutineHandle GameManager::StartLevel() {
 engine::Routine GameManager::LevelStart() {
     const TutorialLevelInfo tutorial = TutorialLevel();
     if (tutorial.isTutorial) {
-<<<<<<< HEAD
-        m_tutorialPlayed = true;
-=======
         m_inTutorial = true;
->>>>>>> main
         LoadTutorialLevel(tutorial.level);
         screens->Remove(GUIScreenType::Gameplay);
     } else {
@@ -167,17 +163,14 @@ engine::Routine GameManager::LevelStart() {
         } else if (m_inTutorial && !GameSettings::ModeStored(Preferences())) {
             m_nextMode = GameMode::Relaxed;
         }
-<<<<<<< HEAD
-        // The tutorial's end is written at once: a browser tab may be closed before the first
-        // move, and its last write may not reach the disk.
-        if (std::exchange(m_tutorialPlayed, false))
-            PlayerProgressHelper::SavePlayerProgress(Progress);
-=======
-        m_inTutorial = false;
+        const bool tutorialEnded = std::exchange(m_inTutorial, false);
         if (m_nextMode && !Progress.SaveExists)
             SetMode(*m_nextMode);
         m_nextMode.reset();
->>>>>>> main
+        // The tutorial's end is written at once: a browser tab may be closed before the first
+        // move, and its last write may not reach the disk.
+        if (tutorialEnded)
+            PlayerProgressHelper::SavePlayerProgress(Progress);
         LoadNormalLevel();
         screens->Remove(GUIScreenType::Tutorial);
         screens->Open(GUIScreenType::Gameplay);

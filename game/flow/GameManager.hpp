@@ -39,15 +39,12 @@ public:
     // Tutorial play with the level at Progress.tutorialLevel while that index is below the
     // number of tutorial levels; normal play otherwise. Computed afresh on every read.
     [[nodiscard]] TutorialLevelInfo TutorialLevel() const;
-<<<<<<< HEAD
     // What the save file held when the game started.
     [[nodiscard]] PlayerProgressHelper::Found SaveFound() const { return m_saveFound; }
-=======
     // The mode of the game in progress (the board it is dealt on).
     [[nodiscard]] const GameMode& Mode() const;
     // The next new game (a restart after this call) is played in the named mode.
     void ChooseMode(const std::string& name);
->>>>>>> main
     [[nodiscard]] int Points() const { return Progress.Points; }
     // Also raises BestPoints when v exceeds it, outside the tutorial.
     void SetPoints(int v);
@@ -99,15 +96,10 @@ private:
     std::optional<PlayerProgress> m_storedGame;
     // A second pause without a resume between them writes nothing again.
     bool m_paused = false;
-<<<<<<< HEAD
     PlayerProgressHelper::Found m_saveFound = PlayerProgressHelper::Found::NoFile;
-    // A tutorial level ran since the last normal level began.
-    bool m_tutorialPlayed = false;
-=======
     std::string m_mode;
     // The mode the next new game is dealt in, when it is not the one being played.
     std::optional<std::string> m_nextMode;
     // The level started last was a tutorial level.
     bool m_inTutorial = false;
->>>>>>> main
 };
