@@ -50,7 +50,7 @@ export async function serve(root) {
 }
 
 // WebGL 2 through SwiftShader: without a GPU, Chromium's default refuses WebGL.
-const CHROMIUM_FLAGS = [
+export const CHROMIUM_FLAGS = [
   "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
   "--disable-background-networking", "--disable-component-update", "--disable-sync",
   "--no-first-run",

@@ -93,7 +93,8 @@ describe("the game in a phone's browser", () => {
 
   test("a still board sleeps: no animation frame and next to no main-thread work until a touch", async () => {
     await waitForState(page, settledBoard, "a settled board");
-    await page.waitForTimeout(1500);
+    // The work a move leaves behind (the save's copy to IndexedDB, garbage collection) ends.
+    await page.waitForTimeout(3000);
     const still = await mainThreadOver(page, 10000);
     const floor = await staticFloor(context, 10000);
     console.log(`still board over 10 s: ${still.callbacks} animation-frame callbacks, ` +
