@@ -212,12 +212,15 @@ function decodePng(png, scale) {
       out[y * stride + i] = (row[i] + predictor) & 0xff;
     }
   }
+  const device = (x, y) => {
+    const at = y * stride + x * channels;
+    return [out[at], out[at + 1], out[at + 2]];
+  };
   return {
     width: width / scale, height: height / scale,
-    pixel(x, y) {
-      const at = Math.round(y * scale) * stride + Math.round(x * scale) * channels;
-      return [out[at], out[at + 1], out[at + 2]];
-    },
+    pixel: (x, y) => device(Math.round(x * scale), Math.round(y * scale)),
+    // A pixel of the screenshot itself, from its top left.
+    device,
   };
 }
 

@@ -123,7 +123,15 @@ describe("the game in a phone's browser", () => {
     await waitForState(page, settledBoard, "a settled board");
     const pauseOpen = (s) => s.screens.some((x) => x.type === "Pause");
     await page.keyboard.press("Escape");
-    await waitForState(page, pauseOpen, "the pause menu");
+    await waitForState(page, (s) => s.screens.some((x) => x.type === "Pause" && x.alpha === 1), "the pause menu");
+    // The dim over the game is even along its inner diagonal from the bottom left corner (a
+    // flat shape's edge fade once left a seam of lighter pixels there).
+    const shot = await screenshot(page, `${SHOTS}/phone-pause.png`);
+    const bottom = PHONE.height * PHONE.scale - 1;
+    for (let i = 4; i < 24; ++i) {
+      const [on, beside] = [shot.device(i, bottom - i), shot.device(i + 3, bottom - i)];
+      assert.ok(on.every((c, k) => Math.abs(c - beside[k]) < 10), `${on} on the diagonal, ${beside} beside it`);
+    }
     await page.keyboard.press("Escape");
     await waitForState(page, (s) => !pauseOpen(s) && s.settled, "the board again");
   });
