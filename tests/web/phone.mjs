@@ -73,9 +73,11 @@ export async function launchPhone(extraFlags = []) {
   // callback that runs, counted per page load.
   await context.addInitScript(() => {
     window.frameCallbacks = 0;
+    window.frameTimes = [];
     const requestFrame = window.requestAnimationFrame;
     window.requestAnimationFrame = (callback) => requestFrame((time) => {
       ++window.frameCallbacks;
+      if (window.frameTimes.length < 100000) window.frameTimes.push(time);
       callback(time);
     });
     window.vibrations = [];

@@ -63,3 +63,20 @@ export async function makeMove(page) {
   const after = await waitForState(page, (s) => s.points > before.points && settledBoard(s), "the merge");
   return { before, after, chain };
 }
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// A scoring move, and the animation frames from the finger's release to the settled board:
+// their count, the median frame rate and the rate of the slowest tenth of the frames.
+export async function mergeFrames(page) {
+  const before = await waitForState(page, settledBoard, "a settled board");
+  const chain = findChain(before.board);
+  if (!chain) throw new Error(`no scoring move on ${JSON.stringify(before.board)}`);
+  await dragCells(page, chain);
+  const from = await page.evaluate(() => window.frameTimes.length);
+  await waitForState(page, (s) => s.points > before.points && settledBoard(s), "the merge");
+  const times = (await page.evaluate(() => window.frameTimes)).slice(from);
+  const gaps = times.slice(1).map((t, i) => t - times[i]);
+  const slowestTenth = [...gaps].sort((a, b) => b - a)[Math.floor(gaps.length / 10)];
+  return { frames: gaps.length, fps: 1000 / median(gaps), slowest: 1000 / slowestTenth };
+}
