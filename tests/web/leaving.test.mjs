@@ -4,7 +4,7 @@
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  firstFrame, launchPhone, openPage, serve, setHidden, settledBoard, start, state, waitForState,
+  firstFrame, openPage, setHidden, settledBoard, start, state, waitForState, withPhone,
 } from "./phone.mjs";
 import { SHOTS, SITE, makeMove, playTutorial } from "./play.mjs";
 
@@ -29,9 +29,7 @@ const leaving = {
 describe("leaving keeps the game", () => {
   for (const [how, leave] of Object.entries(leaving))
     test(`a ${how} right after the tutorial's end and right after a move`, async () => {
-      const server = await serve(SITE);
-      const { browser, context } = await launchPhone();
-      try {
+      await withPhone(SITE, async ({ server, context }) => {
         let page = await openPage(context);
         await start(page, server.url + "?seed=5");
         const ended = await playTutorial(page, { settled: false });
@@ -43,16 +41,11 @@ describe("leaving keeps the game", () => {
         page = await leave(page, server.url);
         assert.deepEqual(kept(await waitForState(page, settledBoard, "the board after the move")), kept(after));
         assert.deepEqual(page.errors, []);
-      } finally {
-        await browser.close();
-        server.close();
-      }
+      });
     });
 
   test("a renderer crash 100 ms after the page is hidden", async () => {
-    const server = await serve(SITE);
-    const { browser, context } = await launchPhone();
-    try {
+    await withPhone(SITE, async ({ server, context }) => {
       const page = await openPage(context);
       await start(page, server.url + "?seed=6");
       await playTutorial(page);
@@ -66,16 +59,11 @@ describe("leaving keeps the game", () => {
       const next = await openPage(context);
       await start(next, server.url);
       assert.deepEqual(kept(await waitForState(next, settledBoard, "the board after the crash")), kept(left));
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 
   test("a second tab asks before it takes the game; the first then stops and saves", async () => {
-    const server = await serve(SITE);
-    const { browser, context } = await launchPhone();
-    try {
+    await withPhone(SITE, async ({ server, context }) => {
       const first = await openPage(context);
       await start(first, server.url + "?seed=7");
       await playTutorial(first);
@@ -98,18 +86,13 @@ describe("leaving keeps the game", () => {
       await first.waitForTimeout(500);
       assert.equal((await state(first)).frame, frames, "the first tab stopped");
       assert.deepEqual([...first.errors, ...second.errors], []);
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 });
 
 describe("a save that cannot be read", () => {
   test("is told on the screen once", async () => {
-    const server = await serve(SITE);
-    const { browser, context } = await launchPhone();
-    try {
+    await withPhone(SITE, async ({ server, context }) => {
       const page = await openPage(context);
       await start(page, server.url);
       // Off the game's page, so that no game writes its folder back over the damage.
@@ -136,9 +119,6 @@ describe("a save that cannot be read", () => {
       await start(page);
       await page.waitForTimeout(500);
       assert.equal((await state(page)).notice, null, "told again on the next start");
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 });

@@ -51,11 +51,11 @@ console.log(`first frame, fresh visit: median ${median(first).toFixed(0)} ms (${
 console.log(`first frame, second visit: median ${median(second).toFixed(0)} ms (${list(second)})`);
 
 // The slow phone, in one fresh profile per visit.
-const RATE = 4, MERGES = 3;
+const RATE = 4, MERGES = 1;
 const slowFirst = [], full = [], slow = [];
 const slowServer = await serve(SITE);
 try {
-  for (let i = 0; i < Math.max(1, Math.floor(visits / 2)); ++i) {
+  for (let i = 0; i < visits; ++i) {
     const { browser, context } = await launchPhone();
     const page = await openPage(context);
     const cdp = await context.newCDPSession(page);

@@ -95,6 +95,18 @@ export async function launchPhone(extraFlags = []) {
   return { browser, context };
 }
 
+// Serves the site to a new phone for run({ server, browser, context }); closes both after.
+export async function withPhone(site, run, extraFlags = []) {
+  const server = await serve(site);
+  const { browser, context } = await launchPhone(extraFlags);
+  try {
+    return await run({ server, browser, context });
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
 // A page that records its console errors and uncaught exceptions.
 export async function openPage(context) {
   const page = await context.newPage();
