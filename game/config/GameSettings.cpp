@@ -1,5 +1,7 @@
 #include "game/config/GameSettings.hpp"
 
+#include "game/config/GameMode.hpp"
+
 #include "engine/platform/Preferences.hpp"
 
 namespace {
@@ -33,4 +35,17 @@ bool GameSettings::DarkOn(const engine::Preferences& preferences) {
 
 void GameSettings::SetDarkOn(engine::Preferences& preferences, bool on) {
     set(preferences, DarkKey, on);
+}
+
+bool GameSettings::ModeStored(const engine::Preferences& preferences) {
+    return preferences.hasKey(ModeKey);
+}
+
+std::string GameSettings::ModeName(const engine::Preferences& preferences) {
+    return preferences.getString(ModeKey, GameMode::Classic);
+}
+
+void GameSettings::SetModeName(engine::Preferences& preferences, const std::string& name) {
+    preferences.setString(ModeKey, name);
+    preferences.save();
 }

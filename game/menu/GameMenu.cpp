@@ -51,6 +51,9 @@ void GameMenu::Open() {
 void GameMenu::TryOpen() {
     if (!m_openAskedAt)
         return;
+    // A new board is dealt for longer than a move takes: the wait starts once it has landed.
+    if (gridController->IsDealing())
+        m_openAskedAt = scene().time().unscaledTime;
     if (scene().time().unscaledTime - *m_openAskedAt > kOpenWait) {
         m_openAskedAt.reset();
         return;
@@ -89,6 +92,9 @@ void GameMenu::Close() {
 }
 
 void GameMenu::Back() {
+    // In the tutorial Escape leaves it (TutorialController).
+    if (gameManager->TutorialLevel().isTutorial)
+        return;
     if (guiManager->IsOpen(GUIScreenType::NewGameConfirm))
         CancelNewGame();
     else if (guiManager->IsOpen(GUIScreenType::Records))
@@ -107,10 +113,11 @@ void GameMenu::CancelNewGame() {
     guiManager->RemoveGUIScreen(GUIScreenType::NewGameConfirm);
 }
 
-void GameMenu::StartNewGame() {
+void GameMenu::StartNewGame(const std::string& mode) {
     if (!m_open)
         return;
     Close();
+    gameManager->ChooseMode(mode);
     gridController->RestartLevel();
 }
 

@@ -17,6 +17,8 @@ struct Message {
     static constexpr const char* Win = "Win";
     static constexpr const char* Fail = "Fail";
     static constexpr const char* GUIPanelChange = "GUIPanelChange";
+    // bool changed: false just before the mode of normal play changes, true just after.
+    static constexpr const char* ModeChange = "ModeChange";
     // The player turned the dark-look switch: the look is chosen again.
     static constexpr const char* LookSwitched = "LookSwitched";
     // The configuration's materials wear another look: what painted itself repaints.

@@ -176,7 +176,7 @@ protected:
     }
     // A fresh board of the size, settled.
     void board(glm::ivec2 cells) {
-        GameplayConfiguration::Instance()->GridSize = cells;
+        GameplayConfiguration::Instance()->Mode(game().Mode().Name).GridSize = cells;
         grid().RestartLevel();
         settle();
         advance(4.5); // the old tiles have tumbled away
