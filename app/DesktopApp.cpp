@@ -45,7 +45,8 @@ int runDesktop(const DesktopOptions& o, const SceneLoader& load) {
                                      .sound = o.screenshotPath.empty()});
     if (!platform)
         return 1;
-    std::unique_ptr<RenderedScene> game = RenderedScene::create(*platform, o.assetsFolder);
+    std::unique_ptr<RenderedScene> game =
+        RenderedScene::create(*platform, o.assetsFolder, platform->presentsAreas());
     if (!game || !game->load(load))
         return 1;
     if (!o.screenshotPath.empty())

@@ -7,12 +7,13 @@
 namespace app {
 
 std::unique_ptr<RenderedScene> RenderedScene::create(engine::Platform& platform,
-                                                     const std::string& assetsFolder) {
+                                                     const std::string& assetsFolder,
+                                                     bool windowKeepsPicture) {
     std::optional<engine::Font> font =
         engine::Font::load(assetsFolder + "/fonts/DejaVuSans-Bold.ttf");
     if (!font)
         return nullptr;
-    std::unique_ptr<engine::GlRenderer> backend = engine::GlRenderer::create();
+    std::unique_ptr<engine::GlRenderer> backend = engine::GlRenderer::create(windowKeepsPicture);
     if (!backend)
         return nullptr;
     return std::unique_ptr<RenderedScene>(

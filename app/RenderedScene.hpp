@@ -23,10 +23,11 @@ namespace app {
 // draws the world and the UI on top.
 class RenderedScene {
 public:
-    // Needs the platform's current GL context. Null, after one error line, when the font or a
-    // shader fails.
+    // Needs the platform's current GL context. windowKeepsPicture: as GlRenderer::create. Null,
+    // after one error line, when the font or a shader fails.
     [[nodiscard]] static std::unique_ptr<RenderedScene> create(engine::Platform& platform,
-                                                               const std::string& assetsFolder);
+                                                               const std::string& assetsFolder,
+                                                               bool windowKeepsPicture = false);
     RenderedScene(const RenderedScene&) = delete;
     RenderedScene& operator=(const RenderedScene&) = delete;
 

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Measures the game's real window under Xvfb and Mesa's software renderer: start-up to the
-# first drawn frame, memory, and CPU and wake-ups on a settled board, on the tutorial screen,
-# while a chain is dragged and while a chain is held still. Each figure is the median of RUNS
-# runs (default 5) of SECONDS_PER_FIGURE seconds (default 10); before the memory, idle, drag
-# and tutorial figures the game is left SETTLE_SECONDS seconds (default 4) to come to rest.
+# Measures the game's real window under Xvfb and Mesa's software renderer beside a bare SDL2 +
+# OpenGL ES 3 window of our own (numchain_bare_window, built with the game), its floor: start-up
+# to the first drawn frame, memory, and CPU and wake-ups on a settled board, on the tutorial's
+# first screen, on its first level (the hand shows a chain), while a chain is dragged and while
+# one is held still; the bare window still and redrawn at 60 Hz. Each run measures every figure
+# once, in turn, so that the machine's load falls on all alike; each figure is the median of RUNS
+# runs (default 5) of SECONDS_PER_FIGURE seconds (default 10), given beside the median of its
+# ratios to the bare window redrawn at 60 Hz in the same run (start-up: the median of its
+# differences from the bare window's). Before the memory, idle, drag and tutorial figures the
+# game is left SETTLE_SECONDS seconds (default 4) to come to rest.
 #
 #   bench/window/measure.sh [BUILD_DIR]        # default: build
 #   RUNS=3 SECONDS_PER_FIGURE=5 SETTLE_SECONDS=2 bench/window/measure.sh
@@ -12,14 +17,18 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
 game="$build/app/numchain"
+bare="$build/bench/window/numchain_bare_window"
 runs="${RUNS:-5}"
 window_seconds="${SECONDS_PER_FIGURE:-10}"
 settle_seconds="${SETTLE_SECONDS:-4}"
 first_frame_timeout=30
+"$root/scripts/install-missing.sh" measure xdotool:xdotool import:imagemagick
 for tool in Xvfb xdotool import python3; do
     command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 1; }
 done
-[[ -x "$game" ]] || { echo "measure.sh: no game at $game (build first)" >&2; exit 1; }
+for program in "$game" "$bare"; do
+    [[ -x "$program" ]] || { echo "measure.sh: no $program (build first)" >&2; exit 1; }
+done
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -48,31 +57,35 @@ ticks_per_second="$(getconf CLK_TCK)"
 
 # CPU ticks (user + system) of every thread of the process.
 cpu_ticks() { awk '{ s = $0; sub(/.*\) /, "", s); split(s, f, " "); print f[12] + f[13] }' "/proc/$1/stat"; }
-# Context switches of every thread: each one is the thread waking up once.
-wakeups() {
-    cat /proc/"$1"/task/*/status 2>/dev/null |
-        awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
-}
-# Prints "cpu_percent wakeups_per_second" over the given seconds while "$2..." runs (or sleeps).
+# Context switches of the threads whose status files are given: each one is a thread waking up.
+switches() { cat "$@" 2>/dev/null | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+# Prints "cpu_percent wakeups_per_second main_thread_wakeups_per_second" over the given seconds
+# while "$2..." runs (or sleeps). The wake-ups count every thread (the rasteriser's workers too),
+# then the main thread alone.
 sample() {
     local pid=$1 seconds=$2
     shift 2
-    local c0 w0 t0 c1 w1 t1
-    c0=$(cpu_ticks "$pid"); w0=$(wakeups "$pid"); t0=$(date +%s.%N)
+    local c0 w0 m0 t0 c1 w1 m1 t1
+    c0=$(cpu_ticks "$pid"); w0=$(switches /proc/"$pid"/task/*/status); m0=$(switches "/proc/$pid/task/$pid/status")
+    t0=$(date +%s.%N)
     if (($#)); then "$@"; else sleep "$seconds"; fi
-    c1=$(cpu_ticks "$pid"); w1=$(wakeups "$pid"); t1=$(date +%s.%N)
-    awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v t0="$t0" -v t1="$t1" -v hz="$ticks_per_second" \
-        'BEGIN { d = t1 - t0; printf "%.2f %.1f\n", 100 * c / hz / d, w / d }'
+    c1=$(cpu_ticks "$pid"); w1=$(switches /proc/"$pid"/task/*/status); m1=$(switches "/proc/$pid/task/$pid/status")
+    t1=$(date +%s.%N)
+    awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v m="$((m1 - m0))" -v t0="$t0" -v t1="$t1" \
+        -v hz="$ticks_per_second" 'BEGIN { d = t1 - t0; printf "%.2f %.1f %.1f\n", 100 * c / hz / d, w / d, m / d }'
 }
 
-# The colour of one pixel of the window, as ImageMagick names it; empty when the window could not
-# be read this time (import fails now and then on a window that is still being mapped).
-pixel() { import -silent -window "$1" -crop "1x1+$2+$3" txt:- 2>/dev/null | tail -1 | awk '{ print $3 }' || true; }
+# The colour of one pixel of the window as numbers, "red green blue" (ImageMagick's depth: 255
+# or 65535 for white); empty when the window could not be read this time (import fails now and
+# then on a window that is still being mapped).
+pixel() {
+    import -silent -window "$1" -crop "1x1+$2+$3" txt:- 2>/dev/null |
+        awk -F'[(),]' '/^[0-9]+,[0-9]+:/ { print $2 + 0, $3 + 0, $4 + 0 }' || true
+}
 
-# Starts the game on the data folder $1 and waits for its window; sets game_pid and window.
-# False when no window came.
+# Starts "$@" and waits for its window; sets game_pid and window. False when no window came.
 launch() {
-    "$game" --seed 1 --data-dir "$1" >"$work/game.log" 2>&1 &
+    "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
     window=""
     for _ in $(seq 400); do
@@ -85,12 +98,12 @@ launch() {
     return 1
 }
 
-# Starts the game on the data folder $1, waits for its window and its first drawn frame.
+# Starts "$@" (the game or the bare window), waits for its window and its first drawn frame.
 # Sets game_pid, window and startup_ms. A start that the X server turns away is tried again.
-start_game() {
-    local data=$1 t0 tries=0
+start_window() {
+    local t0 tries=0
     t0=$(date +%s%N)
-    until launch "$data"; do
+    until launch "$@"; do
         tries=$((tries + 1))
         if ((tries == 3)); then
             echo "measure.sh: no window" >&2
@@ -100,10 +113,10 @@ start_game() {
         t0=$(date +%s%N)
     done
     # The first frame paints the backdrop over the black that a new window shows.
-    local c deadline=$((t0 + first_frame_timeout * 1000000000))
+    local r g b deadline=$((t0 + first_frame_timeout * 1000000000))
     for (( ; ; )); do
-        c=$(pixel "$window" 270 20)
-        [[ -n "$c" && "$c" != "#000000" && "$c" != "#000000FF" ]] && break
+        read -r r g b < <(pixel "$window" 270 20) || true
+        [[ -n "$b" ]] && ((r + g + b > 0)) && break
         if (($(date +%s%N) > deadline)); then
             echo "measure.sh: no frame drawn in the window within $first_frame_timeout s of the start" >&2
             exit 1
@@ -111,6 +124,7 @@ start_game() {
     done
     startup_ms=$((($(date +%s%N) - t0) / 1000000))
 }
+start_game() { start_window "$game" --seed 1 --data-dir "$1"; }
 
 stop_game() {
     kill "$game_pid" 2>/dev/null || true
@@ -120,9 +134,12 @@ stop_game() {
 
 memory() { awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { printf "%.1f %.1f\n", r / 1024, p / 1024 }' "/proc/$1/smaps_rollup"; }
 
+# Window pixels "x y" of a driver point (screen pixels from the bottom left of the 540 x 960
+# screen that the driver lays out as this window is).
+window_point() { python3 -c 'import json, sys; x, y = json.load(sys.stdin)["point"]; print(round(x), round(960 - y))'; }
+
 # Two equal tiles side by side on the board that --seed 1 deals, as window pixels "x0 y0 x1 y1":
-# found through the driver, whose screen is this window's size, so the figures follow the
-# board and the layout of the build measured.
+# found through the driver, so the figures follow the board and the layout of the build measured.
 pair_points() {
     local data="$work/pair"
     rm -rf "$data" && settled_folder "$data"
@@ -143,6 +160,14 @@ if not pairs:
 x, y = pairs[0]
 print(round(ox + x * dx), round(960 - (oy + y * dy)), round(ox + (x + 1) * dx), round(960 - (oy + y * dy)))
 '
+}
+
+# The button of the tutorial's first screen, which starts its first level.
+tutorial_button() {
+    local data="$work/button"
+    rm -rf "$data" && mkdir -p "$data"
+    printf '%s\n' '{"cmd":"advance","seconds":1}' '{"cmd":"button_point","screen":"Tutorial"}' |
+        "$game" --driver --seed 1 --data-dir "$data" 2>/dev/null | tail -1 | window_point
 }
 
 # The drag runs from the first tile of the pair to the second and back, so the chain grows and
@@ -178,11 +203,28 @@ settled_folder() {
 
 read -r x0 y0 x1 y1 < <(pair_points)
 [[ -n "$y1" ]] || exit 1
+read -r button_x button_y < <(tutorial_button)
+[[ -n "$button_y" ]] || { echo "measure.sh: the driver found no button on the tutorial's first screen" >&2; exit 1; }
 
 declare -A figures
 add() { figures[$1]+="$2 "; }
+# Records a sample "cpu wake-ups main-thread-wake-ups" under the figure's name.
+add_sample() {
+    local name=$1 cpu wake main
+    read -r cpu wake main <<<"$2"
+    add "${name}_cpu" "$cpu"; add "${name}_wake" "$wake"; add "${name}_main" "$main"
+}
 
 for run in $(seq "$runs"); do
+    # The floor: the bare window, still and then redrawn at 60 Hz.
+    start_window "$bare" --still
+    add bare_startup "$startup_ms"
+    add_sample bare_still "$(sample "$game_pid" "$window_seconds")"
+    stop_game
+    start_window "$bare" --fps 60
+    add_sample bare_redraw "$(sample "$game_pid" "$window_seconds")"
+    stop_game
+
     # A settled board: start-up, memory, idle, then a held chain and a dragged one.
     rm -rf "$work/board" && settled_folder "$work/board"
     start_game "$work/board"
@@ -190,31 +232,54 @@ for run in $(seq "$runs"); do
     sleep "$settle_seconds"
     read -r rss pss < <(memory "$game_pid")
     add rss "$rss"; add pss "$pss"
-    read -r cpu wake < <(sample "$game_pid" "$window_seconds")
-    add idle_cpu "$cpu"; add idle_wake "$wake"
-    read -r cpu wake < <(hold_sample)
-    add hold_cpu "$cpu"; add hold_wake "$wake"
+    add_sample idle "$(sample "$game_pid" "$window_seconds")"
+    add_sample hold "$(hold_sample)"
     sleep "$settle_seconds"
-    read -r cpu wake < <(drag_sample)
-    add drag_cpu "$cpu"; add drag_wake "$wake"
+    add_sample drag "$(drag_sample)"
     stop_game
 
-    # A new player: the tutorial screen with the waving figure.
+    # A new player: the tutorial's first screen with the waving figure, then its first level,
+    # where the hand shows the chain to drag.
     rm -rf "$work/new" && mkdir -p "$work/new"
     start_game "$work/new"
+    add tutorial_startup "$startup_ms"
     sleep "$settle_seconds"
-    read -r cpu wake < <(sample "$game_pid" "$window_seconds")
-    add tutorial_cpu "$cpu"; add tutorial_wake "$wake"
+    add_sample tutorial "$(sample "$game_pid" "$window_seconds")"
+    xdotool mousemove --window "$window" "$button_x" "$button_y" click 1
+    sleep "$settle_seconds"
+    add_sample hand "$(sample "$game_pid" "$window_seconds")"
     stop_game
     echo "run $run of $runs done" >&2
 done
 
 median() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The values of the first list each taken with the same run's value of the second by "$3" (an
+# awk expression of a and b), as a list.
+pairwise() { paste -d' ' <(tr ' ' '\n' <<<"$1" | grep -v '^$') <(tr ' ' '\n' <<<"$2" | grep -v '^$') | awk "{ a = \$1; b = \$2; printf \"%.3f \", ($3) }"; }
+
+floor="${figures[bare_redraw_cpu]}"
+cpu_line() {
+    local label=$1 name=$2 ratio
+    ratio=$(median "$(pairwise "${figures[${name}_cpu]}" "$floor" 'b > 0 ? a / b : 0')")
+    printf '%-44s %6s %% CPU (%.2fx the bare 60 Hz window), %s wake-ups/s, %s of the main thread\n' \
+        "$label" "$(median "${figures[${name}_cpu]}")" "$ratio" "$(median "${figures[${name}_wake]}")" \
+        "$(median "${figures[${name}_main]}")"
+}
+startup_line() {
+    local label=$1 name=$2
+    printf '%-44s %6s ms (%+.0f ms from the bare window)\n' "$label" "$(median "${figures[$name]}")" \
+        "$(median "$(pairwise "${figures[$name]}" "${figures[bare_startup]}" 'a - b')")"
+}
 
 echo "medians of $runs runs, ${window_seconds} s each, 540 x 960 under Xvfb with Mesa's software renderer"
-printf '%-44s %s\n' "start to first drawn frame (ms)" "$(median "${figures[startup]}")"
+printf '%-44s %6s ms\n' "bare window: start to first drawn frame" "$(median "${figures[bare_startup]}")"
+cpu_line "bare window, still" bare_still
+cpu_line "bare window, redrawn at 60 Hz" bare_redraw
+startup_line "start to first drawn frame (settled board)" startup
+startup_line "start to first drawn frame (tutorial)" tutorial_startup
 printf '%-44s %s / %s\n' "RSS / PSS on a settled board (MiB)" "$(median "${figures[rss]}")" "$(median "${figures[pss]}")"
-printf '%-44s %s %% CPU, %s wake-ups/s\n' "settled board, idle" "$(median "${figures[idle_cpu]}")" "$(median "${figures[idle_wake]}")"
-printf '%-44s %s %% CPU, %s wake-ups/s\n' "tutorial screen, idle" "$(median "${figures[tutorial_cpu]}")" "$(median "${figures[tutorial_wake]}")"
-printf '%-44s %s %% CPU, %s wake-ups/s\n' "dragging a chain" "$(median "${figures[drag_cpu]}")" "$(median "${figures[drag_wake]}")"
-printf '%-44s %s %% CPU, %s wake-ups/s\n' "holding a chain still" "$(median "${figures[hold_cpu]}")" "$(median "${figures[hold_wake]}")"
+cpu_line "settled board, idle" idle
+cpu_line "tutorial's first screen (the waving figure)" tutorial
+cpu_line "tutorial's first level (the hand)" hand
+cpu_line "dragging a chain" drag
+cpu_line "holding a chain still" hold

@@ -324,7 +324,7 @@ void Scene::frame(float unscaledDelta) {
     runFixedSteps();
     runStarts();
     runUpdates();
-    m_routines.resumeDue();
+    m_routines.resumeDue(m_input->arrived());
     m_tweens->update(m_time);
     processDeferred();
     if (m_compactNeeded) {

@@ -25,6 +25,8 @@ public:
     }
 
     [[nodiscard]] bool isPressed() const { return m_pressed; }
+    // Whether it went down or up this frame.
+    [[nodiscard]] bool changed() const { return m_wentDown || m_wentUp; }
     [[nodiscard]] bool wentDown() const { return m_wentDown; }
     [[nodiscard]] bool wentUp() const { return m_wentUp; }
 

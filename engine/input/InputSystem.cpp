@@ -10,6 +10,7 @@ void InputSystem::update() {
     m_mouse.update();
     m_touchscreen.update();
     m_keyboard.update();
+    m_arrived = m_mouse.changed() || m_touchscreen.changed() || m_keyboard.changed();
     // Callbacks may create or destroy other assets: walk a snapshot and skip the gone ones.
     const std::vector<InputActionAsset*> assets = m_assets;
     for (InputActionAsset* a : assets)

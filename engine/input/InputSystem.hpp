@@ -30,6 +30,8 @@ public:
     [[nodiscard]] std::size_t assetCount() const { return m_assets.size(); }
 
     void update();
+    // Whether any device brought something this frame (a move, a press, a release, a key).
+    [[nodiscard]] bool arrived() const { return m_arrived; }
 
 private:
     friend class InputActionAsset;
@@ -41,6 +43,7 @@ private:
     Touchscreen m_touchscreen;
     Keyboard m_keyboard;
     std::vector<InputActionAsset*> m_assets;
+    bool m_arrived = false;
 };
 
 } // namespace engine

@@ -12,6 +12,8 @@ class Keyboard {
 public:
     void setKey(Key key, bool down);
     void update();
+    // Whether a key went down or up this frame.
+    [[nodiscard]] bool changed() const;
 
     [[nodiscard]] const ButtonControl& key(Key key) const;
     [[nodiscard]] bool isDown(Key k) const { return key(k).isPressed(); }

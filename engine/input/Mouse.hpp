@@ -22,6 +22,8 @@ public:
         m_left.update();
         m_track.update();
     }
+    // Whether anything arrived for this frame: a move, a press or a release.
+    [[nodiscard]] bool changed() const { return m_track.moved() || m_left.changed(); }
 
     [[nodiscard]] const glm::vec2& position() const { return m_track.position(); }
     [[nodiscard]] std::span<const glm::vec2> trail() const { return m_track.trail(); }

@@ -24,6 +24,7 @@ void PointerTrack::relocate(const glm::vec2& pixels) {
 }
 
 void PointerTrack::update() {
+    m_moved = m_started || !m_pending.empty();
     m_trail.clear();
     if (!m_started)
         m_trail.push_back(m_published);

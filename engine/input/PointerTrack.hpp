@@ -30,11 +30,14 @@ public:
     [[nodiscard]] const glm::vec2& position() const { return m_position; }
     // Never empty: at least the pointer's position.
     [[nodiscard]] std::span<const glm::vec2> trail() const { return m_trail; }
+    // Whether a position was reported (or the trail started again) since the frame before.
+    [[nodiscard]] bool moved() const { return m_moved; }
 
 private:
     glm::vec2 m_position{0.0f};
     glm::vec2 m_published{0.0f};
     bool m_started = false;
+    bool m_moved = false;
     std::vector<glm::vec2> m_pending;
     std::vector<glm::vec2> m_trail{glm::vec2(0.0f)};
 };

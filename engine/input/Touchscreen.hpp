@@ -23,6 +23,8 @@ public:
         m_press.update();
         m_track.update();
     }
+    // Whether anything arrived for this frame: a move, a press or a release.
+    [[nodiscard]] bool changed() const { return m_track.moved() || m_press.changed(); }
 
     [[nodiscard]] const glm::vec2& primaryTouchPosition() const { return m_track.position(); }
     [[nodiscard]] std::span<const glm::vec2> primaryTouchTrail() const { return m_track.trail(); }

@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 // Smoothed edges, soft shadows and rounding reach this far past the geometry's own corners.
 constexpr float kMarginPixels = 2.0f;
+// Two boxes are drawn as one when that draws at most this many pixels more than the two apart:
+// the glyphs of a text, or a line's quads, make one rectangle, not dozens.
+constexpr float kJoinSlackPixels = 64.0f * 64.0f;
 constexpr std::size_t kQuadVertices = 4;
 constexpr std::size_t kQuadIndices = 6;
 
@@ -96,17 +99,20 @@ bool sameShapeOrder(const std::vector<MeshBatch>& a, const std::vector<MeshBatch
 }
 } // namespace
 
-std::optional<PixelRect> ChangedArea::between(const RenderQueue& next, const RenderQueue& drawn) {
+std::optional<std::span<const PixelRect>> ChangedArea::between(const RenderQueue& next,
+                                                               const RenderQueue& drawn) {
     if (!(next.view() == drawn.view()) || next.fontVersion() != drawn.fontVersion())
         return std::nullopt;
     m_view = &next.view();
-    m_min = glm::vec2(1e30f);
-    m_max = glm::vec2(-1e30f);
+    m_boxes.clear();
     m_whole = false;
     compareMeshes(next, drawn);
     compareBatches(next.world(), drawn.world(), true);
     compareBatches(next.overlay(), drawn.overlay(), false);
-    return rect();
+    if (m_whole)
+        return std::nullopt;
+    makeRects();
+    return std::span<const PixelRect>(m_rects);
 }
 
 void ChangedArea::compareMeshes(const RenderQueue& next, const RenderQueue& drawn) {
@@ -195,50 +201,57 @@ void ChangedArea::compareInOrder(Same same, AddNext addNext, AddDrawn addDrawn) 
 }
 
 void ChangedArea::addMesh(const MeshShape& shape, const MeshInstance& instance) {
-    const glm::vec3 half = shape.size * 0.5f;
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
-                             (corner & 4) ? 1.0f : -1.0f);
-        addWorldPoint(glm::vec3(instance.model * glm::vec4(half * sign, 1.0f)));
-    }
+    add(ScreenBox::ofMesh(*m_view, shape, instance));
 }
 
 void ChangedArea::addQuad(const VertexBatch& batch, std::size_t quad, bool world) {
-    for (std::size_t v = quad * kQuadVertices; v < (quad + 1) * kQuadVertices; ++v) {
-        const glm::vec3& p = batch.vertices[v].position;
-        if (world)
-            addWorldPoint(p);
-        else
-            addScreenPoint(glm::vec2(p));
-    }
+    add(ScreenBox::ofQuad(*m_view, batch, quad, world));
 }
 
-void ChangedArea::addWorldPoint(const glm::vec3& point) {
-    const glm::vec4 clip = m_view->viewProjection * glm::vec4(point, 1.0f);
-    if (clip.w <= 1e-6f) {
+void ChangedArea::add(const std::optional<ScreenBox>& box) {
+    if (!box)
         m_whole = true;
-        return;
+    else if (!m_whole)
+        join(*box);
+}
+
+void ChangedArea::join(ScreenBox box) {
+    const auto growth = [&](const ScreenBox& other) {
+        ScreenBox both = box;
+        both.add(other);
+        return both.area() - box.area() - other.area();
+    };
+    for (;;) {
+        auto it = std::find_if(m_boxes.begin(), m_boxes.end(), [&](const ScreenBox& other) {
+            return box.overlaps(other) || growth(other) <= kJoinSlackPixels;
+        });
+        if (it == m_boxes.end() && m_boxes.size() == kMaxAreas)
+            it = std::min_element(
+                m_boxes.begin(), m_boxes.end(),
+                [&](const ScreenBox& a, const ScreenBox& b) { return growth(a) < growth(b); });
+        if (it == m_boxes.end())
+            break;
+        // The joined box may now reach others: look again.
+        box.add(*it);
+        *it = m_boxes.back();
+        m_boxes.pop_back();
     }
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    addScreenPoint((ndc * 0.5f + 0.5f) * glm::vec2(m_view->screen));
+    m_boxes.push_back(box);
 }
 
-void ChangedArea::addScreenPoint(const glm::vec2& point) {
-    m_min = glm::min(m_min, point);
-    m_max = glm::max(m_max, point);
-}
-
-std::optional<PixelRect> ChangedArea::rect() const {
-    if (m_whole)
-        return std::nullopt;
-    if (m_min.x > m_max.x)
-        return PixelRect{};
+void ChangedArea::makeRects() {
+    m_rects.clear();
     const glm::vec2 screen(m_view->screen);
-    const glm::vec2 low = glm::clamp(glm::floor(m_min - kMarginPixels), glm::vec2(0.0f), screen);
-    const glm::vec2 high = glm::clamp(glm::ceil(m_max + kMarginPixels), glm::vec2(0.0f), screen);
-    const glm::ivec2 origin(low);
-    const glm::ivec2 size = glm::ivec2(high) - origin;
-    return PixelRect{origin.x, origin.y, size.x, size.y};
+    for (const ScreenBox& box : m_boxes) {
+        const glm::vec2 low =
+            glm::clamp(glm::floor(box.min - kMarginPixels), glm::vec2(0.0f), screen);
+        const glm::vec2 high =
+            glm::clamp(glm::ceil(box.max + kMarginPixels), glm::vec2(0.0f), screen);
+        const glm::ivec2 origin(low);
+        const glm::ivec2 size = glm::ivec2(high) - origin;
+        if (size.x > 0 && size.y > 0)
+            m_rects.push_back(PixelRect{origin.x, origin.y, size.x, size.y});
+    }
 }
 
 } // namespace engine

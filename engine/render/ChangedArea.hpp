@@ -2,6 +2,7 @@
 
 #include "engine/render/PixelRect.hpp"
 #include "engine/render/RenderQueue.hpp"
+#include "engine/render/ScreenBox.hpp"
 
 #include <glm/glm.hpp>
 
@@ -15,14 +16,19 @@
 namespace engine {
 
 // Where two frames' pictures can differ: the screen area of every body, quad and draw-order
-// change between them, so a backend that keeps the last picture redraws only that part.
+// change between them, so a backend that keeps the last picture redraws only that part. Changes
+// far apart make separate rectangles (at most kMaxAreas), so a figure waving in one corner and a
+// hand moving in the other do not make the whole screen between them an area.
 class ChangedArea {
 public:
-    // Null when the whole screen must be drawn again (another size, camera, light or backdrop,
-    // a new font atlas, geometry behind the eye). Keeps its working lists from call to call,
-    // so that a loop that asks every frame allocates nothing once they are large enough.
-    [[nodiscard]] std::optional<PixelRect> between(const RenderQueue& next,
-                                                   const RenderQueue& drawn);
+    static constexpr std::size_t kMaxAreas = 4;
+
+    // The rectangles (none when nothing changed), valid until the next call; null when the
+    // whole screen must be drawn again (another size, camera, light or backdrop, a new font
+    // atlas, geometry behind the eye). Keeps its working lists from call to call, so that a
+    // loop that asks every frame allocates nothing once they are large enough.
+    [[nodiscard]] std::optional<std::span<const PixelRect>> between(const RenderQueue& next,
+                                                                    const RenderQueue& drawn);
 
 private:
     // A content key and a place in a drawing order.
@@ -43,13 +49,15 @@ private:
     void addMesh(const MeshShape& shape, const MeshInstance& instance);
     // quad is one that drawOrder found whole in the batch.
     void addQuad(const VertexBatch& batch, std::size_t quad, bool world);
-    void addWorldPoint(const glm::vec3& point);
-    void addScreenPoint(const glm::vec2& point);
-    [[nodiscard]] std::optional<PixelRect> rect() const;
+    void add(const std::optional<ScreenBox>& box);
+    // Joins the box to the ones it overlaps or nearly touches; past kMaxAreas, to the one it
+    // grows least.
+    void join(ScreenBox box);
+    void makeRects();
 
     const RenderView* m_view = nullptr;
-    glm::vec2 m_min{1e30f};
-    glm::vec2 m_max{-1e30f};
+    std::vector<ScreenBox> m_boxes;
+    std::vector<PixelRect> m_rects;
     bool m_whole = false;
     std::vector<std::uint32_t> m_nextOrder;
     std::vector<std::uint32_t> m_drawnOrder;

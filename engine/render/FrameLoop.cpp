@@ -30,10 +30,9 @@ bool FrameLoop::draw(glm::ivec2 screen) {
     if (!m_mustDraw && m_next == m_drawn)
         return false;
     // After a full picture, only what changed since is drawn again.
-    const std::optional<PixelRect> area =
-        m_mustDraw ? std::nullopt : m_changedArea.between(m_next, m_drawn);
-    if (area)
-        m_backend->drawChanged(m_next, *area);
+    m_areas = m_mustDraw ? std::nullopt : m_changedArea.between(m_next, m_drawn);
+    if (m_areas)
+        m_backend->drawChanged(m_next, *m_areas);
     else
         m_backend->draw(m_next);
     std::swap(m_next, m_drawn);

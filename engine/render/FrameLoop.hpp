@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace engine {
 
@@ -34,6 +36,11 @@ public:
     [[nodiscard]] double idleFor() const { return m_idleFor; }
 
     [[nodiscard]] const RenderQueue& lastDrawn() const { return m_drawn; }
+    // Where the last frame drawn differs from the one before it: null when it was drawn whole.
+    // Valid until the next step; a window that presents only the changed pixels presents these.
+    [[nodiscard]] const std::optional<std::span<const PixelRect>>& lastAreas() const {
+        return m_areas;
+    }
     [[nodiscard]] std::int64_t framesRun() const { return m_framesRun; }
     [[nodiscard]] std::int64_t framesDrawn() const { return m_framesDrawn; }
 
@@ -47,6 +54,7 @@ private:
     RenderQueue m_next;
     RenderQueue m_drawn;
     ChangedArea m_changedArea;
+    std::optional<std::span<const PixelRect>> m_areas;
     bool m_mustDraw = true;
     double m_idleFor = 0.0;
     std::int64_t m_framesRun = 0;

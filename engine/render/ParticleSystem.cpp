@@ -61,7 +61,6 @@ void ParticleSystem::onUpdate() {
         setUpdating(false);
         return;
     }
-    scene().requestFrame();
     const float dt = scene().time().deltaTime;
     for (Particle& p : m_particles) {
         p.age += dt;
@@ -69,6 +68,14 @@ void ParticleSystem::onUpdate() {
         p.position += p.velocity * dt;
     }
     std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    emitDue(dt);
+    // A burst whose particles have all gone, with no rate to emit more, shows nothing until its
+    // emission ends, which nothing on the screen tells: it asks for no frames.
+    if (!m_particles.empty() || (m_emitting && m_settings.rateOverTime > 0.0f))
+        scene().requestFrame();
+}
+
+void ParticleSystem::emitDue(float dt) {
     if (!m_emitting)
         return;
     m_emitTime += dt;

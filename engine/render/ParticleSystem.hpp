@@ -64,6 +64,8 @@ private:
     };
 
     void spawn(int count);
+    // The rate emission of the frame, until the end of the duration.
+    void emitDue(float dt);
 
     Settings m_settings;
     // Its own generator, so that particles never disturb the game's seeded one.

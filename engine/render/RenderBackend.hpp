@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/render/PixelRect.hpp"
+
+#include <span>
+
 namespace engine {
 
 class RenderQueue;
-struct PixelRect;
 
 // Draws a frame's draw lists. The GL backend draws them in a window; the null backend only
 // counts, so everything above it runs without a display.
@@ -11,10 +14,11 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void draw(const RenderQueue& queue) = 0;
-    // The next frame after the one drawn last, differing from it only inside `area`: a backend
-    // that keeps the last picture redraws that part alone. The default draws everything.
-    virtual void drawChanged(const RenderQueue& queue, const PixelRect& area) {
-        (void)area;
+    // The next frame after the one drawn last, differing from it only inside `areas`: a
+    // backend that keeps the last picture redraws those parts alone. The default draws
+    // everything.
+    virtual void drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas) {
+        (void)areas;
         draw(queue);
     }
     // Draw calls issued by the last draw().

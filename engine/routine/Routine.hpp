@@ -100,7 +100,8 @@ enum class WaitKind : std::uint8_t {
     Seconds,
     UnscaledSeconds,
     FixedStep,
-    Routine
+    Routine,
+    Input
 };
 
 struct WaitRequest {
@@ -167,6 +168,11 @@ struct NestedRoutineAwaiter {
 }
 [[nodiscard]] inline WaitAwaiter nextFixedStep() {
     return {{WaitKind::FixedStep}};
+}
+// The next frame that brings input (a pointer that moved, a press, a release, a key): a routine
+// that follows the pointer sleeps while nothing arrives, and so does the frame loop.
+[[nodiscard]] inline WaitAwaiter nextInput() {
+    return {{WaitKind::Input}};
 }
 [[nodiscard]] inline RoutineAwaiter until(const RoutineHandle& h) {
     return {h.id()};

@@ -181,12 +181,14 @@ void RoutineScheduler::stopAll(const Component& owner) {
     }
 }
 
-bool RoutineScheduler::due(const RoutineRecord& r) const {
+bool RoutineScheduler::due(const RoutineRecord& r, bool inputArrived) const {
     if (r.id == 0 || r.running || r.killed || r.waitFrame >= m_time->frameCount)
         return false;
     switch (r.wait.kind) {
     case WaitKind::NextFrame:
         return true;
+    case WaitKind::Input:
+        return inputArrived;
     case WaitKind::Seconds:
         return m_time->time + kTimeSlack >= r.resumeAt;
     case WaitKind::UnscaledSeconds:
@@ -213,19 +215,19 @@ double RoutineScheduler::secondsUntilDue() const {
         case WaitKind::UnscaledSeconds:
             soonest = std::min(soonest, std::max(0.0, r->resumeAt - m_time->unscaledTime));
             break;
-        default: // a routine that waits for another one wakes with it
+        default: // a routine that waits for another one wakes with it, one on input with that
             break;
         }
     }
     return soonest;
 }
 
-void RoutineScheduler::resumeDue() {
+void RoutineScheduler::resumeDue(bool inputArrived) {
     // Index loop: routines started during the pass land in new or reused slots; a reused slot
     // is never due in the frame it was filled in (its waitFrame is this frame).
     for (std::size_t i = 0; i < m_records.size(); ++i) {
         RoutineRecord& r = *m_records[i];
-        if (due(r))
+        if (due(r, inputArrived))
             resume(r);
     }
 }

@@ -46,8 +46,8 @@ public:
     // physics step, the time to the nearest timed wait, infinity when none waits on time.
     [[nodiscard]] double secondsUntilDue() const;
 
-    // Frame phases.
-    void resumeDue();
+    // Frame phases. inputArrived: this frame brought input (InputSystem::arrived).
+    void resumeDue(bool inputArrived);
     void resumeAfterFixedStep();
 
     // Used by the awaiters.
@@ -60,7 +60,7 @@ private:
     void resume(RoutineRecord& record);
     void finish(RoutineRecord& record);
     void wakeWaitersOf(std::uint64_t id);
-    [[nodiscard]] bool due(const RoutineRecord& record) const;
+    [[nodiscard]] bool due(const RoutineRecord& record, bool inputArrived) const;
 
     const Time* m_time;
     std::vector<std::unique_ptr<RoutineRecord>> m_records;

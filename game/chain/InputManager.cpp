@@ -137,7 +137,9 @@ engine::Routine InputManager::PressRoutine() {
             co_return;
         }
         DrawPointerLine(trail.back());
-        co_await engine::nextFrame();
+        // A finger held still changes nothing: the routine and the frame loop sleep until it
+        // moves or lifts.
+        co_await engine::nextInput();
     }
 }
 

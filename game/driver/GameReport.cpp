@@ -4,10 +4,11 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/chain/UndoController.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/driver/GameView.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/UndoController.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 
@@ -94,6 +95,7 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["tutorialLevel"] =
         tutorial.isTutorial && tutorial.level ? Json(tutorial.level->assetPath()) : Json();
     j["tutorialIndex"] = progress.tutorialLevel;
+    j["mode"] = manager.Mode().Name;
     j["points"] = progress.Points;
     j["bestPoints"] = progress.BestPoints;
     j["level"] = progress.Level;

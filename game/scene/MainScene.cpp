@@ -6,6 +6,7 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/AudioConfiguration.hpp"
 #include "game/config/EditorConfiguration.hpp"
@@ -14,10 +15,10 @@
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/RecordKeeper.hpp"
-#include "game/flow/UndoController.hpp"
 #include "game/menu/GameMenu.hpp"
+#include "game/menu/RecordKeeper.hpp"
 #include "game/scene/BoardCamera.hpp"
+#include "game/scene/LookKeeper.hpp"
 #include "game/scene/ServiceInstaller.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
@@ -64,6 +65,7 @@ void buildCamera(engine::Scene& scene) {
     // stand for. The board camera keeps it framing the board.
     object.addComponent<engine::Camera>().setFieldOfView(BoardCamera::FieldOfView);
     object.addComponent<BoardCamera>();
+    object.addComponent<LookKeeper>();
 
     // Light from above and a little in front, so tile faces are lit and their tops catch it.
     engine::SceneObject& light = scene.createObject("Directional Light");

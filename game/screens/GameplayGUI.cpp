@@ -1,14 +1,15 @@
 #include "game/screens/GameplayGUI.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/UndoController.hpp"
 #include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -49,8 +50,10 @@ void GameplayGUI::UpdatePoints() {
     const GridController::BestNumberInfo bestNumber = GridController->BestNumber();
     best->setText(std::to_string(bestNumber.bestNumber));
     count->setText("x " + std::to_string(bestNumber.Count));
-    backgroundBest->setColor(
-        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber).color);
+    const engine::Material& material =
+        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber);
+    backgroundBest->setColor(material.color);
+    best->setColor(material.textColor);
 }
 
 std::string GameplayGUI::NewTileText(int value) {
@@ -61,17 +64,19 @@ std::string GameplayGUI::NewTileText(int value) {
 }
 
 void GameplayGUI::OnAnotherTen() {
-    ShowBanner("Another " + std::to_string(GridController::WinningValue) + "!");
+    const int ten = GridController::WinningValue;
+    ShowBanner("Another " + std::to_string(ten) + "!", ten);
 }
 
 void GameplayGUI::OnNewHighestTile(int value) {
-    ShowBanner(NewTileText(value));
+    ShowBanner(NewTileText(value), value);
 }
 
-void GameplayGUI::ShowBanner(const std::string& text) {
+void GameplayGUI::ShowBanner(const std::string& text, int value) {
     bannerRoutine.stop();
     scene().tweens().killAll(bannerLook->object());
     banner->setText(text);
+    banner->setColor(AssetsConfiguration::Instance()->GetApropirateColor(value).color);
     bannerRoutine = startRoutine(BannerRoutine());
 }
 

@@ -46,6 +46,13 @@ public:
     // seconds of frames.
     engine::Routine SetHandVisible(float value, float duration);
 
+    // Leaves the tutorial from whatever page it shows (its Skip button, and Escape, a phone's
+    // back button), as soon as the board is at rest (board input is locked at once): the guide
+    // stops, every level counts as
+    // done and the board is cleared into normal play, which brings back the game in progress
+    // when the tutorial was played again from the menu.
+    void Skip();
+
     // The current level's hand; null on a text page and before the first level with a board.
     [[nodiscard]] engine::SceneObject* Hand() const;
     // Whether the guide last put the hand in its pressed pose; kept across levels.
@@ -61,8 +68,12 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    void onUpdate() override;
 
 private:
+    // The board at rest: no move resolving, no restart, no tile moving.
+    [[nodiscard]] bool CanSkip() const;
+
     engine::Routine TurnHand(bool pressed);
     // Whether the level has a path and all its cells lie on the board just built.
     [[nodiscard]] bool PathFitsBoard(const TutorialLevelSO& level) const;
@@ -75,5 +86,6 @@ private:
     ::GUIManager* guiManager = nullptr;
     ::GridController* gridController = nullptr;
     bool isTap = false;
+    bool m_skipAsked = false;
     engine::RoutineHandle handRoutine;
 };

@@ -51,29 +51,44 @@ RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
 }
 
 // Redrawing only the changed area over the last picture gives the very pixels of a whole
-// redraw.
-TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
+// redraw, in the window's back buffer too when the window keeps its picture and takes only the
+// areas that changed.
+class GlRendererTest : public testing::TestWithParam<bool> {};
+
+TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
     TempFolder folder;
     const auto platform =
         SdlPlatform::create({.windowSize = {320, 480}, .dataFolder = folder.path()});
     ASSERT_TRUE(platform) << "needs a display (run under xvfb-run)";
-    const auto gl = GlRenderer::create();
+    const bool windowKeepsPicture = GetParam();
+    if (windowKeepsPicture && !platform->presentsAreas())
+        GTEST_SKIP() << "this display's GL presents only whole frames";
+    const auto gl = GlRenderer::create(windowKeepsPicture);
     ASSERT_TRUE(gl);
     const glm::ivec2 size = platform->screenSize();
+    // Each frame's changes lie in two places apart (the body and its shadow apart from the UI
+    // square; the new body apart from the new quad): two areas, each drawn with only what
+    // reaches it.
     struct Case {
         const char* name;
         RenderQueue first, second;
-    } cases[] = {{"everything moved", frame(size, 0.0f), frame(size, 25.0f)},
+        std::size_t areas;
+    } cases[] = {{"everything moved", frame(size, 0.0f), frame(size, 25.0f), 2},
                  {"a quad and a body came first in their orders", frame(size, 0.0f),
-                  frame(size, 0.0f, true)},
-                 {"a quad and a body went", frame(size, 0.0f, true), frame(size, 0.0f)}};
+                  frame(size, 0.0f, true), 2},
+                 {"a quad and a body went", frame(size, 0.0f, true), frame(size, 0.0f), 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<PixelRect> area = ChangedArea().between(c.second, c.first);
-        ASSERT_TRUE(area);
-        EXPECT_LT(area->width * area->height, size.x * size.y / 2) << "a part of the screen";
+        ChangedArea changed;
+        const std::optional<std::span<const PixelRect>> areas = changed.between(c.second, c.first);
+        ASSERT_TRUE(areas);
+        EXPECT_EQ(areas->size(), c.areas);
+        int pixels = 0;
+        for (const PixelRect& area : *areas)
+            pixels += area.width * area.height;
+        EXPECT_LT(pixels, size.x * size.y / 2) << "a part of the screen";
         gl->draw(c.first);
-        gl->drawChanged(c.second, *area);
+        gl->drawChanged(c.second, *areas);
         const std::vector<std::uint8_t> partial = gl->readPixels(size);
         gl->draw(c.second);
         const std::vector<std::uint8_t> whole = gl->readPixels(size);
@@ -82,5 +97,10 @@ TEST(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
         EXPECT_FALSE(gl->readPixels(size) == whole) << "the two frames differ";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GlRendererTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "KeepingItsPicture" : "Swapped";
+                         });
 
 } // namespace

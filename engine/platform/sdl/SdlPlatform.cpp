@@ -7,9 +7,11 @@
 #include "engine/render/FrameLoop.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -64,8 +66,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options) {
     // With only an X display, trying the other drivers just adds their complaints.
     if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    // EGL gives GL ES contexts on X11 through the same library the renderer links.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // On X11, SDL makes the GL ES context through GLX (which can present a part of the window)
+    // when GLX offers ES contexts, else through EGL.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("Window: cannot open the display: ") + SDL_GetError());
@@ -85,6 +87,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options) {
     }
     std::unique_ptr<SdlPlatform> platform(
         new SdlPlatform(window, context, prepared(options.dataFolder)));
+    platform->findCopySubBuffer();
     if (options.sound)
         platform->m_audio = SdlAudioOutput::open();
     return platform;
@@ -100,6 +103,8 @@ SdlPlatform::~SdlPlatform() {
     m_audio.reset(); // its device closes before SDL shuts down
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
+    if (m_glx)
+        SDL_UnloadObject(m_glx);
     SDL_Quit();
 }
 
@@ -186,8 +191,53 @@ bool SdlPlatform::pumpEvents(Scene& scene) {
     return redraw;
 }
 
+void SdlPlatform::findCopySubBuffer() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(m_window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    // GLX's own library answers whichever way SDL made the context: under EGL no GLX context
+    // is current. (SDL_GL_GetProcAddress would ask EGL there, whose stubs must not be called.)
+    m_glx = SDL_LoadObject("libGL.so.1");
+    if (!m_glx)
+        return;
+    using CurrentContext = void* (*)();
+    using QueryExtensions = const char* (*)(void* display, int screen);
+    using ProcAddress = void* (*)(const unsigned char* name);
+    const auto current =
+        reinterpret_cast<CurrentContext>(SDL_LoadFunction(m_glx, "glXGetCurrentContext"));
+    const auto query =
+        reinterpret_cast<QueryExtensions>(SDL_LoadFunction(m_glx, "glXQueryExtensionsString"));
+    const auto address =
+        reinterpret_cast<ProcAddress>(SDL_LoadFunction(m_glx, "glXGetProcAddressARB"));
+    if (!current || !query || !address || !current())
+        return;
+    const char* extensions = query(info.info.x11.display, 0);
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer"))
+        return;
+    m_copySubBuffer = reinterpret_cast<CopySubBuffer>(
+        address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    m_display = info.info.x11.display;
+    m_drawable = info.info.x11.window;
+}
+
 void SdlPlatform::present() {
-    SDL_GL_SwapWindow(m_window);
+    if (!m_copySubBuffer) {
+        SDL_GL_SwapWindow(m_window);
+        return;
+    }
+    // Never swapped, so the back buffer keeps the picture for the next partial frame.
+    const glm::ivec2 size = screenSize();
+    m_copySubBuffer(m_display, m_drawable, 0, 0, size.x, size.y);
+}
+
+void SdlPlatform::present(std::span<const PixelRect> areas) {
+    if (!m_copySubBuffer) {
+        present();
+        return;
+    }
+    for (const PixelRect& a : areas)
+        m_copySubBuffer(m_display, m_drawable, a.x, a.y, a.width, a.height);
 }
 
 double SdlPlatform::framePeriod() const {
@@ -229,8 +279,12 @@ void SdlPlatform::run(Scene& scene, FrameLoop& loop) {
         if (scene.quitting())
             break;
         const bool minimised = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0;
-        if (loop.step(minimised ? glm::ivec2(0) : screenSize()))
-            present();
+        if (loop.step(minimised ? glm::ivec2(0) : screenSize())) {
+            if (loop.lastAreas())
+                present(*loop.lastAreas());
+            else
+                present();
+        }
         next += static_cast<std::uint64_t>(framePeriod() * frequency);
         const std::uint64_t now = SDL_GetPerformanceCounter();
         // After a stall, start counting again from now instead of racing to catch up.
@@ -246,6 +300,9 @@ void SdlPlatform::run(Scene& scene, FrameLoop& loop) {
         // Counted from after the frame, so the timer is due when the next one looks.
         const auto timer = now + static_cast<std::uint64_t>(idle * frequency);
         waitUntil(scene, loop, std::max(next, timer), true);
+        // Input that wakes the loop early still waits for the frame's time, so a pointer that
+        // reports a thousand moves a second runs no more frames than the frame rate.
+        waitUntil(scene, loop, next, false);
     }
 }
 

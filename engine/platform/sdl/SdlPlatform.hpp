@@ -4,10 +4,12 @@
 #include "engine/platform/Preferences.hpp"
 #include "engine/platform/sdl/SdlAudioOutput.hpp"
 #include "engine/platform/sdl/SdlInput.hpp"
+#include "engine/render/PixelRect.hpp"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -19,7 +21,9 @@ class Scene;
 
 // The desktop: a resizable, high-DPI aware window with an OpenGL ES 3.0 context, its events,
 // the display's refresh rate, frame pacing, the data folder and preferences. Haptics do nothing
-// on a desktop.
+// on a desktop. On X11 the context comes through GLX, whose copy of a part of the back buffer
+// (GLX_MESA_copy_sub_buffer) lets a frame that changed in one place present only that place;
+// elsewhere (Wayland, a GLX without it) through EGL, and every frame presents the whole window.
 class SdlPlatform final : public Platform {
 public:
     struct Options {
@@ -55,14 +59,25 @@ public:
     // the scene; minimising, hiding or losing focus pauses it and coming back resumes it.
     // True when the window needs drawing again (uncovered or resized).
     bool pumpEvents(Scene& scene);
+    // Shows the back buffer's picture: the whole of it, or only the given areas of it where
+    // the rest is on the screen already.
     void present();
+    void present(std::span<const PixelRect> areas);
+    // Whether present(areas) presents only those areas, leaving the back buffer as it was: a
+    // renderer may then draw a changed part straight into the back buffer.
+    [[nodiscard]] bool presentsAreas() const { return m_copySubBuffer != nullptr; }
     // The desktop's own loop: one loop step per frame at the target frame rate (the refresh
     // rate, or 60 Hz when it reports none, while the game sets no rate), until the scene quits.
     // While nothing moves it sleeps until the scene's next timer or the next event.
     void run(Scene& scene, FrameLoop& loop);
 
 private:
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                                   int height);
+
     SdlPlatform(SDL_Window* window, void* context, std::string dataFolder);
+    // Finds GLX_MESA_copy_sub_buffer when the context is a GLX one that has it.
+    void findCopySubBuffer();
     [[nodiscard]] double framePeriod() const;
     // Sleeps in the event queue until the deadline; an idle wait also ends at the first event.
     void waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline, bool idle);
@@ -76,6 +91,10 @@ private:
     std::unique_ptr<SdlAudioOutput> m_audio;
     int m_targetFrameRate = 0;
     bool m_paused = false;
+    void* m_glx = nullptr; // GLX's library, while the platform may call into it
+    CopySubBuffer m_copySubBuffer = nullptr;
+    void* m_display = nullptr;
+    unsigned long m_drawable = 0;
 };
 
 } // namespace engine

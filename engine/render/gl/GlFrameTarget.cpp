@@ -35,10 +35,16 @@ bool GlFrameTarget::bind(glm::ivec2 size) {
 }
 
 void GlFrameTarget::present() const {
+    const PixelRect whole{0, 0, m_size.x, m_size.y};
+    present(std::span(&whole, 1));
+}
+
+void GlFrameTarget::present(std::span<const PixelRect> areas) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    for (const PixelRect& a : areas)
+        glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, a.x, a.y, a.x + a.width,
+                          a.y + a.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

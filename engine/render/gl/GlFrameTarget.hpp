@@ -2,7 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/PixelRect.hpp"
+
 #include <glm/glm.hpp>
+
+#include <span>
 
 namespace engine {
 
@@ -19,8 +23,10 @@ public:
     // Makes the target the size given and draws into it from now on. True when it still holds
     // the last picture drawn (same size as before), so drawing only a part of it is enough.
     bool bind(glm::ivec2 size);
-    // Copies the picture to the window's back buffer and draws into the window again.
+    // Copies the picture, or only the given areas of it, to the window's back buffer and draws
+    // into the window again.
     void present() const;
+    void present(std::span<const PixelRect> areas) const;
 
 private:
     void release();

@@ -21,8 +21,8 @@ void vertexAttribute(GLuint index, GLint components, GLsizei stride, std::size_t
 }
 
 // The backdrop: a screen-filling quad in clip space, bottom colour below, top colour above.
-VertexBatch backdropOf(const RenderView& view) {
-    VertexBatch b;
+void backdropOf(const RenderView& view, VertexBatch& b) {
+    b.clear();
     const glm::vec3 corners[4] = {
         {-1, -1, 0.999f}, {1, -1, 0.999f}, {1, 1, 0.999f}, {-1, 1, 0.999f}};
     const glm::vec4 colors[4] = {view.backgroundBottom, view.backgroundBottom, view.backgroundTop,
@@ -31,11 +31,10 @@ VertexBatch backdropOf(const RenderView& view) {
         b.vertices.push_back({corners[i], glm::vec2(0.0f), colors[i], glm::vec4(0.0f),
                               glm::vec2(static_cast<float>(ShapeMode::Solid), 0.0f)});
     b.indices = {0, 1, 2, 0, 2, 3};
-    return b;
 }
 } // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create() {
+std::unique_ptr<GlRenderer> GlRenderer::create(bool windowKeepsPicture) {
     std::optional<GlShader> mesh =
         GlShader::build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     std::optional<GlShader> shape =
@@ -46,12 +45,13 @@ std::unique_ptr<GlRenderer> GlRenderer::create() {
               : std::nullopt;
     if (!backdrop)
         return nullptr;
-    return std::unique_ptr<GlRenderer>(
-        new GlRenderer(std::move(*mesh), std::move(*shape), std::move(*backdrop)));
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*mesh), std::move(*shape),
+                                                      std::move(*backdrop), windowKeepsPicture));
 }
 
-GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop)
-    : m_mesh(std::move(mesh)), m_shape(std::move(shape)), m_backdropShader(std::move(backdrop)) {
+GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop, bool windowKeepsPicture)
+    : m_mesh(std::move(mesh)), m_shape(std::move(shape)), m_backdropShader(std::move(backdrop)),
+      m_windowKeepsPicture(windowKeepsPicture) {
     for (Batch* b : {&m_backdrop, &m_world, &m_overlay}) {
         glGenVertexArrays(1, &b->vao);
         glGenBuffers(1, &b->vertices);
@@ -141,9 +141,10 @@ void GlRenderer::uploadAtlas(const RenderQueue& queue) {
                  GL_UNSIGNED_BYTE, font->atlas().data());
 }
 
-void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data, const GlShader& program,
+void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data,
+                           std::span<const std::uint32_t> indices, const GlShader& program,
                            const glm::mat4& viewProjection) {
-    if (data.empty())
+    if (indices.empty())
         return;
     glUseProgram(program.program());
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
@@ -156,14 +157,13 @@ void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data, const Gl
                  data.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(data.indices.size()), GL_UNSIGNED_INT,
-                   nullptr);
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     ++m_drawCalls;
 }
 
-void GlRenderer::drawMeshes(const RenderQueue& queue) {
+void GlRenderer::drawMeshes(const RenderQueue& queue, const QueueCrop* crop) {
     const RenderView& view = queue.view();
     glUseProgram(m_mesh.program());
     glUniformMatrix4fv(m_mesh.uniform("uViewProjection"), 1, GL_FALSE,
@@ -172,15 +172,19 @@ void GlRenderer::drawMeshes(const RenderQueue& queue) {
     glUniform3fv(m_mesh.uniform("uLightColor"), 1, glm::value_ptr(view.lightColor));
     glUniform1f(m_mesh.uniform("uAmbient"), view.ambient);
     glUniform3fv(m_mesh.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-    for (const MeshBatch& batch : queue.meshes()) {
+    for (std::size_t b = 0; b < queue.meshes().size(); ++b) {
+        const MeshBatch& batch = queue.meshes()[b];
+        const std::span<const MeshInstance> instances =
+            crop ? crop->instances(b) : std::span(batch.instances);
+        if (instances.empty())
+            continue;
         MeshBuffers& m = meshBuffers(batch.shape);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.instances);
         glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(batch.instances.size() * sizeof(MeshInstance)),
-                     batch.instances.data(), GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, m.count,
-                              static_cast<GLsizei>(batch.instances.size()));
+                     static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                     instances.data(), GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, static_cast<GLsizei>(instances.size()));
         ++m_drawCalls;
     }
 }
@@ -189,26 +193,38 @@ void GlRenderer::draw(const RenderQueue& queue) {
     drawFrame(queue, nullptr);
 }
 
-void GlRenderer::drawChanged(const RenderQueue& queue, const PixelRect& area) {
-    drawFrame(queue, &area);
+void GlRenderer::drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas) {
+    drawFrame(queue, &areas);
 }
 
-void GlRenderer::drawFrame(const RenderQueue& queue, const PixelRect* area) {
+void GlRenderer::drawFrame(const RenderQueue& queue, const std::span<const PixelRect>* areas) {
+    m_drawCalls = 0;
     const bool kept = m_target && m_target->bind(queue.view().screen);
-    // Everything outside the area keeps the last picture's pixels.
-    if (area && kept) {
+    const bool partial = areas && kept;
+    if (partial) {
+        // Everything outside the areas keeps the last picture's pixels; each area is drawn
+        // whole (backdrop and all) with only what reaches it.
         glEnable(GL_SCISSOR_TEST);
-        glScissor(area->x, area->y, area->width, area->height);
+        for (const PixelRect& area : *areas) {
+            glScissor(area.x, area.y, area.width, area.height);
+            m_crop.crop(queue, area);
+            drawLayers(queue, &m_crop);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        drawLayers(queue, nullptr);
     }
-    drawLayers(queue);
-    glDisable(GL_SCISSOR_TEST);
-    if (m_target)
+    if (!m_target)
+        return;
+    // A window that keeps its picture takes only the parts that changed.
+    if (partial && m_windowKeepsPicture)
+        m_target->present(*areas);
+    else
         m_target->present();
 }
 
-void GlRenderer::drawLayers(const RenderQueue& queue) {
+void GlRenderer::drawLayers(const RenderQueue& queue, const QueueCrop* crop) {
     const RenderView& view = queue.view();
-    m_drawCalls = 0;
     glViewport(0, 0, view.screen.x, view.screen.y);
     // The backdrop covers every pixel, so only depth needs clearing.
     glDepthMask(GL_TRUE);
@@ -221,7 +237,9 @@ void GlRenderer::drawLayers(const RenderQueue& queue) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    drawBatch(m_backdrop, backdropOf(view), m_backdropShader, glm::mat4(1.0f));
+    backdropOf(view, m_backdropData);
+    drawBatch(m_backdrop, m_backdropData, m_backdropData.indices, m_backdropShader,
+              glm::mat4(1.0f));
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -233,16 +251,19 @@ void GlRenderer::drawLayers(const RenderQueue& queue) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    drawMeshes(queue);
+    drawMeshes(queue, crop);
     glDisable(GL_CULL_FACE);
 
     glDepthMask(GL_FALSE);
-    drawBatch(m_world, queue.world(), m_shape, view.viewProjection);
+    drawBatch(m_world, queue.world(),
+              crop ? std::span(crop->worldIndices()) : std::span(queue.world().indices), m_shape,
+              view.viewProjection);
 
     glDisable(GL_DEPTH_TEST);
     const glm::vec2 screen = view.screen;
-    drawBatch(m_overlay, queue.overlay(), m_shape,
-              glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+    drawBatch(m_overlay, queue.overlay(),
+              crop ? std::span(crop->overlayIndices()) : std::span(queue.overlay().indices),
+              m_shape, glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

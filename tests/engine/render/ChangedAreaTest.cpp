@@ -3,8 +3,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <vector>
 
 using namespace engine;
 
@@ -72,55 +75,72 @@ struct Frame {
     }
 };
 
-// Projection rounding may widen an area by a pixel, never narrow it.
-void expectArea(const std::optional<PixelRect>& actual, const std::optional<PixelRect>& expected) {
+// Projection rounding may widen an area by a pixel, never narrow it. The rectangles come in no
+// particular order: each expected one is matched with the actual one nearest to it.
+void expectAreas(const std::optional<std::span<const PixelRect>>& actual,
+                 const std::optional<std::vector<PixelRect>>& expected) {
     ASSERT_EQ(actual.has_value(), expected.has_value());
     if (!expected)
         return;
-    EXPECT_LE(actual->x, expected->x);
-    EXPECT_GE(actual->x, expected->x - 1);
-    EXPECT_LE(actual->y, expected->y);
-    EXPECT_GE(actual->y, expected->y - 1);
-    const int right = actual->x + actual->width;
-    const int top = actual->y + actual->height;
-    EXPECT_GE(right, expected->x + expected->width);
-    EXPECT_LE(right, expected->x + expected->width + 1);
-    EXPECT_GE(top, expected->y + expected->height);
-    EXPECT_LE(top, expected->y + expected->height + 1);
+    ASSERT_EQ(actual->size(), expected->size());
+    for (const PixelRect& e : *expected) {
+        const auto near = std::find_if(actual->begin(), actual->end(), [&](const PixelRect& a) {
+            return std::abs(a.x - e.x) <= 1 && std::abs(a.y - e.y) <= 1;
+        });
+        ASSERT_NE(near, actual->end()) << "no rectangle at " << e.x << ", " << e.y;
+        EXPECT_LE(near->x, e.x);
+        EXPECT_LE(near->y, e.y);
+        const int right = near->x + near->width;
+        const int top = near->y + near->height;
+        EXPECT_GE(right, e.x + e.width);
+        EXPECT_LE(right, e.x + e.width + 1);
+        EXPECT_GE(top, e.y + e.height);
+        EXPECT_LE(top, e.y + e.height + 1);
+    }
 }
 
 struct Case {
     const char* name;
     std::function<void(Frame&)> change;
-    std::optional<PixelRect> expected; // null: the whole screen
+    std::optional<std::vector<PixelRect>> expected; // null: the whole screen
 };
 
 TEST(ChangedAreaTest, CoversWhatChangedAndOnlyThat) {
     const Case cases[] = {
-        {"nothing", [](Frame&) {}, PixelRect{}},
+        {"nothing", [](Frame&) {}, std::vector<PixelRect>{}},
         // Old and new place of the UI square, two pixels of margin around both.
-        {"a UI square moved", [](Frame& f) { f.ui.x += 30.0f; }, PixelRect{398, 798, 54, 24}},
-        {"a UI square came", [](Frame& f) { f.extraUi = true; }, PixelRect{8, 8, 9, 9}},
+        {"a UI square moved", [](Frame& f) { f.ui.x += 30.0f; },
+         std::vector{PixelRect{398, 798, 54, 24}}},
+        {"a UI square came", [](Frame& f) { f.extraUi = true; },
+         std::vector{PixelRect{8, 8, 9, 9}}},
         // The body's box is 20 wide around its centre: old 90..110, new 90..140.
-        {"a body moved", [](Frame& f) { f.body.x += 30.0f; }, PixelRect{88, 88, 54, 24}},
+        {"a body moved", [](Frame& f) { f.body.x += 30.0f; },
+         std::vector{PixelRect{88, 88, 54, 24}}},
         // The other box keeps its place in the batch's order, though not its index.
         {"a body came first in its batch", [](Frame& f) { f.earlierBox = true; },
-         PixelRect{188, 588, 24, 24}},
-        // Bodies of one shape drawn before the other's now: all of them.
+         std::vector{PixelRect{188, 588, 24, 24}}},
+        // Bodies of one shape drawn before the other's now: all of them, each where it is.
         {"two shapes swapped their order", [](Frame& f) { f.ballFirst = true; },
-         PixelRect{88, 88, 374, 24}},
+         std::vector{PixelRect{88, 88, 24, 24}, PixelRect{438, 88, 24, 24}}},
         // Drawn after the other square now: the square that changed places, which covers
         // where they overlap.
         {"two world squares swapped their order", [](Frame& f) { f.firstDepth = -1.0f; },
-         PixelRect{298, 298, 14, 14}},
+         std::vector{PixelRect{298, 298, 14, 14}}},
         // Every other quad is drawn one place later, in the same order among themselves.
         {"a world square came first in the order", [](Frame& f) { f.extraWorld = true; },
-         PixelRect{48, 498, 14, 14}},
+         std::vector{PixelRect{48, 498, 14, 14}}},
         {"another screen size",
          [](Frame& f) {
              f.view.screen = {600, 960};
          },
          std::nullopt},
+        // Far apart, the two make two rectangles instead of one over the screen between them.
+        {"a body moved and a UI square came",
+         [](Frame& f) {
+             f.body.x += 30.0f;
+             f.extraUi = true;
+         },
+         std::vector{PixelRect{88, 88, 54, 24}, PixelRect{8, 8, 9, 9}}},
         {"another camera", [](Frame& f) { f.view.viewProjection[3][0] += 0.1f; }, std::nullopt},
     };
     const RenderQueue drawn = Frame{}.build();
@@ -128,7 +148,8 @@ TEST(ChangedAreaTest, CoversWhatChangedAndOnlyThat) {
         SCOPED_TRACE(c.name);
         Frame next;
         c.change(next);
-        expectArea(ChangedArea().between(next.build(), drawn), c.expected);
+        ChangedArea area;
+        expectAreas(area.between(next.build(), drawn), c.expected);
     }
 }
 
@@ -142,7 +163,7 @@ TEST(ChangedAreaTest, GeometryBehindTheEyeRedrawsEverything) {
     next.reset(view, nullptr);
     worldSquare(next, {0.0f, 0.0f}, 5.0f); // z = +5 lies behind a camera looking along -z
     next.finish();
-    EXPECT_EQ(ChangedArea().between(next, drawn), std::nullopt);
+    EXPECT_FALSE(ChangedArea().between(next, drawn).has_value());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -35,6 +37,8 @@ TEST_F(ParticleSystemTest, BurstLivesItsLifetime) {
     advance(0.2f);
     EXPECT_EQ(p.particleCount(), 0);
     EXPECT_TRUE(p.isPlaying()) << "emitting until the end of its duration";
+    EXPECT_EQ(scene.secondsUntilNextFrame(), std::numeric_limits<double>::infinity())
+        << "with nothing left in flight and no rate, nothing is left to draw";
     advance(0.5f);
     EXPECT_FALSE(p.isPlaying());
 }

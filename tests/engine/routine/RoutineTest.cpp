@@ -1,8 +1,11 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/input/InputSystem.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 using namespace engine;
@@ -105,6 +108,50 @@ TEST_F(RoutineTest, NextFixedStepResumesAfterPhysicsStep) {
     EXPECT_EQ(fixedAt, -1);
     frames(1);
     EXPECT_EQ(fixedAt, 1);
+}
+
+Routine onInput(int& resumed) {
+    for (;;) {
+        co_await nextInput();
+        ++resumed;
+    }
+}
+
+struct InputCase {
+    const char* name;
+    std::function<void(InputSystem&)> bring;
+};
+
+TEST_F(RoutineTest, NextInputResumesOnlyInFramesThatBringInputAndLetsTheSceneSleep) {
+    const InputCase cases[] = {
+        {"the mouse moves",
+         [](InputSystem& i) {
+             i.mouse().setPosition({10, 20});
+         }},
+        {"the mouse button goes down", [](InputSystem& i) { i.mouse().setButton(true); }},
+        {"a finger touches", [](InputSystem& i) { i.touchscreen().setPrimaryTouch(true); }},
+        {"a finger moves",
+         [](InputSystem& i) {
+             i.touchscreen().setPrimaryTouchPosition({3, 4});
+         }},
+        {"a key goes down", [](InputSystem& i) { i.keyboard().setKey(Key::Escape, true); }},
+    };
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        Host& h = s.createObject("host").addComponent<Host>();
+        int resumed = 0;
+        h.startRoutine(onInput(resumed));
+        for (int i = 0; i < 3; ++i)
+            s.frame(kDt);
+        EXPECT_EQ(resumed, 0);
+        EXPECT_EQ(s.secondsUntilNextFrame(), std::numeric_limits<double>::infinity());
+        c.bring(s.input());
+        s.frame(kDt);
+        EXPECT_EQ(resumed, 1);
+        s.frame(kDt);
+        EXPECT_EQ(resumed, 1) << "a button held down or a pointer left still brings nothing";
+    }
 }
 
 Routine forever(int& ticks) {

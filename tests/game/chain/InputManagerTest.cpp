@@ -19,6 +19,8 @@
 #include "tests/game/TutorialFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
 
+#include <limits>
+
 class InputManagerTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -137,6 +139,21 @@ TEST_F(InputManagerTest, EveryTileAQuickStrokePassesJoinsInOrder) {
         setTiles(c.tiles);
         EXPECT_EQ(chainAfterFrames(c.frames), c.chain);
     }
+}
+
+TEST_F(InputManagerTest, AFingerHeldStillOnAChainAsksForNoFramesUntilItMoves) {
+    setTiles({{{0, 0}, 3}, {{1, 0}, 3}, {{2, 0}, 3}});
+    Number* last = tile({2, 0});
+    press({0, 0});
+    moveTo({1, 0});
+    // The tiles rise, beat once and burst their particles; then nothing changes.
+    advance(1.0);
+    EXPECT_EQ(scene().secondsUntilNextFrame(), std::numeric_limits<double>::infinity());
+    moveTo({2, 0});
+    EXPECT_EQ(level().SelectedNumberTiles.size(), 3u) << "the held press still follows the finger";
+    release();
+    settle();
+    EXPECT_EQ(last->Value(), 4) << "three 3s merge into a 4";
 }
 
 TEST_F(InputManagerTest, ASingleOneRisesToTwo) {
