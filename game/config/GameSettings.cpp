@@ -26,3 +26,11 @@ void GameSettings::SetSoundOn(engine::Preferences& preferences, bool on) {
 void GameSettings::SetVibrationOn(engine::Preferences& preferences, bool on) {
     set(preferences, VibrationKey, on);
 }
+
+bool GameSettings::HintsOn(const engine::Preferences& preferences) {
+    return preferences.getInt(HintsKey, 1) != 0;
+}
+
+void GameSettings::SetHintsOn(engine::Preferences& preferences, bool on) {
+    set(preferences, HintsKey, on);
+}

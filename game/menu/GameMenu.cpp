@@ -133,6 +133,10 @@ void GameMenu::ToggleVibration() {
     Toggle(&GameSettings::VibrationOn, &GameSettings::SetVibrationOn);
 }
 
+void GameMenu::ToggleHints() {
+    Toggle(&GameSettings::HintsOn, &GameSettings::SetHintsOn);
+}
+
 void GameMenu::Toggle(bool (*get)(const engine::Preferences&),
                       void (*set)(engine::Preferences&, bool)) {
     if (engine::Platform* platform = scene().platform())

@@ -16,7 +16,7 @@ class Preferences;
 }
 
 // The menu around the board: the pause panel with its choices (resume, a new game after a
-// question, the tutorial again, the records, sound and vibration), opened by the gameplay
+// question, the tutorial again, the records, sound, vibration and hints), opened by the gameplay
 // screen's menu button or by Escape (a phone's back button), which also closes it again.
 //
 // While the panel is open the game is paused: game time stands still, board input is locked,
@@ -53,6 +53,7 @@ public:
     void CloseRecords();
     void ToggleSound();
     void ToggleVibration();
+    void ToggleHints();
 
 protected:
     void inject(const engine::Container& c) override;

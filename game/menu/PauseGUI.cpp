@@ -14,4 +14,5 @@ void PauseGUI::ShowSettings() {
     soundCaption->setText(GameSettings::SoundOn(preferences) ? "Sound: on" : "Sound: off");
     vibrationCaption->setText(GameSettings::VibrationOn(preferences) ? "Vibration: on"
                                                                      : "Vibration: off");
+    hintsCaption->setText(GameSettings::HintsOn(preferences) ? "Hints: on" : "Hints: off");
 }

@@ -6,8 +6,8 @@ namespace engine {
 class Text;
 }
 
-// The pause panel's content: the captions of the sound and vibration switches, which show the
-// player's settings. The panel's buttons are bound to the scene's GameMenu by the template.
+// The pause panel's content: the captions of the sound, vibration and hint switches, which show
+// the player's settings. The panel's buttons are bound to the scene's GameMenu by the template.
 class PauseGUI : public GUIBehaviour {
 public:
     // Rewrites both captions from the settings.
@@ -21,4 +21,5 @@ private:
 
     engine::Text* soundCaption = nullptr;
     engine::Text* vibrationCaption = nullptr;
+    engine::Text* hintsCaption = nullptr;
 };

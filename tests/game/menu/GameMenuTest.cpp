@@ -9,6 +9,7 @@
 #include "game/menu/RecordKeeper.hpp"
 
 #include "engine/input/InputSystem.hpp"
+#include "engine/platform/Preferences.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include "tests/game/GameFixture.hpp"
@@ -71,6 +72,12 @@ TEST_F(GameMenuTest, ThePanelOpensWithTheSettingsCaptions) {
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(GameScreens::text(*pause, "SoundCaption"), "Sound: off");
     EXPECT_EQ(GameScreens::text(*pause, "VibrationCaption"), "Vibration: on");
+    EXPECT_EQ(GameScreens::text(*pause, "HintsCaption"), "Hints: on");
+
+    tapButton(GUIScreenType::Pause, "Hints");
+    EXPECT_EQ(GameScreens::text(*pause, "HintsCaption"), "Hints: off");
+    EXPECT_FALSE(GameSettings::HintsOn(engine::Preferences(dataFolder.path().string())))
+        << "the switch is remembered in the preferences' file";
 }
 
 TEST_F(GameMenuTest, EscapeClosesTheTopPanelFirstAndOpensTheMenuAgain) {
