@@ -5,6 +5,7 @@
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/chain/UndoController.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/driver/GameView.hpp"
 #include "game/flow/GameManager.hpp"
@@ -95,6 +96,7 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["tutorialLevel"] =
         tutorial.isTutorial && tutorial.level ? Json(tutorial.level->assetPath()) : Json();
     j["tutorialIndex"] = progress.tutorialLevel;
+    j["mode"] = manager.Mode().Name;
     j["points"] = progress.Points;
     j["bestPoints"] = progress.BestPoints;
     j["level"] = progress.Level;

@@ -50,6 +50,9 @@ void GameMenu::Open() {
 void GameMenu::TryOpen() {
     if (!m_openAskedAt)
         return;
+    // A new board is dealt for longer than a move takes: the wait starts once it has landed.
+    if (gridController->IsDealing())
+        m_openAskedAt = scene().time().unscaledTime;
     if (scene().time().unscaledTime - *m_openAskedAt > kOpenWait) {
         m_openAskedAt.reset();
         return;
@@ -84,6 +87,9 @@ void GameMenu::Close() {
 }
 
 void GameMenu::Back() {
+    // In the tutorial Escape leaves it (TutorialController).
+    if (gameManager->TutorialLevel().isTutorial)
+        return;
     if (guiManager->IsOpen(GUIScreenType::NewGameConfirm))
         CancelNewGame();
     else if (guiManager->IsOpen(GUIScreenType::Records))
@@ -102,10 +108,11 @@ void GameMenu::CancelNewGame() {
     guiManager->RemoveGUIScreen(GUIScreenType::NewGameConfirm);
 }
 
-void GameMenu::StartNewGame() {
+void GameMenu::StartNewGame(const std::string& mode) {
     if (!m_open)
         return;
     Close();
+    gameManager->ChooseMode(mode);
     gridController->RestartLevel();
 }
 
@@ -134,7 +141,17 @@ void GameMenu::ToggleVibration() {
 }
 
 void GameMenu::ToggleHints() {
-    Toggle(&GameSettings::HintsOn, &GameSettings::SetHintsOn);
+    if (engine::Platform* platform = scene().platform()) {
+        const GameMode& mode = gameManager->Mode();
+        GameSettings::SetHintsOn(platform->preferences(), mode,
+                                 !GameSettings::HintsOn(platform->preferences(), mode));
+    }
+    RefreshPanel();
+}
+
+void GameMenu::ToggleDarkLook() {
+    Toggle(&GameSettings::DarkOn, &GameSettings::SetDarkOn);
+    scene().bus().broadcast(Message::LookSwitched);
 }
 
 void GameMenu::Toggle(bool (*get)(const engine::Preferences&),

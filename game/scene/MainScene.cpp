@@ -18,6 +18,7 @@
 #include "game/menu/GameMenu.hpp"
 #include "game/menu/RecordKeeper.hpp"
 #include "game/scene/BoardCamera.hpp"
+#include "game/scene/LookKeeper.hpp"
 #include "game/scene/ServiceInstaller.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
@@ -65,6 +66,7 @@ void buildCamera(engine::Scene& scene) {
     // stand for. The board camera keeps it framing the board.
     object.addComponent<engine::Camera>().setFieldOfView(BoardCamera::FieldOfView);
     object.addComponent<BoardCamera>();
+    object.addComponent<LookKeeper>();
 
     // Light from above and a little in front, so tile faces are lit and their tops catch it.
     engine::SceneObject& light = scene.createObject("Directional Light");

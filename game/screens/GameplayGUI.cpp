@@ -9,6 +9,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -49,8 +50,10 @@ void GameplayGUI::UpdatePoints() {
     const GridController::BestNumberInfo bestNumber = GridController->BestNumber();
     best->setText(std::to_string(bestNumber.bestNumber));
     count->setText("x " + std::to_string(bestNumber.Count));
-    backgroundBest->setColor(
-        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber).color);
+    const engine::Material& material =
+        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber);
+    backgroundBest->setColor(material.color);
+    best->setColor(material.textColor);
 }
 
 std::string GameplayGUI::NewTileText(int value) {

@@ -88,7 +88,7 @@ bool HintController::CanShow() const {
         gridController->Numbers().empty() || gridController->TilesMoving())
         return false;
     engine::Platform* platform = scene().platform();
-    if (!platform || !GameSettings::HintsOn(platform->preferences()))
+    if (!platform || !GameSettings::HintsOn(platform->preferences(), gameManager->Mode()))
         return false;
     const InputManager* input = Input();
     return input && input->InputEnabled() && !input->Pressing() && !input->Resolving();

@@ -1,8 +1,10 @@
 #include "game/tutorial/TutorialController.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/chain/InputManager.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/Configuration.hpp"
+#include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
@@ -13,6 +15,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -68,6 +71,42 @@ void TutorialController::onDisable() {
 void TutorialController::onDestroy() {
     if (engine::SceneObject* current = Hand())
         scene().tweens().killAll(*current);
+}
+
+void TutorialController::onUpdate() {
+    if (scene().input().keyboard().wentDown(engine::Key::Escape))
+        Skip();
+    if (!m_skipAsked)
+        return;
+    if (!gameManager->TutorialLevel().isTutorial) {
+        m_skipAsked = false; // the last level ended on its own
+        return;
+    }
+    if (!CanSkip())
+        return;
+    m_skipAsked = false;
+    RemoveHand();
+    // The level stays the tutorial's while its board is cleared, so nothing takes the
+    // tutorial's record for the game's in between.
+    gridController->RestartLevel([manager = gameManager] {
+        manager->Progress.tutorialLevel =
+            static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size());
+    });
+}
+
+void TutorialController::Skip() {
+    if (!gameManager->TutorialLevel().isTutorial)
+        return;
+    m_skipAsked = true;
+    // The touch that asked is a touch of the board too, whose release would end a text page
+    // before the skip; a chain being drawn is let go.
+    scene().bus().broadcast(Message::LockInput, true);
+}
+
+bool TutorialController::CanSkip() const {
+    const InputManager* input = scene().findComponent<InputManager>();
+    return input && !input->Resolving() && !gridController->IsRestarting() &&
+           !gridController->TilesMoving();
 }
 
 engine::SceneObject* TutorialController::Hand() const {

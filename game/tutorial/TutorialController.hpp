@@ -50,6 +50,13 @@ public:
     // seconds of frames.
     engine::Routine SetHandVisible(float value, float duration);
 
+    // Leaves the tutorial from whatever page it shows (its Skip button, and Escape, a phone's
+    // back button), as soon as the board is at rest (board input is locked at once): the guide
+    // stops, every level counts as
+    // done and the board is cleared into normal play, which brings back the game in progress
+    // when the tutorial was played again from the menu.
+    void Skip();
+
     // The hand walks the chain (cells in drawing order) over the board, over and over, until
     // HideHint or the next tutorial level; a hint shown before is replaced.
     void ShowHint(const std::vector<glm::ivec2>& chain);
@@ -73,8 +80,12 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    void onUpdate() override;
 
 private:
+    // The board at rest: no move resolving, no restart, no tile moving.
+    [[nodiscard]] bool CanSkip() const;
+
     engine::Routine TurnHand(bool pressed);
     // The guide over a path: places the hand at the first point, fades it in and walks the path
     // over and over.
@@ -92,6 +103,7 @@ private:
     ::GUIManager* guiManager = nullptr;
     ::GridController* gridController = nullptr;
     bool isTap = false;
+    bool m_skipAsked = false;
     engine::RoutineHandle handRoutine;
     std::vector<glm::ivec2> m_hint;
 };

@@ -12,6 +12,7 @@
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/TutorialFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
+#include "tests/support/CraftedBoards.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -72,8 +73,9 @@ TEST_F(GridControllerTest, BestNumberFollowsTheHighestValue) {
 }
 
 TEST_F(GridControllerTest, BestNumberCountsTheTilesARefillBrings) {
-    GameplayConfiguration::Instance()->RandRange = {5, 6}; // every new tile is a 5
-    Rows rows = quietBoard(2);                             // 2 ... 5
+    // Every new tile is a 5.
+    GameplayConfiguration::Instance()->Mode(game().Mode().Name).RandRange = {5, 6};
+    Rows rows = quietBoard(2); // 2 ... 5
     put(rows, {0, 0}, 2);
     put(rows, {1, 0}, 2);
     setBoard(rows);
@@ -356,4 +358,63 @@ TEST_F(TutorialBoardTest, ALevelWithoutABoardLeavesTheCellsEmptyAndInputOpen) {
     EXPECT_EQ(boardValues(), (Rows{{0, 0, 0}, {0, 0, 0}}));
     EXPECT_EQ(count(Message::UpdatePoints), 0);
     EXPECT_TRUE(input().InputEnabled());
+}
+
+// A new board with no move is dealt again before anyone sees it; one that no deal can give a
+// move (a board too small for its values) is lost after the last deal, as a restored one is.
+class GridControllerDealTest : public GameFixture {
+protected:
+    void SetUp() override {}
+    void dealOn(glm::ivec2 size, glm::ivec2 values) {
+        boardSize = size;
+        newValues = values;
+        startGame();
+    }
+};
+
+TEST_F(GridControllerDealTest, ANewBoardWithNoMoveIsDealtAgain) {
+    // A lone 1 is a move, a lone 2 is none: half the deals have no move.
+    dealOn({1, 1}, {1, 3});
+    for (int game = 0; game < 12; ++game) {
+        SCOPED_TRACE(game);
+        settle();
+        EXPECT_EQ(boardValues(), Rows{{1}});
+        EXPECT_EQ(count(Message::Fail), 0);
+        EXPECT_TRUE(input().InputEnabled());
+        grid().RestartLevel();
+        settle();
+    }
+}
+
+TEST_F(GridControllerDealTest, ABoardThatNoDealCanSaveIsLost) {
+    dealOn({2, 1}, {3, 4}); // two 3s: never a chain of three
+    settle();
+    EXPECT_EQ(boardValues(), (Rows{{3, 3}}));
+    EXPECT_EQ(count(Message::Fail), 1);
+    EXPECT_NE(GameScreens(scene()).open(GUIScreenType::GameoverLose), nullptr);
+}
+
+class LargeGridControllerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        boardSize = {21, 81};
+        GameFixture::SetUp();
+        settle();
+    }
+};
+
+TEST_F(LargeGridControllerTest, ABoardTheMoveSearchGivesUpOnKeepsTheGameGoingWithOneLine) {
+    // A chain of loops a tile short of its value (see MoveSearchTest): no proof either way
+    // within the search's budget.
+    const Board loops = CraftedBoards::chainOfLoops(boardSize.x, boardSize.y, 860);
+    Rows rows(static_cast<std::size_t>(boardSize.y), std::vector<int>(boardSize.x));
+    for (int x = 0; x < boardSize.x; ++x)
+        for (int y = 0; y < boardSize.y; ++y)
+            put(rows, {x, y}, loops.value({x, y}));
+    setBoard(rows);
+    log.clear();
+    EXPECT_TRUE(grid().CheckMovesExists()) << "a game is not lost without proof";
+    ASSERT_EQ(log.debugLines().size(), 1u);
+    EXPECT_EQ(log.debugLines().front(), "The move search gave up on a board of 21 x 81 (its budget "
+                                        "of 3000000 spent); play goes on as if a move were left");
 }

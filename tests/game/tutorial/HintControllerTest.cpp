@@ -2,10 +2,13 @@
 
 #include "game/board/GridController.hpp"
 #include "game/config/GameSettings.hpp"
+#include "game/config/GameplayConfiguration.hpp"
+#include "game/flow/GameManager.hpp"
 #include "game/tutorial/TutorialController.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/platform/HeadlessPlatform.hpp"
+#include "engine/platform/Preferences.hpp"
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
@@ -62,16 +65,42 @@ TEST_F(HintControllerTest, WaitingForTheHintKeepsNoFrameLoopAwake) {
 }
 
 TEST_F(HintControllerTest, TheSwitchAndTheMenuKeepItAway) {
-    GameSettings::SetHintsOn(platform().preferences(), false);
+    GameSettings::SetHintsOn(platform().preferences(), game().Mode(), false);
     advance(2 * HintController::IdleSeconds);
     EXPECT_TRUE(hint().Shown().empty()) << "the switch is off";
 
-    GameSettings::SetHintsOn(platform().preferences(), true);
+    GameSettings::SetHintsOn(platform().preferences(), game().Mode(), true);
     tap(); // the wait starts from a touch
     settle();
     tap(GameScreens::centre(*GameScreens(scene()).open(GUIScreenType::Gameplay), "Menu"));
     advance(2 * HintController::IdleSeconds);
     EXPECT_TRUE(hint().Shown().empty()) << "the menu is open";
+}
+
+// A mode made to be played without help starts with the hint off, until the player turns it on
+// for that mode.
+class ExpertHintTest : public HintControllerTest {
+protected:
+    void SetUp() override {
+        modes = {{"Classic", boardSize, newValues}, {"Expert", boardSize, newValues, false, false}};
+        engine::Preferences preferences(dataFolder.path().string());
+        GameSettings::SetModeName(preferences, "Expert");
+        HintControllerTest::SetUp();
+    }
+};
+
+TEST_F(ExpertHintTest, HintsStartAsTheModeSays) {
+    ASSERT_EQ(game().Mode().Name, "Expert");
+    advance(2 * HintController::IdleSeconds);
+    EXPECT_TRUE(hint().Shown().empty());
+    GameSettings::SetHintsOn(platform().preferences(), game().Mode(), true);
+    tap();
+    settle();
+    advance(HintController::IdleSeconds + 0.5);
+    EXPECT_EQ(hint().Shown().size(), 3u);
+    EXPECT_TRUE(GameSettings::HintsOn(platform().preferences(),
+                                      GameplayConfiguration::Instance()->Mode("Classic")))
+        << "each mode keeps its own switch";
 }
 
 } // namespace
