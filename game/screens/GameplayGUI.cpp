@@ -16,6 +16,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <algorithm>
 #include <string>
 
 void GameplayGUI::onEnable() {
@@ -50,6 +51,9 @@ void GameplayGUI::UpdatePoints() {
     const GridController::BestNumberInfo bestNumber = GridController->BestNumber();
     best->setText(std::to_string(bestNumber.bestNumber));
     count->setText("x " + std::to_string(bestNumber.Count));
+    goal->setText(
+        "Next goal: " + std::to_string(bestNumber.bestNumber + 1) + "\nBest score: " +
+        std::to_string(std::max(GameManager->Progress.BestPoints, GameManager->Progress.Points)));
     const engine::Material& material =
         AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber);
     backgroundBest->setColor(material.color);

@@ -12,6 +12,7 @@
 #include "game/menu/RecordKeeper.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Image.hpp"
 
 #include "engine/input/InputSystem.hpp"
@@ -21,6 +22,7 @@
 #include "tests/game/screens/GameScreens.hpp"
 #include "tests/support/ShippedTutorial.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -131,6 +133,37 @@ TEST_F(GameMenuTest, TheDarkLookSwitchRecoloursAtOnceAndIsRemembered) {
     tapButton(GUIScreenType::Pause, "DarkLook");
     restartGame();
     EXPECT_TRUE(AssetsConfiguration::Instance()->DarkShown()) << "the switch is forgotten";
+}
+
+// The menu opened the moment the board comes to rest after a merge: the trails of the tiles
+// that fell in go with the move, and none stands frozen under the panel.
+TEST_F(GameMenuTest, NoTrailOutlivesTheMoveUnderTheMenu) {
+    settle();
+    Rows rows = quietBoard(11);
+    for (int x = 0; x < 3; ++x)
+        put(rows, {x, 0}, 3);
+    // A pair of 1s keeps a move after this one, so that no lose screen comes.
+    put(rows, {3, 5}, 1);
+    put(rows, {4, 5}, 1);
+    setBoard(rows);
+    drag({{0, 0}, {1, 0}, {2, 0}});
+    const auto trailPoints = [&] {
+        int points = 0;
+        for (const engine::TrailRenderer* trail : scene().findComponents<engine::TrailRenderer>())
+            points += trail->pointCount();
+        return points;
+    };
+    int most = 0;
+    for (int frame = 0; frame < 600 && !menu().CanOpen(); ++frame) {
+        frames(1);
+        most = std::max(most, trailPoints());
+    }
+    ASSERT_TRUE(menu().CanOpen());
+    ASSERT_GT(most, 0) << "the fall left no trail to look at";
+    menu().Open();
+    advance(0.5);
+    ASSERT_TRUE(menu().IsOpen());
+    EXPECT_EQ(trailPoints(), 0);
 }
 
 TEST_F(GameMenuTest, EscapeClosesTheTopPanelFirstAndOpensTheMenuAgain) {
