@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/tutorial/HintController.hpp"
 
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
@@ -106,6 +107,10 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["chain"] = std::move(chain);
     const UndoController& undo = game.undoController();
     j["canUndo"] = undo.Allowed() && undo.HasMove();
+    Json hint;
+    for (const glm::ivec2 cell : game.hintController().Shown())
+        hint.push_back(cellJson(cell));
+    j["hint"] = std::move(hint);
     j["screens"] = screens(game);
     j.update(clock(game));
     return j;

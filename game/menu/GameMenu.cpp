@@ -145,6 +145,15 @@ void GameMenu::ToggleVibration() {
     Toggle(&GameSettings::VibrationOn, &GameSettings::SetVibrationOn);
 }
 
+void GameMenu::ToggleHints() {
+    if (engine::Platform* platform = scene().platform()) {
+        const GameMode& mode = gameManager->Mode();
+        GameSettings::SetHintsOn(platform->preferences(), mode,
+                                 !GameSettings::HintsOn(platform->preferences(), mode));
+    }
+    RefreshPanel();
+}
+
 void GameMenu::ToggleDarkLook() {
     Toggle(&GameSettings::DarkOn, &GameSettings::SetDarkOn);
     scene().bus().broadcast(Message::LookSwitched);

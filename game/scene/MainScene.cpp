@@ -26,6 +26,7 @@
 #include "game/templates/NumberTemplate.hpp"
 #include "game/templates/ScreenTemplates.hpp"
 #include "game/templates/TutorialHandTemplate.hpp"
+#include "game/tutorial/HintController.hpp"
 #include "game/tutorial/TutorialBoardCheck.hpp"
 #include "game/tutorial/TutorialController.hpp"
 
@@ -124,6 +125,7 @@ void buildManagers(engine::Scene& scene) {
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
 
     scene.createObject(MainScene::TutorialName).addComponent<TutorialController>();
+    scene.createObject("HintController").addComponent<HintController>();
 
     // Around the board: the menu, the sounds and the player's records.
     scene.createObject("GameMenu").addComponent<GameMenu>();

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.hpp"
 
 #include "engine/input/InputSystem.hpp"
+#include "engine/platform/Preferences.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include "tests/game/GameFixture.hpp"
@@ -80,6 +81,13 @@ TEST_F(GameMenuTest, ThePanelOpensWithTheSettingsCaptions) {
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(GameScreens::text(*pause, "SoundCaption"), "Sound: off");
     EXPECT_EQ(GameScreens::text(*pause, "VibrationCaption"), "Vibration: on");
+    EXPECT_EQ(GameScreens::text(*pause, "HintsCaption"), "Hints: on");
+
+    tapButton(GUIScreenType::Pause, "Hints");
+    EXPECT_EQ(GameScreens::text(*pause, "HintsCaption"), "Hints: off");
+    EXPECT_FALSE(
+        GameSettings::HintsOn(engine::Preferences(dataFolder.path().string()), game().Mode()))
+        << "the switch is remembered in the preferences' file";
 }
 
 // The row of the switch the device leaves to the player: vibration where it can vibrate (a
