@@ -1,7 +1,7 @@
 #include "app/HeadlessMain.hpp"
 
 #include "game/config/GameplayConfiguration.hpp"
-#include "game/driver/AutoplayBot.hpp"
+#include "game/driver/AutoplayCommand.hpp"
 #include "game/driver/DriverOptions.hpp"
 #include "game/driver/DriverSession.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
@@ -59,7 +59,7 @@ std::optional<int> runHeadlessMode(int argc, char** argv, const std::string& def
         options->assetsFolder = defaultAssets;
     if (options->mode == DriverOptions::Mode::Driver)
         return DriverSession::run(*options, std::cin, std::cout);
-    return AutoplayBot::run(*options, std::cout);
+    return AutoplayCommand::run(*options, std::cout);
 }
 
 } // namespace app

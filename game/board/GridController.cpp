@@ -6,8 +6,8 @@
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/ScreenRequests.hpp"
 #include "game/rules/Generator.hpp"
-#include "game/screens/GUIManager.hpp"
 #include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
@@ -49,14 +49,14 @@ private:
 } // namespace
 
 void GridController::Constructor(::GameManager* gameManager, NumberFactory* numberFactory,
-                                 ::GUIManager* guiManager) {
+                                 ScreenRequests* screens) {
     this->gameManager = gameManager;
     this->numberFactory = numberFactory;
-    this->guiManager = guiManager;
+    this->screens = screens;
 }
 
 void GridController::inject(const engine::Container& c) {
-    Constructor(&c.get<::GameManager>(), &c.get<NumberFactory>(), &c.get<::GUIManager>());
+    Constructor(&c.get<::GameManager>(), &c.get<NumberFactory>(), &c.get<ScreenRequests>());
 }
 
 void GridController::onEnable() {
@@ -78,6 +78,10 @@ glm::ivec2 GridController::BoardSize() const {
     return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
 }
 
+std::vector<GridSave> GridController::BoardToSave() const {
+    return GridSave::PreSerialize(m_numbers);
+}
+
 glm::ivec2 GridController::Cells() const {
     if (m_numbers.width() > 0 && m_numbers.height() > 0)
         return {m_numbers.width(), m_numbers.height()};
@@ -92,7 +96,7 @@ void GridController::GenerteGrid(bool restoreGrid) {
 
     const auto tutorial = gameManager->TutorialLevel();
     if (!tutorial.isTutorial)
-        guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
+        screens->Remove(GUIScreenType::Tutorial);
     const glm::ivec2 size = BoardSize();
     m_numbers = Array2D<Number*>(size.x, size.y, nullptr);
     m_positions = Array2D<glm::vec3>(size.x, size.y);
@@ -139,7 +143,7 @@ void GridController::GenerteGrid(bool restoreGrid) {
     if (after == AfterDropIn::Unlock)
         scene().bus().broadcast(Message::LockInput, false);
     if (!tutorial.isTutorial)
-        guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
+        screens->Open(GUIScreenType::Gameplay);
     BestNumberSearch();
 }
 
@@ -346,7 +350,7 @@ engine::Routine GridController::EndChecks() {
         co_await engine::seconds(2.0 * gameplay().NewNumbersFallDownTime);
         // One result screen at a time: a move that both won and lost shows the lose screen once
         // the win screen is closed. The move is not over until then, so no press is taken.
-        while (guiManager->IsOpen(GUIScreenType::GameoverWin))
+        while (screens->IsOpen(GUIScreenType::GameoverWin))
             co_await engine::nextFrame();
         scene().bus().broadcast(Message::Fail);
         scene().bus().broadcast(Message::SaveProgress);
@@ -382,7 +386,13 @@ Board GridController::Values() const {
 }
 
 bool GridController::CheckMovesExists() {
-    return m_moveSearch.Exists(Values());
+    const MoveSearch::Answer answer = m_moveSearch.Search(Values());
+    if (answer == MoveSearch::Answer::Undecided)
+        engine::Log::debug(
+            "The move search gave up on a board of " + std::to_string(m_numbers.width()) + " x " +
+            std::to_string(m_numbers.height()) + " (its budget of " +
+            std::to_string(MoveSearch::Budget) + " spent); play goes on as if a move were left");
+    return answer != MoveSearch::Answer::No;
 }
 
 void GridController::WinCheck() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flow/SavedBoard.hpp"
 #include "game/rules/Board.hpp"
 #include "game/rules/MoveSearch.hpp"
 #include "game/util/Array2D.hpp"
@@ -11,7 +12,7 @@
 #include <vector>
 
 class GameManager;
-class GUIManager;
+class ScreenRequests;
 class Number;
 class NumberFactory;
 
@@ -22,7 +23,7 @@ class LineRenderer;
 // Owns the board: the tile in every cell, every cell's resting world position and the best
 // value on the board. Builds boards (random, restored or scripted), drops them in, lets tiles
 // fall and refill after a move, searches for a legal move and tests for a win.
-class GridController : public engine::Component {
+class GridController : public engine::Component, public SavedBoard {
 public:
     // The first tile of this value wins the game; in each later game it is a goal again.
     static constexpr int WinningValue = 10;
@@ -35,7 +36,7 @@ public:
     engine::LineRenderer* LineRenderer = nullptr; // for DebugShowList
 
     void Constructor(::GameManager* gameManager, NumberFactory* numberFactory,
-                     ::GUIManager* guiManager);
+                     ScreenRequests* screens);
 
     [[nodiscard]] Array2D<Number*>& Numbers() { return m_numbers; }
     [[nodiscard]] const Array2D<Number*>& Numbers() const { return m_numbers; }
@@ -43,6 +44,7 @@ public:
     // The tiles' values as the rules see them (an empty cell where there is no tile).
     [[nodiscard]] Board Values() const;
     [[nodiscard]] BestNumberInfo BestNumber() const { return m_bestNumber; }
+    [[nodiscard]] std::vector<GridSave> BoardToSave() const override;
     // Columns x rows of the board on screen: the cells built, or before the first build the
     // level's (BoardSize). The one answer to the board's size outside this class.
     [[nodiscard]] glm::ivec2 Cells() const;
@@ -59,7 +61,8 @@ public:
     engine::RoutineHandle MoveNumbersDown();
     engine::RoutineHandle FillEmptyFields();
     // Whether a chain that a release would accept can still be drawn (MoveSearch); public so
-    // that tools and benchmarks can ask without playing a move.
+    // that tools and benchmarks can ask without playing a move. A board the search gives up on
+    // (a crafted one) counts as one with a move, with one line in the log.
     [[nodiscard]] bool CheckMovesExists();
     // Diagnostic: draws the tiles' cells with LineRenderer and logs "[value] | (x, y) -> ...".
     void DebugShowList(const std::vector<Number*>& values);
@@ -99,7 +102,7 @@ private:
     Array2D<Number*> m_numbers;
     Array2D<glm::vec3> m_positions;
     ::GameManager* gameManager = nullptr;
-    ::GUIManager* guiManager = nullptr;
+    ScreenRequests* screens = nullptr;
     NumberFactory* numberFactory = nullptr;
     BestNumberInfo m_bestNumber;
     MoveSearch m_moveSearch;

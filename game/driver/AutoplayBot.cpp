@@ -2,12 +2,8 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
-#include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
-#include "game/driver/AutoplayReport.hpp"
-#include "game/driver/DriverOptions.hpp"
 #include "game/driver/HeadlessGame.hpp"
-#include "game/driver/ScratchFolder.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIScreen.hpp"
@@ -19,8 +15,6 @@
 
 namespace {
 
-// Longer than any settling the game does (a restart clears the board tile by tile).
-constexpr double kTurnTimeout = 60.0;
 // Turns also count screens answered, so a button that never takes cannot hold the bot.
 constexpr int kMaxTurns = 2 * AutoplayBot::MaxMovesPerGame;
 constexpr int kDismissAttempts = 5;
@@ -29,80 +23,10 @@ constexpr int kHighestNoted = 2 * GridController::WinningValue;
 // A screen point in the bottom-left corner, below the board and clear of every button.
 constexpr glm::vec2 kBesideTheBoard{5.0f, 5.0f};
 
-// The distance in pixels between the centres of neighbouring cells of a first board laid out
-// on a phone's screen; 0 when no board settled.
-double phonePitch(HeadlessGame::Settings settings) {
-    const ScratchFolder scratch;
-    if (scratch.path().empty())
-        return 0.0;
-    settings.dataFolder = scratch.path();
-    settings.screenSize = AutoplayBot::PhoneScreen;
-    HeadlessGame game(settings);
-    if (!game.loaded())
-        return 0.0;
-    AutoplayBot::skipTutorial(game);
-    if (!game.runUntil([&] { return game.settled(); }, kTurnTimeout))
-        return 0.0;
-    const auto first = game.cellToScreen({0, 0});
-    const auto right = game.cellToScreen({1, 0});
-    const auto above = game.cellToScreen({0, 1});
-    const auto next = right ? right : above;
-    return first && next ? static_cast<double>(glm::distance(*first, *next)) : 0.0;
-}
-
 } // namespace
 
 AutoplayBot::AutoplayBot(HeadlessGame& game, std::optional<StrongPlanner> planner, bool stopAtWin)
     : m_game(game), m_planner(std::move(planner)), m_stopAtWin(stopAtWin) {}
-
-int AutoplayBot::run(const DriverOptions& options, std::ostream& out) {
-    std::optional<ScratchFolder> scratch;
-    if (options.dataFolder.empty() && scratch.emplace().path().empty())
-        return 1;
-    HeadlessGame::Settings settings;
-    settings.seed = options.seed;
-    settings.dataFolder = scratch ? scratch->path() : options.dataFolder;
-    settings.assetsFolder = options.assetsFolder;
-    settings.fps = options.fps;
-    settings.recording.recordEvents = false;
-    settings.recording.echoLog = false;
-    // Measured first, on a game of its own, so the games below start as they always do.
-    AutoplayReport::Run figures;
-    figures.phonePitch = phonePitch(settings);
-    HeadlessGame game(settings);
-    if (!game.loaded()) {
-        for (const std::string& line : game.takeLog().error)
-            std::cerr << "[error] " << line << '\n';
-        return 1;
-    }
-    // The games read the configuration between frames.
-    const engine::Context::Scope scope(game.scene().context());
-    skipTutorial(game);
-    const GameplayConfiguration& config = *GameplayConfiguration::Instance();
-    figures.board = game.grid().Cells();
-    figures.range = config.RandRange;
-
-    const bool strong = options.bot == DriverOptions::Bot::Strong;
-    figures.bot = strong ? "strong" : "simple";
-    std::optional<StrongPlanner> planner;
-    if (strong)
-        planner.emplace(config.RandRange, options.seed, StrongPlanner::Settings{});
-    AutoplayBot bot(game, std::move(planner), options.stopAtWin);
-    AutoplayReport report;
-    const auto started = std::chrono::steady_clock::now();
-    for (int i = 1; i <= options.games; ++i) {
-        const GameResult result = bot.playGame();
-        (void)game.takeLog(); // "Win" and "Fail" lines, one per game: nobody reads them here
-        out << report.add(result).dump() << '\n';
-    }
-    figures.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    figures.gameSeconds = game.time();
-    figures.frames = game.frameCount();
-    out << report.summary(figures).dump() << std::endl;
-    game.quit();
-    return 0;
-}
 
 AutoplayBot::GameResult AutoplayBot::playGame() {
     GameResult result;
@@ -203,7 +127,7 @@ AutoplayBot::Turn AutoplayBot::waitForTurn() {
                 turn = Turn::Move;
             return turn != Turn::TimedOut;
         },
-        kTurnTimeout);
+        TurnTimeout);
     return turn;
 }
 

@@ -6,20 +6,18 @@
 
 #include <glm/glm.hpp>
 
-#include <iosfwd>
 #include <map>
 #include <optional>
 #include <vector>
 
 class HeadlessGame;
-struct DriverOptions;
 
-// numchain --autoplay GAMES: plays whole normal games through the headless game and the real
-// input path, one move per settled board. The simple bot, a casual player, plays the chain of
-// the highest value (ChainFinder); the strong one, a skilled player, plans (StrongPlanner).
-// Every game is a new player's first game: it can win. Win screens are continued (with
-// stopAtWin the game ends once the board is at rest after the win); a lost game's restart button
-// starts the next one.
+// The bot of numchain --autoplay (AutoplayCommand): plays whole normal games through the headless
+// game and the real input path, one move per settled board. The simple bot, a casual player, plays
+// the chain of the highest value (ChainFinder); the strong one, a skilled player, plans
+// (StrongPlanner). Every game is a new player's first game: it can win. Win screens are continued
+// (with stopAtWin the game ends once the board is at rest after the win); a lost game's restart
+// button starts the next one.
 class AutoplayBot {
 public:
     struct GameResult {
@@ -39,6 +37,8 @@ public:
         bool unfinished = false;
     };
 
+    // Longer than any settling the game does (a restart clears the board tile by tile).
+    static constexpr double TurnTimeout = 60.0;
     // A game that has run this many moves without a loss is ended with a restart.
     static constexpr int MaxMovesPerGame = 5000;
     // The screen on which the tile pitch is measured: a phone held upright.
@@ -55,9 +55,6 @@ public:
 
     // Marks every tutorial level as done before the first frame, so play starts normal.
     static void skipTutorial(HeadlessGame& game);
-
-    // One JSON line per game and a summary line on out; the process's exit status.
-    [[nodiscard]] static int run(const DriverOptions& options, std::ostream& out);
 
 private:
     // What the game waits for: a move on a board at rest, or an answer to a win or lose

@@ -2,9 +2,9 @@
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/driver/GameReport.hpp"
 #include "game/flow/Encryptor.hpp"
-#include "game/flow/UndoController.hpp"
 
 #include "engine/platform/ReplaceFile.hpp"
 

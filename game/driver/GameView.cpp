@@ -3,8 +3,8 @@
 #include "game/board/GridController.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/UndoController.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 

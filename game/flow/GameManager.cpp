@@ -1,14 +1,11 @@
 #include "game/flow/GameManager.hpp"
 
-#include "game/board/GridController.hpp"
-#include "game/board/Number.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp" // toBusArg: the event log names the level
 #include "game/flow/GridSave.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
-#include "game/screens/FailGUI.hpp"
-#include "game/screens/GUIManager.hpp"
-#include "game/screens/GUIScreen.hpp"
+#include "game/flow/SavedBoard.hpp"
+#include "game/flow/ScreenRequests.hpp"
 #include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
@@ -21,6 +18,7 @@
 #include <chrono>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -40,13 +38,13 @@ double localMinutesSinceZeroDateTime() {
 
 } // namespace
 
-void GameManager::Constructor(::GridController* gridController, ::GUIManager* guiManager) {
-    this->gridController = gridController;
-    this->guiManager = guiManager;
+void GameManager::Constructor(const SavedBoard* board, ScreenRequests* screens) {
+    this->board = board;
+    this->screens = screens;
 }
 
 void GameManager::inject(const engine::Container& c) {
-    Constructor(&c.get<::GridController>(), &c.get<::GUIManager>());
+    Constructor(&c.get<SavedBoard>(), &c.get<ScreenRequests>());
 }
 
 void GameManager::onCreate() {
@@ -130,15 +128,15 @@ engine::Routine GameManager::LevelStart() {
     const TutorialLevelInfo tutorial = TutorialLevel();
     if (tutorial.isTutorial) {
         LoadTutorialLevel(tutorial.level);
-        guiManager->RemoveGUIScreen(GUIScreenType::Gameplay);
+        screens->Remove(GUIScreenType::Gameplay);
     } else {
         if (m_storedGame) {
             Progress = *m_storedGame;
             m_storedGame.reset();
         }
         LoadNormalLevel();
-        guiManager->RemoveGUIScreen(GUIScreenType::Tutorial);
-        guiManager->GetGUIScreen(GUIScreenType::Gameplay, true, true);
+        screens->Remove(GUIScreenType::Tutorial);
+        screens->Open(GUIScreenType::Gameplay);
     }
     SetGameState(GameState::PreGameplay);
     co_await engine::nextFrame();
@@ -159,7 +157,7 @@ void GameManager::OnLevelWin() {
     Progress.Winned = true;
     Progress.Level += 1;
     UpdateProgress();
-    guiManager->GetGUIScreen(GUIScreenType::GameoverWin, true, true);
+    screens->Open(GUIScreenType::GameoverWin);
 }
 
 void GameManager::OnAnotherTen() {
@@ -168,11 +166,10 @@ void GameManager::OnAnotherTen() {
 
 void GameManager::OnLevelLose() {
     scene().bus().broadcast(Message::LockInput, true);
-    // A missing template has been reported by the screen manager. The record keeps the lost
-    // board and its score until the player restarts (the restart clears them): a game quit on
-    // the lose screen starts on it again, with the score it ended with.
-    if (GUIScreen* screen = guiManager->GetGUIScreen(GUIScreenType::GameoverLose, true, true))
-        screen->object().getComponent<FailGUI>()->PointsToShow = Progress.Points;
+    // The record keeps the lost board and its score until the player restarts (the restart
+    // clears them): a game quit on the lose screen starts on it again, with the score it ended
+    // with.
+    screens->OpenLose(Progress.Points);
     SetGameState(GameState::GameOverLose);
     engine::Log::debug("Fail");
 }
@@ -187,9 +184,12 @@ void GameManager::UpdateProgress() {
 void GameManager::SaveGame() {
     // Before the first board is built (a quit before the first frame) the record still holds
     // the stored board, which an empty one must not replace.
-    if (TutorialLevel().isTutorial || gridController->Numbers().empty())
+    if (TutorialLevel().isTutorial)
         return;
-    Progress.Grid = GridSave::PreSerialize(gridController->Numbers());
+    std::vector<GridSave> grid = board->BoardToSave();
+    if (grid.empty())
+        return;
+    Progress.Grid = std::move(grid);
     Progress.SaveExists = true;
 }
 

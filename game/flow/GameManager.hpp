@@ -7,8 +7,8 @@
 
 #include <optional>
 
-class GridController;
-class GUIManager;
+class SavedBoard;
+class ScreenRequests;
 class TutorialLevelSO;
 
 // Owns the flow of play: the player's progress record, the game state, the choice between a
@@ -22,7 +22,7 @@ public:
 
     PlayerProgress Progress;
 
-    void Constructor(::GridController* gridController, ::GUIManager* guiManager);
+    void Constructor(const SavedBoard* board, ScreenRequests* screens);
 
     // Tutorial play with the level at Progress.tutorialLevel while that index is below the
     // number of tutorial levels; normal play otherwise. Computed afresh on every read.
@@ -67,8 +67,8 @@ private:
     engine::Routine LevelStart();
 
     GameState _previousGameState = GameState::Menu;
-    ::GridController* gridController = nullptr;
-    ::GUIManager* guiManager = nullptr;
+    const SavedBoard* board = nullptr;
+    ScreenRequests* screens = nullptr;
     GameState _gameState = GameState::Menu;
     // The game in progress while the tutorial is played again.
     std::optional<PlayerProgress> m_storedGame;

@@ -1,7 +1,7 @@
 #include "game/menu/RecordsGUI.hpp"
 
 #include "game/flow/GameManager.hpp"
-#include "game/flow/RecordKeeper.hpp"
+#include "game/menu/RecordKeeper.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Text.hpp"

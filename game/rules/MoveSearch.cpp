@@ -1,175 +1,166 @@
 #include "game/rules/MoveSearch.hpp"
 
-void MoveSearch::begin(const Board& board) {
-    m_board = &board;
-    for (Marks* marks : {&m_grouped, &m_onPath, &m_reached})
-        marks->fit(board);
-    m_regionIndex.resize(static_cast<std::size_t>(board.width()) *
-                         static_cast<std::size_t>(board.height()));
-    m_grouped.nextPass();
-}
+#include <algorithm>
 
-bool MoveSearch::Exists(const Board& board) {
-    begin(board);
+namespace {
+
+// The quick try grows paths from this many of a group's ends, each for at most this many steps
+// per tile of the chain (and a few more).
+constexpr int kQuickStarts = 4;
+constexpr std::int64_t kQuickStepsPerTile = 2;
+constexpr std::int64_t kQuickExtraSteps = 64;
+// A measured cell costs about as much as this many neighbours looked at on a step.
+constexpr std::int64_t kMeasuredCellWork = 4;
+
+} // namespace
+
+MoveSearch::Answer MoveSearch::Search(const Board& board) {
+    m_work = 0;
+    m_found.clear();
+    m_hard.clear();
+    m_seen.assign(
+        static_cast<std::size_t>(board.width()) * static_cast<std::size_t>(board.height()), 0);
     for (int x = 0; x < board.width(); ++x)
         for (int y = 0; y < board.height(); ++y) {
             const std::optional<int> tile = board.tile({x, y});
-            if (!tile || m_grouped.marked({x, y}))
+            if (!tile || *tile < 1 || m_seen[board.index({x, y})])
                 continue;
-            const int value = *tile;
-            if (value == 1)
-                return true;
-            if (value < 1)
-                continue;
-            collectGroup(board, {x, y}, value);
-            if (static_cast<int>(m_group.size()) < value)
-                continue;
-            // Any three tiles that hang together hold a path through all three.
-            if (value <= 3)
-                return true;
-            for (const glm::ivec2 start : m_group)
-                if (chainFrom(board, start, value))
-                    return true;
-        }
-    return false;
-}
-
-void MoveSearch::collectGroup(const Board& board, glm::ivec2 start, int value) {
-    m_group.clear();
-    m_stack.assign(1, start);
-    m_grouped.mark(start);
-    while (!m_stack.empty()) {
-        const glm::ivec2 cell = m_stack.back();
-        m_stack.pop_back();
-        m_group.push_back(cell);
-        for (const glm::ivec2 offset : kAround) {
-            const glm::ivec2 next = cell + offset;
-            if (board.holds(next, value) && !m_grouped.marked(next)) {
-                m_grouped.mark(next);
-                m_stack.push_back(next);
+            if (*tile == 1) {
+                m_found.assign(1, {x, y});
+                return Answer::Yes;
             }
+            m_graph.build(board, {x, y}, m_seen);
+            const Answer answer = quickAnswer();
+            if (answer == Answer::Yes)
+                return Answer::Yes;
+            if (answer == Answer::Undecided)
+                m_hard.push_back({x, y});
         }
+    // The groups are built again, one at a time, from the same marks cleared.
+    std::fill(m_seen.begin(), m_seen.end(), 0);
+    bool undecided = false;
+    for (const Board::Cell cell : m_hard) {
+        m_graph.build(board, cell, m_seen);
+        const Answer answer = fullSearch();
+        if (answer == Answer::Yes)
+            return Answer::Yes;
+        undecided = undecided || answer == Answer::Undecided;
     }
+    return undecided ? Answer::Undecided : Answer::No;
 }
 
-bool MoveSearch::chainFrom(const Board& board, glm::ivec2 start, int value) {
-    m_onPath.nextPass();
-    m_onPath.mark(start);
-    m_path.assign(1, Step{start});
-    if (!canGrow(board, start, value))
-        return false;
-    while (!m_path.empty()) {
-        Step& last = m_path.back();
-        if (last.tried == static_cast<int>(std::size(kAround))) {
-            m_onPath.unmark(last.cell);
-            m_path.pop_back();
-            continue;
-        }
-        const glm::ivec2 next = last.cell + kAround[last.tried++];
-        if (!board.holds(next, value) || m_onPath.marked(next))
-            continue;
-        m_path.push_back(Step{next});
-        if (static_cast<int>(m_path.size()) == value)
-            return true;
-        m_onPath.mark(next);
-        if (!canGrow(board, next, value)) {
-            m_onPath.unmark(next);
-            m_path.pop_back();
-        }
+MoveSearch::Answer MoveSearch::quickAnswer() {
+    const int value = m_graph.value();
+    if (m_graph.size() < value)
+        return Answer::No;
+    m_onPath.assign(static_cast<std::size_t>(m_graph.size()), 0);
+    // Every group is measured, however much work the board has taken: a No stays cheap.
+    const PathBound::Result whole = m_bound.measure(m_graph, 0, m_onPath);
+    m_work += kMeasuredCellWork * whole.cells;
+    if (whole.anywhere < value)
+        return Answer::No;
+    orderStarts();
+    const std::int64_t steps = kQuickStepsPerTile * value + kQuickExtraSteps;
+    const int starts = std::min(kQuickStarts, m_graph.size());
+    for (int i = 0; i < starts && !spent(); ++i)
+        if (pathFrom(m_starts[static_cast<std::size_t>(i)], false, steps))
+            return Answer::Yes;
+    return Answer::Undecided;
+}
+
+MoveSearch::Answer MoveSearch::fullSearch() {
+    m_onPath.assign(static_cast<std::size_t>(m_graph.size()), 0);
+    orderStarts();
+    for (const int start : m_starts) {
+        if (spent())
+            return Answer::Undecided;
+        if (pathFrom(start, true, Budget))
+            return Answer::Yes;
     }
+    return spent() ? Answer::Undecided : Answer::No;
+}
+
+bool MoveSearch::pathFrom(int start, bool measure, std::int64_t stepLimit) {
+    const auto length = static_cast<std::size_t>(m_graph.value());
+    m_path.clear();
+    push(start);
+    if (measure && !canGrow(start))
+        pop();
+    for (std::int64_t steps = 0; !m_path.empty();) {
+        if (spent() || steps == stepLimit)
+            break;
+        Step& last = m_path.back();
+        if (last.next == last.count) {
+            pop();
+            continue;
+        }
+        const int node = last.tries[last.next++];
+        ++steps;
+        push(node);
+        if (m_path.size() == length) {
+            keepFound();
+            return true;
+        }
+        if (measure && !canGrow(node))
+            pop();
+    }
+    while (!m_path.empty())
+        pop();
     return false;
 }
 
-bool MoveSearch::canGrow(const Board& board, glm::ivec2 end, int value) {
-    // A region of twice the cells needed is nearly always a way on; measuring it would cost
-    // more than the search it may save.
-    const int needed = value - static_cast<int>(m_path.size());
-    const int measured = std::max(needed, std::min(2 * needed, kMeasuredRegion));
-    const std::size_t limit = static_cast<std::size_t>(measured) + 1; // with end
-    m_reached.nextPass();
-    m_reached.mark(end);
-    m_region.assign(1, end);
-    for (std::size_t i = 0; i < m_region.size(); ++i)
-        for (const glm::ivec2 offset : kAround) {
-            const glm::ivec2 next = m_region[i] + offset;
-            if (!board.holds(next, value) || m_onPath.marked(next) || m_reached.marked(next))
-                continue;
-            if (m_region.size() == limit)
-                return true;
-            m_reached.mark(next);
-            m_region.push_back(next);
-        }
-    return static_cast<int>(m_region.size()) > needed && longestPathBound() >= needed;
-}
-
-int MoveSearch::longestPathBound() {
-    // Splits the region into its parts that hang together without any single cell (a depth-
-    // first walk that finds the cells whose removal cuts the region) and adds up, from the
-    // path's end outward, the largest parts one behind another.
-    const std::size_t n = m_region.size();
-    for (std::size_t i = 0; i < n; ++i)
-        m_regionIndex[m_board->index(m_region[i])] = static_cast<int>(i);
-    m_visit.assign(n, -1);
-    m_low.assign(n, 0);
-    m_beyond.assign(n, 0);
-    m_open.clear();
-    m_walk.clear();
-    int visits = 0;
-    const auto enter = [&](int cell) {
-        m_visit[static_cast<std::size_t>(cell)] = m_low[static_cast<std::size_t>(cell)] = visits++;
-        m_open.push_back(cell);
-        m_walk.push_back(Visit{cell});
-    };
-    enter(0);
-    while (!m_walk.empty()) {
-        Visit& top = m_walk.back();
-        const auto v = static_cast<std::size_t>(top.cell);
-        if (top.tried < static_cast<int>(std::size(kAround))) {
-            const glm::ivec2 next = m_region[v] + kAround[top.tried++];
-            if (!m_reached.contains(next) || !m_reached.marked(next))
-                continue;
-            const int w = m_regionIndex[m_board->index(next)];
-            if (m_visit[static_cast<std::size_t>(w)] < 0)
-                enter(w);
-            else
-                m_low[v] = std::min(m_low[v], m_visit[static_cast<std::size_t>(w)]);
+void MoveSearch::push(int node) {
+    const auto onPath = [&](int n) { return m_onPath[static_cast<std::size_t>(n)] != 0; };
+    m_onPath[static_cast<std::size_t>(node)] = 1;
+    Step step{node};
+    int waysOn[8] = {};
+    for (const int next : m_graph.around(node)) {
+        if (onPath(next))
             continue;
+        const std::span<const int> around = m_graph.around(next);
+        const int ways = static_cast<int>(
+            std::count_if(around.begin(), around.end(), [&](int n) { return !onPath(n); }));
+        // Fewest ways on first, ties in the order of the neighbours.
+        int i = step.count++;
+        for (; i > 0 && waysOn[i - 1] > ways; --i) {
+            waysOn[i] = waysOn[i - 1];
+            step.tries[i] = step.tries[i - 1];
         }
-        m_walk.pop_back();
-        if (m_walk.empty())
-            break;
-        const auto parent = static_cast<std::size_t>(m_walk.back().cell);
-        m_low[parent] = std::min(m_low[parent], m_low[v]);
-        if (m_low[v] < m_visit[parent])
-            continue;
-        // parent cuts off a part: the cells above v on the open list. A path that enters it
-        // at parent covers at most all of them and then goes on past one of them.
-        int cells = 0, beyond = 0;
-        std::size_t u = 0;
-        do {
-            u = static_cast<std::size_t>(m_open.back());
-            m_open.pop_back();
-            ++cells;
-            beyond = std::max(beyond, m_beyond[u]);
-        } while (u != v);
-        m_beyond[parent] = std::max(m_beyond[parent], cells + beyond);
+        waysOn[i] = ways;
+        step.tries[i] = next;
+        m_work += static_cast<std::int64_t>(around.size());
     }
-    return m_beyond[0];
+    m_work += 1;
+    m_path.push_back(step);
 }
 
-void MoveSearch::Marks::fit(const Board& board) {
-    const std::size_t cells =
-        static_cast<std::size_t>(board.width()) * static_cast<std::size_t>(board.height());
-    m_board = &board;
-    if (m_cells.size() != cells) {
-        m_cells.assign(cells, 0);
-        m_pass = 0;
-    }
+void MoveSearch::pop() {
+    m_onPath[static_cast<std::size_t>(m_path.back().node)] = 0;
+    m_path.pop_back();
 }
 
-void MoveSearch::Marks::nextPass() {
-    if (++m_pass == 0) { // wrapped: marks of an old pass would read as current
-        m_cells.assign(m_cells.size(), 0);
-        m_pass = 1;
-    }
+bool MoveSearch::canGrow(int end) {
+    const int needed = m_graph.value() - static_cast<int>(m_path.size());
+    const PathBound::Result part = m_bound.measure(m_graph, end, m_onPath);
+    m_work += kMeasuredCellWork * part.cells;
+    return part.fromRoot >= needed;
+}
+
+void MoveSearch::orderStarts() {
+    // By the number of neighbours (0 to 8), in node order within each.
+    std::vector<int>& starts = m_starts;
+    starts.resize(static_cast<std::size_t>(m_graph.size()));
+    int counts[10] = {};
+    for (int node = 0; node < m_graph.size(); ++node)
+        ++counts[m_graph.degree(node) + 1];
+    for (int d = 1; d < 10; ++d)
+        counts[d] += counts[d - 1];
+    for (int node = 0; node < m_graph.size(); ++node)
+        starts[static_cast<std::size_t>(counts[m_graph.degree(node)]++)] = node;
+}
+
+void MoveSearch::keepFound() {
+    m_found.clear();
+    for (const Step& step : m_path)
+        m_found.push_back(m_graph.cell(step.node));
 }

@@ -1,89 +1,75 @@
 #pragma once
 
 #include "game/rules/Board.hpp"
+#include "game/rules/GroupGraph.hpp"
+#include "game/rules/PathBound.hpp"
 
-#include <glm/glm.hpp>
-
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <vector>
 
-// Answers whether a chain that a release would accept can be drawn on a board: v tiles of
-// value v, each one of the eight neighbours of the one before, each tile once. A lone 1 is such
-// a chain; a value below 1 never is.
+// Answers whether a chain that a release would accept can be drawn on a board (Board's rule):
+// v tiles of value v, each one of the eight neighbours of the one before, each tile once.
 //
-// The search is complete: it takes back every branch that ends early. A group of equal tiles
-// connected through their neighbours holds every chain that starts in it, so a group with
-// fewer tiles than its value is passed over without a search, and a path stops growing once
-// the tiles it can still reach are too few. The marks are kept between calls, so a board with
-// a move near its first cells is answered without touching the rest.
+// A chain lies inside one group (the tiles of one value that hang together), so each group is
+// asked on its own, in three steps, cheapest first, and every group's first two steps come
+// before any group's third:
+//   1. bounds: a group with fewer tiles than its value, or whose blocks admit no path that long
+//      (PathBound), holds no chain;
+//   2. a quick try: a path grown from a few ends, the next tile always the one with the fewest
+//      ways on, finds the chain of nearly every group that holds one;
+//   3. the full search: every path from every tile, each step taken back once it is done, and a
+//      path dropped as soon as the blocks that its end can still reach hold too few tiles.
+// The search is exact. It does a bounded amount of work per board (Budget, counted in cells
+// and steps visited, so the answer does not depend on the machine's load): a crafted board that
+// would need more is answered Undecided, which the game takes as "a move may exist".
 class MoveSearch {
 public:
-    [[nodiscard]] bool Exists(const Board& board);
+    enum class Answer { No, Yes, Undecided };
+
+    // Work per board at most, counted in neighbours looked at (a measured cell counts as a
+    // few): about 12 ms on the boards that spend it all (docs/benchmarks.md).
+    static constexpr std::int64_t Budget = 3'000'000;
+
+    [[nodiscard]] Answer Search(const Board& board);
+    // Search's answer, Undecided taken as a move: a game is never lost without proof.
+    [[nodiscard]] bool Exists(const Board& board) { return Search(board) != Answer::No; }
+    // After Yes: the chain found, in drawing order.
+    [[nodiscard]] const Board::Chain& Found() const { return m_found; }
+    // The work the last Search did, in the units of Budget.
+    [[nodiscard]] std::int64_t Work() const { return m_work; }
 
 private:
-    // Cells marked during one pass; starting a pass unmarks every cell without touching them.
-    class Marks {
-    public:
-        void fit(const Board& board);
-        void nextPass();
-        [[nodiscard]] bool contains(glm::ivec2 cell) const { return m_board->contains(cell); }
-        [[nodiscard]] bool marked(glm::ivec2 cell) const {
-            return m_cells[m_board->index(cell)] == m_pass;
-        }
-        void mark(glm::ivec2 cell) { m_cells[m_board->index(cell)] = m_pass; }
-        void unmark(glm::ivec2 cell) { m_cells[m_board->index(cell)] = 0; }
-
-    private:
-        const Board* m_board = nullptr;
-        std::vector<std::uint32_t> m_cells;
-        std::uint32_t m_pass = 0;
-    };
-
-    // One tile of the path and how many of its neighbours have been tried as the next one.
+    // One tile of the path being grown and the neighbours still to try after it, best first.
     struct Step {
-        glm::ivec2 cell;
-        int tried = 0;
+        int node = 0;
+        int next = 0;
+        int count = 0;
+        int tries[8] = {};
     };
 
-    // The eight neighbours in the order they are tried: right, left, up, down, then up-right,
-    // up-left, down-right, down-left.
-    static constexpr glm::ivec2 kAround[] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                                             {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    // Steps 1 and 2 for the group of graph: No, Yes, or Undecided for "needs the full search".
+    [[nodiscard]] Answer quickAnswer();
+    // Step 3: from every start, until the budget runs out.
+    [[nodiscard]] Answer fullSearch();
+    // Grows paths from start: with measure, every path whose end can reach too few tiles is
+    // dropped (the full search); without, at most stepLimit steps are taken (the quick try).
+    [[nodiscard]] bool pathFrom(int start, bool measure, std::int64_t stepLimit);
+    // Pushes node onto the path with its untried neighbours, fewest ways on first.
+    void push(int node);
+    void pop();
+    [[nodiscard]] bool canGrow(int end);
+    // The group's nodes, fewest neighbours first (ends of long paths are found there).
+    void orderStarts();
+    void keepFound();
+    [[nodiscard]] bool spent() const { return m_work >= Budget; }
 
-    // Regions up to this size are measured where they are tight; a bigger one holds a long
-    // chain but for crafted shapes, and a board that big is not played.
-    static constexpr int kMeasuredRegion = 64;
-
-    void begin(const Board& board);
-    // Marks the group of value around start and lists its cells in m_group.
-    void collectGroup(const Board& board, glm::ivec2 start, int value);
-    // Whether a chain of value tiles starts at start; grows and takes back one path at a time.
-    [[nodiscard]] bool chainFrom(const Board& board, glm::ivec2 start, int value);
-    // Whether the path (m_path, ending at end) may still grow to value tiles. The cells off the
-    // path that end reaches are its region; a small region is measured, a large one is not.
-    [[nodiscard]] bool canGrow(const Board& board, glm::ivec2 end, int value);
-    // The most cells a path from m_region[0] can add within m_region (marked in m_reached).
-    // Where the region hangs together through single cells, a path that has passed one of them
-    // cannot come back: it can cover the cells on one line of such parts only, not all of them.
-    [[nodiscard]] int longestPathBound();
-
-    const Board* m_board = nullptr; // the board of the current call
-    Marks m_grouped;                // cells of the groups measured in this call
-    Marks m_onPath;                 // cells of the path being grown
-    Marks m_reached;                // cells of the last region
-    std::vector<int> m_regionIndex; // a region cell's place in m_region, by Board::index
-    std::vector<glm::ivec2> m_group;
-    std::vector<glm::ivec2> m_stack;
+    GroupGraph m_graph;
+    PathBound m_bound;
+    std::vector<unsigned char> m_seen;   // by Board::index: cells of the groups built so far
+    std::vector<unsigned char> m_onPath; // by node
     std::vector<Step> m_path;
-    std::vector<glm::ivec2> m_region;
-    // Scratch of longestPathBound: for each region cell its visit order, the earliest visit
-    // it reaches without its parent, and the most cells a path entering it can add.
-    std::vector<int> m_visit, m_low, m_beyond, m_open;
-    struct Visit {
-        int cell = 0; // index into m_region
-        int tried = 0;
-    };
-    std::vector<Visit> m_walk;
+    std::vector<int> m_starts;
+    std::vector<Board::Cell> m_hard; // a cell of each group that needs the full search
+    Board::Chain m_found;
+    std::int64_t m_work = 0;
 };

@@ -5,7 +5,10 @@
 #include "game/chain/LevelController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/SavedBoard.hpp"
+#include "game/flow/ScreenRequests.hpp"
 #include "game/screens/GUIManager.hpp"
+#include "game/screens/GUIScreenRequests.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/Template.hpp"
@@ -33,6 +36,10 @@ void ServiceInstaller::InstallBindings(engine::Scene& scene, engine::Container& 
     bindSingle<GridController>(scene, container);
     bindSingle<LevelController>(scene, container);
     bindSingle<GUIManager>(scene, container);
+    // What the flow and the board ask of each other's neighbours, through the ones that answer.
+    container.bindInstance<SavedBoard>(container.get<GridController>());
+    container.bindOwned<GUIScreenRequests>(container.get<GUIManager>());
+    container.bindInstance<ScreenRequests>(container.get<GUIScreenRequests>());
 
     const std::string& tile = AssetsConfiguration::Instance()->NumberPrefab;
     if (!scene.templates().contains(tile))

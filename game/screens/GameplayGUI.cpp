@@ -1,9 +1,9 @@
 #include "game/screens/GameplayGUI.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/flow/UndoController.hpp"
 #include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
@@ -61,17 +61,19 @@ std::string GameplayGUI::NewTileText(int value) {
 }
 
 void GameplayGUI::OnAnotherTen() {
-    ShowBanner("Another " + std::to_string(GridController::WinningValue) + "!");
+    const int ten = GridController::WinningValue;
+    ShowBanner("Another " + std::to_string(ten) + "!", ten);
 }
 
 void GameplayGUI::OnNewHighestTile(int value) {
-    ShowBanner(NewTileText(value));
+    ShowBanner(NewTileText(value), value);
 }
 
-void GameplayGUI::ShowBanner(const std::string& text) {
+void GameplayGUI::ShowBanner(const std::string& text, int value) {
     bannerRoutine.stop();
     scene().tweens().killAll(bannerLook->object());
     banner->setText(text);
+    banner->setColor(AssetsConfiguration::Instance()->GetApropirateColor(value).color);
     bannerRoutine = startRoutine(BannerRoutine());
 }
 

@@ -39,8 +39,9 @@ private:
     void ShowUndo(bool moveKept);
     void OnAnotherTen();
     void OnNewHighestTile(int value);
-    // Shows the banner with the text, from the start again when it already shows.
-    void ShowBanner(const std::string& text);
+    // Shows the banner with the text in the colour of the value's tiles, from the start again
+    // when it already shows.
+    void ShowBanner(const std::string& text, int value);
     engine::Routine BannerRoutine();
 
     engine::Text* score = nullptr;

@@ -1,6 +1,6 @@
 #include "game/templates/GameplayScreenTemplate.hpp"
 
-#include "game/flow/UndoController.hpp"
+#include "game/chain/UndoController.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/screens/GameplayGUI.hpp"
 #include "game/screens/Krel_SafeAreaPanel.hpp"
@@ -14,6 +14,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +35,9 @@ constexpr glm::vec2 kUndoSize{190.0f, ScreenFit::ButtonSlot};
 constexpr glm::vec2 kUndoCardSize{130.0f, ScreenFit::ButtonSlot};
 constexpr float kCardGap = 12.0f;
 constexpr glm::vec2 kBannerSize{400.0f, 84.0f};
+constexpr float kBannerFont = 40.0f;
+constexpr float kBannerCardHeight = 110.0f;
+constexpr float kBannerCardFont = 32.0f;
 
 ScreenLayout::Place centred(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
     return {anchor, anchor, {0.5f, 0.5f}, offset, size};
@@ -105,12 +110,22 @@ void buildMenuButton(engine::SceneObject& bar) {
     }
 }
 
-// At the top of the board's room, across its middle.
+// Clear of the tiles where there is room: in portrait at the top of the board's room, across its
+// middle; in landscape under the card, as wide as the card, its text on up to two lines.
 void arrangeBanner(engine::SceneObject& root, const ScreenFit& fit) {
-    const glm::vec2 size = glm::min(kBannerSize * fit.unit, fit.board.size());
-    L::put(L::rectOf(root, "Banner"), L::over({fit.board.center().x - size.x * 0.5f,
-                                               fit.board.yMax() - size.y, size.x, size.y},
-                                              fit.safeArea, fit.unit));
+    auto* text = root.findDescendant("BannerText")->getComponent<engine::Text>();
+    text->setWrap(fit.landscape);
+    text->setFontSize(fit.landscape ? kBannerCardFont : kBannerFont);
+    engine::Rect place;
+    if (fit.landscape) {
+        const float height = std::min(kBannerCardHeight * fit.unit,
+                                      std::max(0.0f, fit.header.y - fit.content.y - fit.margin));
+        place = {fit.header.x, fit.header.y - fit.margin - height, fit.header.width, height};
+    } else {
+        const glm::vec2 size = glm::min(kBannerSize * fit.unit, fit.board.size());
+        place = {fit.board.center().x - size.x * 0.5f, fit.board.yMax() - size.y, size.x, size.y};
+    }
+    L::put(L::rectOf(root, "Banner"), L::over(place, fit.safeArea, fit.unit));
 }
 
 // Under the board, in the middle of its row.
@@ -144,7 +159,7 @@ engine::CanvasGroup& buildBanner(engine::SceneObject& safeArea) {
     look.setBlocksRaycasts(false);
     engine::Image& card = L::panel(holder, "BannerCard", L::fill(), L::Card, 38);
     card.setRaycastTarget(false);
-    L::label(card.object(), "BannerText", L::fill(), "", 40, L::Ink);
+    L::label(card.object(), "BannerText", L::fill(), "", kBannerFont, L::Ink);
     return look;
 }
 

@@ -150,8 +150,8 @@ TEST(HeadlessMainTest, ATutorialFaultThatCanBePlayedLogsOneLineAndIsPlayed) {
          "/TutorialLevels/2-Pair.json: member \"ContinueButton\": shown on a level with a "
          "board; the button does not clear its tiles"},
         {"last level with a board", "_Configuration/Levels.json",
-         ",\n    \"TutorialLevels/5-Goal\"", "",
-         "/_Configuration/Levels.json: member \"AllLevels[3]\": \"TutorialLevels/4-TooShort\" "
+         ",\n    \"TutorialLevels/6-Goal\"", "",
+         "/_Configuration/Levels.json: member \"AllLevels[4]\": \"TutorialLevels/5-FourFours\" "
          "has a board: its hand stays over normal play"},
         {"hand path off the board", "TutorialLevels/2-Pair.json", "\"HandDestination\": [2, 1]",
          "\"HandDestination\": [3, 1]",

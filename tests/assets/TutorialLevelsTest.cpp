@@ -90,6 +90,25 @@ TEST(TutorialLevelsTest, TheSeriesTeachesJoiningDiagonalsAndRejection) {
     EXPECT_FALSE(shippedLevels().front()->GenerateBoard) << "the tutorial opens with a welcome";
 }
 
+// The last board before the closing page looks like the real one, whose new tiles are 4 to 7:
+// its smallest chain, four 4s, is the move it shows.
+TEST(TutorialLevelsTest, TheLastBoardLeadsIntoTheRealOneWithFourFours) {
+    const auto& levels = shippedLevels();
+    ASSERT_GE(levels.size(), 2u);
+    const TutorialLevelSO& level = *levels[levels.size() - 2];
+    ASSERT_TRUE(level.GenerateBoard);
+    const glm::ivec2 size = level.Board.size();
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y) {
+            EXPECT_GE(valueAt(level, {x, y}), 4);
+            EXPECT_LE(valueAt(level, {x, y}), 7);
+        }
+    const std::vector<glm::ivec2> chain = shownChain(level);
+    EXPECT_EQ(chain.size(), 4u);
+    EXPECT_EQ(valueAt(level, chain.front()), 4);
+    EXPECT_EQ(level.MinSelectionLength, 4) << "a shorter try leaves the level as it is";
+}
+
 // A new player who follows the hand on every level and taps every button.
 class ShippedTutorialTest : public GameFixture {
 protected:

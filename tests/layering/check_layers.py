@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that every source file includes only what its module may use.
 
-usage: check_layers.py LAYERS_FILE SOURCE_ROOT [KNOWN_FILE]
+usage: check_layers.py LAYERS_FILE SOURCE_ROOT
 
 LAYERS_FILE has one line a module, written by CMake (cmake/NumchainModule.cmake):
     name|dir,dir|dep,dep|tag,tag|lean,lean
@@ -10,8 +10,6 @@ the modules it depends on (directly or through them); the library headers of a t
 emscripten) only where its module names the tag; and headers in a lean folder include no JSON
 library. Every include form counts: quoted or in angle brackets, from the source root or
 relative to the including file ("../flow/GameManager.hpp").
-KNOWN_FILE lists includes that still run against the order, one "file include" a line; they
-are reported as debts, not faults, and a listed include that is gone is a fault (strike it).
 Prints one line a fault and exits 1 when there is any.
 """
 import os
@@ -40,18 +38,6 @@ def read_modules(path):
                 [x for x in field.split(",") if x] for field in fields)
             modules[name[0]] = {"dirs": dirs, "deps": deps, "tags": set(tags), "lean": set(lean)}
     return modules
-
-
-def read_known(path):
-    known = set()
-    if path is None:
-        return known
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#", 1)[0].split()
-            if len(line) == 2:
-                known.add(tuple(line))
-    return known
 
 
 def below(modules, name, seen=None):
@@ -87,10 +73,9 @@ def is_ours(path):
     return "/" in path and path.split("/", 1)[0] in OURS
 
 
-def check(modules, root, known=frozenset()):
-    """Faults, and the known includes still found (file, include) that run against the order."""
+def check(modules, root):
     owner = {d: name for name, m in modules.items() for d in m["dirs"]}
-    faults, debts = [], set()
+    faults = []
     for top in OURS:
         for folder, _, files in os.walk(os.path.join(root, top)):
             rel_dir = os.path.relpath(folder, root).replace(os.sep, "/")
@@ -102,19 +87,12 @@ def check(modules, root, known=frozenset()):
                 faults.append(f"{rel_dir}: belongs to no module (add it to a numchain_module)")
                 continue
             for source in sources:
-                rel = f"{rel_dir}/{source}"
-                for fault, include in check_file(root, rel, name, modules, owner):
-                    if (rel, include) in known:
-                        debts.add((rel, include))
-                    else:
-                        faults.append(fault)
-    for rel, include in sorted(known - debts):
-        faults.append(f"{rel}: no longer includes {include}; strike it from the known includes")
-    return faults, debts
+                faults += check_file(root, f"{rel_dir}/{source}", name, modules, owner)
+    return faults
 
 
 def check_file(root, rel, name, modules, owner):
-    """(fault, resolved include) for each include of rel that its module may not make."""
+    """A fault for each include of rel that its module may not make."""
     module = modules[name]
     usable = below(modules, name)
     lean = rel.endswith(".hpp") and os.path.dirname(rel) in module["lean"]
@@ -130,14 +108,13 @@ def check_file(root, rel, name, modules, owner):
             if ours is not None:
                 target_module = owner.get(os.path.dirname(ours))
                 if target_module not in usable:
-                    faults.append((f"{where}, {why(modules, name, target_module)}", ours))
+                    faults.append(f"{where}, {why(modules, name, target_module)}")
                 continue
             for tag, pattern in THIRD_PARTY.items():
                 if pattern.match(target) and tag not in module["tags"]:
-                    faults.append((f"{where}, which only the {tag} backend may include", target))
+                    faults.append(f"{where}, which only the {tag} backend may include")
             if lean and JSON.match(target):
-                faults.append((f"{where}: the headers of {os.path.dirname(rel)} stay free of it",
-                               target))
+                faults.append(f"{where}: the headers of {os.path.dirname(rel)} stay free of it")
     return faults
 
 
@@ -149,14 +126,13 @@ def why(modules, name, target_module):
 
 
 def main(argv):
-    if len(argv) not in (3, 4):
+    if len(argv) != 3:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
-    known = read_known(argv[3] if len(argv) == 4 else None)
-    faults, debts = check(read_modules(argv[1]), argv[2], known)
+    faults = check(read_modules(argv[1]), argv[2])
     for fault in faults:
         print(fault)
-    print(f"layering: {len(faults)} faults, {len(debts)} known includes against the order")
+    print(f"layering: {len(faults)} faults")
     return 1 if faults else 0
 
 

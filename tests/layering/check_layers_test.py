@@ -21,9 +21,8 @@ game_board|game/board|engine_core|
 game_flow|game/flow|game_board|
 """
 GAME_FILES = {"game/flow/GameManager.hpp": "\n", "game/board/GridController.hpp": "\n"}
-UPWARD = "game/board/GridController.cpp game/flow/GameManager.hpp"
 
-# name, layers, {file: text}, the start of each expected fault[, the known includes]
+# name, layers, {file: text}, the start of each expected fault
 CASES = [
     ("a module uses the one below", LAYERS,
      {"engine/render/Camera.hpp": '#include "engine/core/Scene.hpp"\n',
@@ -77,15 +76,10 @@ CASES = [
      dict(GAME_FILES, **{"game/board/Number.cpp": '#include "../flow/GameManager.hpp"\n'
                                                   '#include "GridController.hpp"\n'}),
      ["game/board/Number.cpp:1: game_board includes ../flow/GameManager.hpp, against"]),
-    ("a known include against the order is a debt, not a fault", LAYERS_GAME,
-     dict(GAME_FILES, **{"game/board/GridController.cpp": '#include "game/flow/GameManager.hpp"\n'}),
-     [], {UPWARD}),
-    ("a known include that is gone must be struck", LAYERS_GAME, GAME_FILES,
-     ["game/board/GridController.cpp: no longer includes game/flow/GameManager.hpp"], {UPWARD}),
 ]
 
 
-def run(layers, files, known):
+def run(layers, files):
     with tempfile.TemporaryDirectory() as root:
         for rel, text in files.items():
             path = os.path.join(root, rel)
@@ -94,15 +88,14 @@ def run(layers, files, known):
                 f.write(text)
         with open(os.path.join(root, "layers.txt"), "w", encoding="utf-8") as f:
             f.write(layers)
-        modules = check_layers.read_modules(os.path.join(root, "layers.txt"))
-        known = {tuple(line.split()) for line in known}
-        return check_layers.check(modules, root, known)[0]
+        return check_layers.check(check_layers.read_modules(os.path.join(root, "layers.txt")),
+                                  root)
 
 
 def main():
     failed = 0
-    for name, layers, files, expected, *known in CASES:
-        faults = sorted(run(layers, files, known[0] if known else set()))
+    for name, layers, files, expected in CASES:
+        faults = sorted(run(layers, files))
         ok = len(faults) == len(expected) and all(
             f.startswith(e) for f, e in zip(faults, sorted(expected)))
         if not ok:

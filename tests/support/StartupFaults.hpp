@@ -48,7 +48,7 @@ inline constexpr AssetFault kStartupFaults[] = {
      "\"#RRGGBBAA\" or an array of 3 or 4 numbers from 0 to 1"},
     {"repeat start past the levels", "_Configuration/Levels.json", "\"LevelRepeatStartIndex\": 0",
      "\"LevelRepeatStartIndex\": 7",
-     "/_Configuration/Levels.json: member \"LevelRepeatStartIndex\": expected 0 to 4, an index "
+     "/_Configuration/Levels.json: member \"LevelRepeatStartIndex\": expected 0 to 5, an index "
      "into AllLevels"},
     // Tutorial levels that can never be finished.
     {"board level without a board", "TutorialLevels/2-Pair.json",

@@ -12,6 +12,7 @@
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/TutorialFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
+#include "tests/support/CraftedBoards.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -356,4 +357,29 @@ TEST_F(TutorialBoardTest, ALevelWithoutABoardLeavesTheCellsEmptyAndInputOpen) {
     EXPECT_EQ(boardValues(), (Rows{{0, 0, 0}, {0, 0, 0}}));
     EXPECT_EQ(count(Message::UpdatePoints), 0);
     EXPECT_TRUE(input().InputEnabled());
+}
+
+class LargeGridControllerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        boardSize = {21, 81};
+        GameFixture::SetUp();
+        settle();
+    }
+};
+
+TEST_F(LargeGridControllerTest, ABoardTheMoveSearchGivesUpOnKeepsTheGameGoingWithOneLine) {
+    // A chain of loops a tile short of its value (see MoveSearchTest): no proof either way
+    // within the search's budget.
+    const Board loops = CraftedBoards::chainOfLoops(boardSize.x, boardSize.y, 860);
+    Rows rows(static_cast<std::size_t>(boardSize.y), std::vector<int>(boardSize.x));
+    for (int x = 0; x < boardSize.x; ++x)
+        for (int y = 0; y < boardSize.y; ++y)
+            put(rows, {x, y}, loops.value({x, y}));
+    setBoard(rows);
+    log.clear();
+    EXPECT_TRUE(grid().CheckMovesExists()) << "a game is not lost without proof";
+    ASSERT_EQ(log.debugLines().size(), 1u);
+    EXPECT_EQ(log.debugLines().front(), "The move search gave up on a board of 21 x 81 (its budget "
+                                        "of 3000000 spent); play goes on as if a move were left");
 }

@@ -434,9 +434,15 @@ TEST_F(DriverSessionTest, RestartStartsTheGameAgainFromTheDataFolder) {
     json stored = json::array();
     for (const json& column : quietBoard(6))
         stored.push_back({{"RowInt", column}});
-    const json record = {{"Winned", false}, {"Points", 17},       {"BestPoints", 40},
-                         {"Level", 0},      {"tutorialLevel", 5}, {"SaveExists", true},
-                         {"Grid", stored},  {"appQuitTime", 0.0}};
+    const int tutorialDone = static_cast<int>(shippedLevels().size());
+    const json record = {{"Winned", false},
+                         {"Points", 17},
+                         {"BestPoints", 40},
+                         {"Level", 0},
+                         {"tutorialLevel", tutorialDone},
+                         {"SaveExists", true},
+                         {"Grid", stored},
+                         {"appQuitTime", 0.0}};
     struct Case {
         const char* name;
         std::string restart;

@@ -6,7 +6,7 @@
 #include "game/config/GameSettings.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
-#include "game/flow/RecordKeeper.hpp"
+#include "game/menu/RecordKeeper.hpp"
 
 #include "engine/input/InputSystem.hpp"
 #include "engine/tween/TweenManager.hpp"

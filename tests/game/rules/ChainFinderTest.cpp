@@ -108,8 +108,8 @@ TEST(ChainFinderTest, OffersOneChainEndingOnEachTileThatCanEndOne) {
     std::sort(ends.begin(), ends.end());
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 2}, {1, 2}, {2, 0}, {3, 3}};
     EXPECT_EQ(ends, expected);
-    for (const glm::ivec2 none : {glm::ivec2(1, 0), glm::ivec2(3, 0), glm::ivec2(2, 2),
-                                  glm::ivec2(-1, 0)}) {
+    for (const glm::ivec2 none :
+         {glm::ivec2(1, 0), glm::ivec2(3, 0), glm::ivec2(2, 2), glm::ivec2(-1, 0)}) {
         SCOPED_TRACE(testing::Message() << "cell " << none.x << ", " << none.y);
         EXPECT_TRUE(ChainFinder::chainEndingOn(board, none).empty());
     }

@@ -1,7 +1,11 @@
 #include "game/rules/MoveSearch.hpp"
 
+#include "game/rules/ChainFinder.hpp"
+#include "game/rules/Dice.hpp"
+
 #include "tests/support/BoardRows.hpp"
 #include "tests/support/BruteForceMoves.hpp"
+#include "tests/support/CraftedBoards.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,87 @@ TEST(MoveSearchTest, AgreesWithABruteForceSearchOnRandomBoards) {
     // Both answers are common, so the agreement says something about each.
     EXPECT_GT(withMove, 2000);
     EXPECT_GT(withoutMove, 2000);
+}
+
+// The answer, and on a yes a chain that the rules accept.
+void expectAnswer(MoveSearch& search, const Board& board, MoveSearch::Answer expected) {
+    ASSERT_EQ(search.Search(board), expected);
+    if (expected == MoveSearch::Answer::Yes) {
+        EXPECT_TRUE(board.accepts(search.Found()));
+    }
+}
+
+TEST(MoveSearchTest, FishbonesAreDecidedAtTheirLongestPath) {
+    // A spine with ribs: the longest path runs out along two ribs, so a chain of its length
+    // exists and one of a tile more does not, however large the board.
+    struct Case {
+        glm::ivec2 size;
+        bool checkedByBruteForce;
+    } cases[] = {
+        {{3, 3}, true},    {{5, 4}, true},    {{4, 5}, true},    {{7, 6}, true},
+        {{17, 16}, false}, {{21, 20}, false}, {{51, 50}, false},
+    };
+    MoveSearch search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        const int longest = CraftedBoards::fishboneLongestPath(c.size.x, c.size.y);
+        const Board fits = CraftedBoards::fishbone(c.size.x, c.size.y, longest);
+        const Board over = CraftedBoards::fishbone(c.size.x, c.size.y, longest + 1);
+        if (c.checkedByBruteForce) {
+            ASSERT_TRUE(BruteForceMoves::exist(fits)) << "the longest path is wrong";
+            ASSERT_FALSE(BruteForceMoves::exist(over)) << "the longest path is wrong";
+        }
+        expectAnswer(search, fits, MoveSearch::Answer::Yes);
+        expectAnswer(search, over, MoveSearch::Answer::No);
+    }
+    // The boards that once took 11 s and more than 3 minutes.
+    expectAnswer(search, CraftedBoards::fishbone(17, 16, 52), MoveSearch::Answer::No);
+    expectAnswer(search, CraftedBoards::fishbone(21, 20, 60), MoveSearch::Answer::No);
+}
+
+TEST(MoveSearchTest, DecidesEveryBoardOfPlayedGames) {
+    // Games dealt and played on by the rules (the best chain each move, new tiles from the
+    // range) on boards from small to large: the search never gives up and agrees with the
+    // brute-force search on every board.
+    struct Case {
+        glm::ivec2 size;
+        glm::ivec2 range;
+    } cases[] = {
+        {{7, 8}, {4, 7}},   {{5, 6}, {1, 5}},    {{6, 7}, {2, 7}},
+        {{12, 12}, {3, 6}}, {{20, 20}, {1, 10}},
+    };
+    MoveSearch search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y << ", values " << c.range.x
+                                        << " to " << c.range.y - 1);
+        int boards = 0;
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            Dice dice(seed);
+            Board board(c.size.x, c.size.y);
+            board.refill(dice, c.range);
+            for (int move = 0; move < 100; ++move, ++boards) {
+                const bool truth = BruteForceMoves::exist(board);
+                expectAnswer(search, board,
+                             truth ? MoveSearch::Answer::Yes : MoveSearch::Answer::No);
+                const Board::Chain chain = ChainFinder::bestChain(board);
+                if (chain.empty())
+                    break;
+                board.play(chain, dice, c.range);
+            }
+        }
+        EXPECT_GT(boards, 200);
+    }
+}
+
+TEST(MoveSearchTest, GivesUpOnItsBudgetAndCountsThatAsAMove) {
+    // A chain of loops a tile short of its value: every choice of loops would have to be
+    // tried to rule a chain out.
+    const Board board = CraftedBoards::chainOfLoops(21, 81, 860);
+    MoveSearch search;
+    EXPECT_EQ(search.Search(board), MoveSearch::Answer::Undecided);
+    EXPECT_GE(search.Work(), MoveSearch::Budget);
+    EXPECT_LT(search.Work(), MoveSearch::Budget + 4 * 21 * 81) << "it stops once it is spent";
+    EXPECT_TRUE(search.Exists(board));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/flow/UndoController.hpp"
+#include "game/chain/UndoController.hpp"
 
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"

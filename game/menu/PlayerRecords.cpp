@@ -1,4 +1,4 @@
-#include "game/flow/PlayerRecords.hpp"
+#include "game/menu/PlayerRecords.hpp"
 
 #include "engine/platform/Preferences.hpp"
 

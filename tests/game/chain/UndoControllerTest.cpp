@@ -1,9 +1,9 @@
-#include "game/flow/UndoController.hpp"
+#include "game/chain/UndoController.hpp"
 
 #include "game/board/GridController.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
-#include "game/flow/RecordKeeper.hpp"
+#include "game/menu/RecordKeeper.hpp"
 
 #include "engine/ui/Button.hpp"
 

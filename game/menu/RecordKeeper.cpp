@@ -1,4 +1,4 @@
-#include "game/flow/RecordKeeper.hpp"
+#include "game/menu/RecordKeeper.hpp"
 
 #include "game/board/GridController.hpp"
 #include "game/chain/LevelController.hpp"

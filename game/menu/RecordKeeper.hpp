@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/PlayerRecords.hpp"
+#include "game/menu/PlayerRecords.hpp"
 
 #include "engine/core/Component.hpp"
 
