@@ -29,6 +29,9 @@ constexpr float kPoseStep = 0.4f;
 // The board has landed and the player has seen it before the hand appears.
 constexpr float kAppearDelay = 0.3f;
 constexpr float kFadeInTime = 0.5f;
+// The hand glides and turns as smoothly at this many poses a second as at every frame, and the
+// board under it is redrawn half as often as at 60.
+constexpr float kHandPoseRate = 30.0f;
 
 } // namespace
 
@@ -133,7 +136,10 @@ engine::Routine TutorialController::Sequence() {
                 else
                     co_await UnTapHand();
             }
-            scene().tweens().moveTo(handObject, HandPosition(point.HandDestination), point.Time);
+            scene()
+                .tweens()
+                .moveTo(handObject, HandPosition(point.HandDestination), point.Time)
+                .setStepRate(kHandPoseRate);
             co_await engine::seconds(point.Time);
         }
         co_await UnTapHand();
@@ -150,8 +156,10 @@ engine::Routine TutorialController::UnTapHand() {
 
 engine::Routine TutorialController::TurnHand(bool pressed) {
     isTap = pressed;
-    scene().tweens().rotateTo(*Hand(), {0.0f, 0.0f, pressed ? PressedAngle : ReleasedAngle},
-                              kTurnTime);
+    scene()
+        .tweens()
+        .rotateTo(*Hand(), {0.0f, 0.0f, pressed ? PressedAngle : ReleasedAngle}, kTurnTime)
+        .setStepRate(kHandPoseRate);
     co_await engine::seconds(kPoseStep);
 }
 
