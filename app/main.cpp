@@ -21,9 +21,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: numchain [--screenshot FILE [--after SECONDS]] [--size WxH] [--seed N]\n"
     "                [--data-dir DIR] [--assets DIR] [--demo] [--hand-overlay]\n"
-    "       numchain --driver [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
-    "       numchain --autoplay GAMES [--bot simple|strong] [--stop-at-win] [--seed N]\n"
-    "                [--data-dir DIR] [--assets DIR] [--fps N]\n"
+    "       numchain --driver [--mode relaxed|classic|expert] [--seed N] [--data-dir DIR]\n"
+    "                [--assets DIR] [--fps N]\n"
+    "       numchain --autoplay GAMES [--bot simple|casual|strong] [--mode "
+    "relaxed|classic|expert]\n"
+    "                [--stop-at-win] [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]\n"
     "       numchain --clear-all-game-files [--data-dir DIR]\n";
 
 // What the window shows: the game or the engine's demo scene, and the pointer's hand on top.

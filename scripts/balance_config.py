@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Sets GridSize and RandRange of a copied Gameplay.json for one configuration of the balance
-study: balance_config.py FILE COLUMNSxROWS LOW-HIGH (HIGH the highest new value, inclusive)."""
+"""Sets the Classic mode's GridSize and RandRange of a copied Gameplay.json for one configuration
+of the balance study (a game with no mode stored is Classic's): balance_config.py FILE
+COLUMNSxROWS LOW-HIGH (HIGH the highest new value, inclusive)."""
 import json
 import os
 import re
@@ -33,9 +34,12 @@ def main():
                  f"with values from 1 to {highest}")
     with open(path) as f:
         config = json.load(f)
-    config["GridSize"] = [columns, rows]
+    classic = next((m for m in config.get("Modes", []) if m.get("Name") == "Classic"), None)
+    if classic is None:
+        sys.exit(f"balance_config: {path} has no Classic mode")
+    classic["GridSize"] = [columns, rows]
     # The range's upper bound is never drawn.
-    config["RandRange"] = [low, high + 1]
+    classic["RandRange"] = [low, high + 1]
     with open(path, "w") as f:
         json.dump(config, f, indent=2)
 

@@ -33,6 +33,12 @@ public:
     [[nodiscard]] const std::string& dataFolder() const override { return m_dataFolder; }
     [[nodiscard]] Preferences& preferences() override { return m_preferences; }
 
+    // A desktop until told otherwise: nothing to vibrate, no system colour preference.
+    [[nodiscard]] bool canVibrate() const override { return m_canVibrate; }
+    void setCanVibrate(bool can) { m_canVibrate = can; }
+    [[nodiscard]] std::optional<bool> prefersDarkColours() const override { return m_prefersDark; }
+    void setPrefersDarkColours(std::optional<bool> dark) { m_prefersDark = dark; }
+
     // Impulses kept for a reader; older ones are dropped, so that a long run stays flat.
     static constexpr std::size_t kMaxHaptics = 1024;
 
@@ -55,6 +61,8 @@ private:
     bool m_vsync = true;
     int m_targetFrameRate = -1;
     std::deque<HapticImpulse> m_haptics;
+    bool m_canVibrate = false;
+    std::optional<bool> m_prefersDark;
     RecordingAudioOutput m_audio;
 };
 

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -39,6 +40,11 @@ public:
     [[nodiscard]] virtual const std::string& dataFolder() const = 0;
     [[nodiscard]] virtual Preferences& preferences() = 0;
     virtual void haptic(HapticImpulse impulse) = 0;
+    // Whether haptic() reaches something the player feels; a desktop has nothing to vibrate.
+    [[nodiscard]] virtual bool canVibrate() const { return false; }
+    // The system's choice between light and dark colours, where the device tells it (a
+    // browser's prefers-color-scheme); none where it does not, and the game offers a switch.
+    [[nodiscard]] virtual std::optional<bool> prefersDarkColours() const { return std::nullopt; }
     // Where sounds go; none on a device without sound.
     [[nodiscard]] virtual AudioOutput* audio() { return nullptr; }
 };

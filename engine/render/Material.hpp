@@ -12,6 +12,8 @@ namespace engine {
 struct Material {
     glm::vec4 color{1.0f};
     std::string name;
+    // Text drawn on the surface (a tile's digits): white on a dark colour, dark on a light one.
+    glm::vec4 textColor{1.0f};
 };
 
 } // namespace engine

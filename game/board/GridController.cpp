@@ -16,11 +16,13 @@
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,8 @@ constexpr double kColumnWait = 0.15;
 constexpr double kRestartLeadIn = 0.5;
 constexpr double kRestartTileWait = 0.05;
 constexpr double kRestartLeadOut = 1.0;
+// A new board with no move is dealt again, at most this many times in all.
+constexpr int kMaxDeals = 100;
 
 const GameplayConfiguration& gameplay() {
     return *GameplayConfiguration::Instance();
@@ -75,7 +79,7 @@ void GridController::onDisable() {
 
 glm::ivec2 GridController::BoardSize() const {
     const auto tutorial = gameManager->TutorialLevel();
-    return tutorial.isTutorial ? tutorial.level->Board.size() : gameplay().GridSize;
+    return tutorial.isTutorial ? tutorial.level->Board.size() : gameManager->Mode().GridSize;
 }
 
 std::vector<GridSave> GridController::BoardToSave() const {
@@ -132,8 +136,8 @@ void GridController::GenerteGrid(bool restoreGrid) {
             m_positions(x, y) -= centre;
 
     // A restored board with empty cells settles as after a move. A board of normal play with no
-    // move left, dealt or restored, is lost as after a move. Both keep input locked until their
-    // end checks.
+    // move left (a restored one, or the last of the deals) is lost as after a move. Both keep input
+    // locked until their end checks.
     AfterDropIn after = AfterDropIn::Unlock;
     if (emptyCells)
         after = AfterDropIn::FallAndRefill;
@@ -164,7 +168,14 @@ Board GridController::DealtValues(glm::ivec2 size, bool restoreGrid) const {
     const auto tutorial = gameManager->TutorialLevel();
     if (!tutorial.isTutorial && !restoreGrid) {
         GameGenerator generator(scene().random());
-        board.refill(generator, gameplay().RandRange);
+        // About one deal in 440 of Classic has no move: it is dealt again. A range that no board
+        // can chain is dealt a bounded number of times and then lost as it lies.
+        const glm::ivec2 range = gameManager->Mode().RandRange;
+        MoveSearch search;
+        for (int deal = 0; deal < kMaxDeals && (deal == 0 || !search.Exists(board)); ++deal) {
+            board = Board(size.x, size.y);
+            board.refill(generator, range);
+        }
         return board;
     }
     for (int x = 0; x < size.x; ++x)
@@ -185,6 +196,10 @@ Number* GridController::PlaceNewNumber(int x, int y, const glm::vec3& position, 
     Number* tile = numberFactory->create(position, &transform(), value);
     m_numbers(x, y) = tile;
     tile->Position = {x, y};
+    // The board lies centred on the origin once built: a tile's trail keeps to its cells, so
+    // tiles dropping in from above, or tumbling away, streak only over the board.
+    const glm::vec2 half = glm::vec2(BoardSize()) * 0.5f;
+    tile->trailRenderer->setBounds(-half, half);
     return tile;
 }
 
@@ -196,6 +211,7 @@ glm::vec3 GridController::CalculateCentroid() const {
 
 engine::Routine GridController::MoveNewNumbersDown(AfterDropIn after) {
     const glm::ivec2 size = BoardSize();
+    m_droppingIn = true;
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
             Number* tile = m_numbers.contains(x, y) ? m_numbers(x, y) : nullptr;
@@ -210,6 +226,7 @@ engine::Routine GridController::MoveNewNumbersDown(AfterDropIn after) {
         }
         co_await engine::seconds(kColumnWait);
     }
+    m_droppingIn = false;
     switch (after) {
     case AfterDropIn::Unlock:
         scene().bus().broadcast(Message::LockInput, false);
@@ -256,11 +273,11 @@ void GridController::SetNormalColors() {
                 n->UnSelectNumber();
 }
 
-engine::RoutineHandle GridController::RestartLevel() {
-    return startRoutine(RestartRoutine());
+engine::RoutineHandle GridController::RestartLevel(std::function<void()> beforeNextLevel) {
+    return startRoutine(RestartRoutine(std::move(beforeNextLevel)));
 }
 
-engine::Routine GridController::RestartRoutine() {
+engine::Routine GridController::RestartRoutine(std::function<void()> beforeNextLevel) {
     m_restarting = true;
     scene().bus().broadcast(Message::LockInput, true);
     co_await engine::seconds(kRestartLeadIn);
@@ -275,6 +292,8 @@ engine::Routine GridController::RestartRoutine() {
         }
     co_await engine::seconds(kRestartLeadOut);
     m_restarting = false;
+    if (beforeNextLevel)
+        beforeNextLevel();
     gameManager->ClearSaveData();
     gameManager->StartLevel();
     scene().bus().broadcast(Message::LockInput, false);
@@ -322,7 +341,8 @@ engine::Routine GridController::RefillRoutine() {
     for (int x = 0; x < m_numbers.width(); ++x) {
         // Read again for every column: the columns are filled one after another.
         Board board = Values();
-        const std::vector<Board::Cell> filled = board.refillColumn(x, generator, config.RandRange);
+        const std::vector<Board::Cell> filled =
+            board.refillColumn(x, generator, gameManager->Mode().RandRange);
         for (const Board::Cell cell : filled) {
             const glm::vec3& rest = m_positions(cell.x, cell.y);
             Number* tile = PlaceNewNumber(cell.x, cell.y, rest + kDropHeight, board.value(cell));

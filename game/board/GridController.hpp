@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <vector>
 
 class GameManager;
@@ -50,13 +51,17 @@ public:
     [[nodiscard]] glm::ivec2 Cells() const;
     // True from the start of the restart routine until it hands over to the next level.
     [[nodiscard]] bool IsRestarting() const { return m_restarting; }
+    // True while a board is cleared for the next level or dropped in, until its last column
+    // has been let go.
+    [[nodiscard]] bool IsDealing() const { return m_restarting || m_droppingIn; }
     // Whether a tile on the board is still being moved, turned or faded by a tween (new tiles
     // still fall for a while after board input comes back).
     [[nodiscard]] bool TilesMoving() const;
 
     void BestNumberSearch();
-    // Starts the restart routine: clears the board tile by tile and starts the next level.
-    engine::RoutineHandle RestartLevel();
+    // Starts the restart routine: clears the board tile by tile and starts the next level;
+    // beforeNextLevel, when given, runs just before the record is cleared for it.
+    engine::RoutineHandle RestartLevel(std::function<void()> beforeNextLevel = {});
     // The fall routine and the refill routine; the release routine waits for each.
     engine::RoutineHandle MoveNumbersDown();
     engine::RoutineHandle FillEmptyFields();
@@ -88,9 +93,9 @@ private:
     // The win test, then the move search: "Fail" when no chain is left, else input back; then
     // "SaveProgress".
     engine::Routine EndChecks();
-    engine::Routine RestartRoutine();
+    engine::Routine RestartRoutine(std::function<void()> beforeNextLevel);
 
-    // Columns x rows of the board being played: the tutorial level's board or GridSize.
+    // Columns x rows of the board being played: the tutorial level's board or the mode's.
     [[nodiscard]] glm::ivec2 BoardSize() const;
     // Whether the stored board fits the configured size; a misfit is logged once.
     [[nodiscard]] bool StoredGridFits(glm::ivec2 size) const;
@@ -107,4 +112,5 @@ private:
     BestNumberInfo m_bestNumber;
     MoveSearch m_moveSearch;
     bool m_restarting = false;
+    bool m_droppingIn = false;
 };

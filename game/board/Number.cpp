@@ -53,7 +53,10 @@ void Number::Constructor(const glm::vec3& position, engine::Transform* parent, i
 void Number::SetNumber(int number) {
     m_value = number;
     numberText->setText(std::to_string(number));
-    meshRenderer->setSharedMaterial(&AssetsConfiguration::Instance()->GetApropirateColor(number));
+    const engine::Material& material = AssetsConfiguration::Instance()->GetApropirateColor(number);
+    meshRenderer->setSharedMaterial(&material);
+    // The digits keep their fade: only their colour follows the material.
+    numberText->setColor({glm::vec3(material.textColor), numberText->color().a});
     trailRenderer->material().color = TileColor();
 }
 

@@ -60,8 +60,9 @@ public:
     static constexpr int kStateRest = 0;
     static constexpr int kStateSelected = 1;
     static constexpr int kStateRejected = 2;
-    // The uniform scale of a tile at rest, to which Unselect returns.
-    static constexpr float kRestingScale = 0.75f;
+    // The uniform scale of a tile at rest, to which Unselect returns: nine tenths of its cell, so
+    // that the gaps between tiles are thin and the tiles as wide as the board allows.
+    static constexpr float kRestingScale = 0.9f;
 
 private:
     engine::Routine Select();

@@ -4,6 +4,7 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/util/Message.hpp"
 
@@ -41,6 +42,14 @@ void UndoController::onEnable() {
     bus.addListener(Message::Fail, this, &UndoController::Forget);
     bus.addListener(Message::AnotherTen, this, &UndoController::Forget);
     bus.addListener(Message::NewHighestTile, this, &UndoController::OnNewHighestTile);
+    bus.addListener(Message::ModeChange, this, &UndoController::OnModeChange);
+    // Nothing is kept yet, and the Undo button reads this when it starts.
+    m_allowed = gameManager->Mode().Undo;
+}
+
+void UndoController::OnModeChange(bool changed) {
+    if (changed)
+        SetAllowed(gameManager->Mode().Undo);
 }
 
 void UndoController::onDisable() {
@@ -51,6 +60,7 @@ void UndoController::onDisable() {
     bus.removeListener(Message::Fail, this, &UndoController::Forget);
     bus.removeListener(Message::AnotherTen, this, &UndoController::Forget);
     bus.removeListener(Message::NewHighestTile, this, &UndoController::OnNewHighestTile);
+    bus.removeListener(Message::ModeChange, this, &UndoController::OnModeChange);
 }
 
 void UndoController::SetAllowed(bool allowed) {

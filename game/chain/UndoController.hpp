@@ -26,7 +26,8 @@ public:
     void Constructor(::GameManager* gameManager, ::GridController* gridController,
                      ::LevelController* levelController);
 
-    // Whether this game offers undo at all; the mode of play sets it. Off forgets the move.
+    // Whether this game offers undo at all; the mode of play sets it (GameMode::Undo), as the
+    // game starts and whenever the mode changes. Off forgets the move.
     [[nodiscard]] bool Allowed() const { return m_allowed; }
     void SetAllowed(bool allowed);
     // A move is kept that Undo() would take back.
@@ -54,6 +55,7 @@ private:
     void OnChainReleased();
     void OnNewBoard(bool restore);
     void OnNewHighestTile(int value);
+    void OnModeChange(bool changed);
     void Forget();
     void SetKept(std::optional<Before> before);
     // Shows what changed: the tiles whose value went back grow into their place.

@@ -21,6 +21,26 @@ constexpr ColorField kColors[] = {
     {"Number10", &AssetsConfiguration::Number10},
 };
 
+// A look's materials and background from the reader's members; the materials are required.
+void readLook(engine::AssetReader& in, AssetsConfiguration::Look& look) {
+    in.readObject("Background", [&](engine::AssetReader& b) {
+        b.require({"top", "bottom"});
+        b.readColor("top", look.backgroundTop);
+        b.readColor("bottom", look.backgroundBottom);
+    });
+    for (std::size_t i = 0; i < AssetsConfiguration::MaterialCount; ++i) {
+        engine::Material& material = look.materials[i];
+        material.name = kColors[i].name;
+        in.require({kColors[i].name});
+        in.readObject(kColors[i].name, [&](engine::AssetReader& m) {
+            m.require({"color"});
+            m.readColor("color", material.color);
+            m.readColor("digit", material.textColor);
+            m.read("name", material.name);
+        });
+    }
+}
+
 std::size_t colorIndex(int value) {
     const int r = value % 10; // truncates toward zero: -13 % 10 == -3
     if (r < 0)
@@ -42,15 +62,15 @@ std::unique_ptr<engine::Asset> AssetsConfiguration::Read(engine::AssetReader& in
     in.require({"HandPrefab", "NumberPrefab"});
     in.read("HandPrefab", config->HandPrefab);
     in.read("NumberPrefab", config->NumberPrefab);
-    for (const ColorField& field : kColors) {
-        engine::Material& material = config.get()->*field.material;
-        material.name = field.name;
-        in.require({field.name});
-        in.readObject(field.name, [&](engine::AssetReader& m) {
-            m.require({"color"});
-            m.readColor("color", material.color);
-            m.read("name", material.name);
-        });
-    }
+    readLook(in, config->Light);
+    config->Dark = config->Light;
+    in.readObject("Dark", [&](engine::AssetReader& dark) { readLook(dark, config->Dark); });
+    config->ShowLook(false);
     return config;
+}
+
+void AssetsConfiguration::ShowLook(bool dark) {
+    m_dark = dark;
+    for (std::size_t i = 0; i < MaterialCount; ++i)
+        this->*kColors[i].material = ShownLook().materials[i];
 }

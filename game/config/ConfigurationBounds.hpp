@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The bounds of the numbers a designer writes in the configuration and tutorial level assets.
 // A value beyond them stops start-up with one line naming the file and the member. The game
 // runs at every value inside them: its tests play boards at the small end, the benchmarks build
@@ -13,6 +15,8 @@ struct ConfigurationBounds {
     // never make a chain, and a dealt 10 would win without a move.
     static constexpr int MinTileValue = 1;
     static constexpr int MaxRandRangeEnd = 10;
+    // Characters of a mode's name: it is a button's caption on the new-game panel.
+    static constexpr std::size_t MaxModeName = 12;
     // The highest value a tutorial board may show.
     static constexpr int MaxTutorialValue = 10;
     // Seconds of one animation step (a fall, a drop, a merge step, a hand move): 0 is instant,

@@ -2,10 +2,13 @@
 
 #include "engine/tween/AnimationCurve.hpp"
 #include "game/config/Configuration.hpp"
+#include "game/config/GameMode.hpp"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 class AssetReader;
@@ -13,7 +16,8 @@ class Preferences;
 class Random;
 } // namespace engine
 
-// Board size, value range and the timings of the board's animations.
+// The modes of normal play (each a board size and a value range) and the timings of the board's
+// animations.
 class GameplayConfiguration : public Configuration {
 public:
     static constexpr const char* TypeName = "GameplayConfiguration";
@@ -26,13 +30,21 @@ public:
     float MergeTime = 0.0f;                    // seconds per merge step
     // Grid Settings
     glm::vec3 lineOffset{0.0f}; // added to each chain tile's position for the chain line
-    glm::ivec2 GridSize{0};     // (columns, rows) of a normal board
-    glm::ivec2 RandRange{0};    // values of random tiles: [x, y)
+    // The boards of normal play, in the order the new-game panel offers them; one is Classic.
+    std::vector<GameMode> Modes;
+
+    // A game can be asked for in at most this many modes (a button each on the new-game panel).
+    static constexpr std::size_t MaxModes = 5;
 
     [[nodiscard]] static GameplayConfiguration* Instance() { return s_instance.get(); }
     static void Instance(GameplayConfiguration* value) { s_instance.set(value); }
 
-    // A value from [RandRange.x, RandRange.y) drawn with the game's generator.
+    // The mode of that name, or Classic when there is none (a name from an older store).
+    [[nodiscard]] const GameMode& Mode(std::string_view name) const;
+    [[nodiscard]] GameMode& Mode(std::string_view name);
+    [[nodiscard]] bool HasMode(std::string_view name) const;
+
+    // A value from the Classic mode's RandRange drawn with the game's generator.
     [[nodiscard]] int Random(engine::Random& random) const;
 
     // Deletes the save files (deleteSaveFiles: the flow's PlayerProgressHelper::DeleteSaveFiles,

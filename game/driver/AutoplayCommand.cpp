@@ -1,12 +1,13 @@
 #include "game/driver/AutoplayCommand.hpp"
 
 #include "game/board/GridController.hpp"
-#include "game/config/GameplayConfiguration.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/driver/AutoplayBot.hpp"
 #include "game/driver/AutoplayReport.hpp"
 #include "game/driver/DriverOptions.hpp"
 #include "game/driver/HeadlessGame.hpp"
 #include "game/driver/ScratchFolder.hpp"
+#include "game/flow/GameManager.hpp"
 
 #include <chrono>
 #include <iostream>
@@ -46,6 +47,7 @@ int AutoplayCommand::run(const DriverOptions& options, std::ostream& out) {
     settings.dataFolder = scratch ? scratch->path() : options.dataFolder;
     settings.assetsFolder = options.assetsFolder;
     settings.fps = options.fps;
+    settings.mode = options.gameMode;
     settings.recording.recordEvents = false;
     settings.recording.echoLog = false;
     // Measured first, on a game of its own, so the games below start as they always do.
@@ -60,15 +62,16 @@ int AutoplayCommand::run(const DriverOptions& options, std::ostream& out) {
     // The games read the configuration between frames.
     const engine::Context::Scope scope(game.scene().context());
     AutoplayBot::skipTutorial(game);
-    const GameplayConfiguration& config = *GameplayConfiguration::Instance();
+    const GameMode& mode = game.gameManager().Mode();
+    figures.mode = mode.Name;
     figures.board = game.grid().Cells();
-    figures.range = config.RandRange;
+    figures.range = mode.RandRange;
 
     const bool strong = options.bot == DriverOptions::Bot::Strong;
     figures.bot = strong ? "strong" : "simple";
     std::optional<StrongPlanner> planner;
     if (strong)
-        planner.emplace(config.RandRange, options.seed, StrongPlanner::Settings{});
+        planner.emplace(mode.RandRange, options.seed, StrongPlanner::Settings{});
     AutoplayBot bot(game, std::move(planner), options.stopAtWin);
     AutoplayReport report;
     const auto started = std::chrono::steady_clock::now();

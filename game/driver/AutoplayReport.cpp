@@ -77,6 +77,7 @@ Json AutoplayReport::summary(const Run& run) const {
     Json j;
     j["summary"] = true;
     j["bot"] = run.bot;
+    j["mode"] = run.mode;
     j["board"] = Json::array({run.board.x, run.board.y});
     j["range"] = Json::array({run.range.x, highestNew});
     j["cellBound"] = highestNew >= 1

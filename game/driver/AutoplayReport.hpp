@@ -14,6 +14,7 @@ public:
     // What the summary tells of the run besides its games.
     struct Run {
         std::string bot;
+        std::string mode;
         glm::ivec2 board{0, 0};
         glm::ivec2 range{0, 0}; // RandRange: [x, y)
         double phonePitch = 0.0;

@@ -71,7 +71,7 @@ void DriverCommands::install(DriverProtocol& protocol) {
     add("pause", {}, &DriverCommands::pause);
     add("resume", {}, &DriverCommands::resume);
     add("quit", {}, &DriverCommands::quit);
-    add("restart", {"save", "seed"}, &DriverCommands::restart);
+    add("restart", {"save", "seed", "mode"}, &DriverCommands::restart);
     add("undo", {}, &DriverCommands::undo);
     add("set_board", {"board"}, &DriverCommands::setBoard);
     add("sounds", {}, &DriverCommands::sounds);
@@ -175,6 +175,8 @@ DriverCommands::Reply DriverCommands::restart(const CommandArgs& args) {
     HeadlessGame::Settings settings = m_settings;
     if (args.has("seed"))
         settings.seed = args.seed("seed");
+    if (args.has("mode"))
+        settings.mode = args.text("mode");
     const bool replaceSave = args.has("save");
     const nlohmann::json record = replaceSave ? args.objectOrNull("save") : nlohmann::json();
     m_game->quit();

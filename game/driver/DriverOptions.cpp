@@ -5,11 +5,15 @@
 #include <charconv>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kValueFlags = {"--autoplay", "--seed",   "--fps",
-                                                         "--data-dir", "--assets", "--bot"};
+constexpr std::array<std::string_view, 7> kValueFlags = {
+    "--autoplay", "--seed", "--fps", "--data-dir", "--assets", "--bot", "--mode"};
+// What --mode takes, and the names of the modes in the gameplay configuration.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kModes = {
+    {{"relaxed", "Relaxed"}, {"classic", "Classic"}, {"expert", "Expert"}}};
 
 bool isModeFlag(const std::string& arg) {
     return arg == "--driver" || arg == "--autoplay";
@@ -75,6 +79,14 @@ std::optional<DriverOptions> DriverOptions::parse(const std::vector<std::string>
             options.bot = value == "strong" ? Bot::Strong : Bot::Simple;
             if (!ok)
                 error = "--bot needs simple or strong, not \"" + value + "\"";
+        } else if (flag == "--mode") {
+            const auto named = std::find_if(kModes.begin(), kModes.end(),
+                                            [&](const auto& mode) { return mode.first == value; });
+            ok = named != kModes.end();
+            if (ok)
+                options.gameMode = named->second;
+            else
+                error = "--mode needs relaxed, classic or expert, not \"" + value + "\"";
         } else if (flag == "--data-dir") {
             options.dataFolder = value;
         } else {

@@ -7,9 +7,10 @@
 
 // The command line of the two headless modes of the game:
 //
-//     numchain --driver [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]
-//     numchain --autoplay GAMES [--bot simple|strong] [--stop-at-win] [--seed N] [--data-dir DIR]
+//     numchain --driver [--mode relaxed|classic|expert] [--seed N] [--data-dir DIR]
 //              [--assets DIR] [--fps N]
+//     numchain --autoplay GAMES [--bot simple|casual|strong] [--mode relaxed|classic|expert]
+//              [--stop-at-win] [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]
 struct DriverOptions {
     enum class Mode { Driver, Autoplay };
     enum class Bot { Simple, Strong };
@@ -21,6 +22,7 @@ struct DriverOptions {
     std::uint32_t seed = 1;
     std::string dataFolder;   // empty: the mode's default
     std::string assetsFolder; // empty: the shipped assets
+    std::string gameMode;     // a mode's name ("Relaxed"); empty: the one stored
     int fps = 60;
 
     // True when the arguments (program name excluded) ask for one of the headless modes.

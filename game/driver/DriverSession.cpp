@@ -36,6 +36,7 @@ int DriverSession::run(const DriverOptions& options, std::istream& in, std::ostr
         options.dataFolder.empty() ? engine::defaultDataFolder() : options.dataFolder;
     settings.assetsFolder = options.assetsFolder;
     settings.fps = options.fps;
+    settings.mode = options.gameMode;
     DriverCommands commands(settings);
     if (!commands.game().loaded())
         return 1;

@@ -5,11 +5,13 @@
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
 #include "game/chain/UndoController.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/driver/GameView.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/tutorial/HintController.hpp"
 
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
@@ -94,6 +96,7 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["tutorialLevel"] =
         tutorial.isTutorial && tutorial.level ? Json(tutorial.level->assetPath()) : Json();
     j["tutorialIndex"] = progress.tutorialLevel;
+    j["mode"] = manager.Mode().Name;
     j["points"] = progress.Points;
     j["bestPoints"] = progress.BestPoints;
     j["level"] = progress.Level;
@@ -104,6 +107,10 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["chain"] = std::move(chain);
     const UndoController& undo = game.undoController();
     j["canUndo"] = undo.Allowed() && undo.HasMove();
+    Json hint;
+    for (const glm::ivec2 cell : game.hintController().Shown())
+        hint.push_back(cellJson(cell));
+    j["hint"] = std::move(hint);
     j["screens"] = screens(game);
     j.update(clock(game));
     return j;

@@ -20,6 +20,7 @@ class GUIScreen;
 class InputManager;
 class LevelController;
 class UndoController;
+class HintController;
 
 // What tools read of a loaded main scene, wherever it runs (headless or in a browser): its
 // single instances, the screen points of board cells and screen buttons, whether the board has
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] GUIManager& guiManager() const;
     [[nodiscard]] InputManager& inputManager() const;
     [[nodiscard]] UndoController& undoController() const;
+    [[nodiscard]] HintController& hintController() const;
 
     // The screen point of a cell's resting position through the main camera; none when the
     // board has no such cell (or no board yet).

@@ -1,11 +1,14 @@
 #include "game/driver/HeadlessGame.hpp"
 
 #include "game/config/Configuration.hpp"
+#include "game/config/GameSettings.hpp"
+#include "game/config/GameplayConfiguration.hpp"
 #include "game/scene/MainScene.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/platform/Log.hpp"
 
 #include <cassert>
 #include <cmath>
@@ -33,7 +36,14 @@ HeadlessGame::HeadlessGame(const Settings& settings, const SceneLoader& load)
     m_platform.setScreenSize(settings.screenSize);
     m_scene.setPlatform(&m_platform);
     m_scene.setContainer(&m_container);
+    if (!settings.mode.empty())
+        GameSettings::SetModeName(m_platform.preferences(), settings.mode);
     m_loaded = load ? load(m_scene, m_container) : loadMainScene(m_scene, m_container);
+    if (m_loaded && !settings.mode.empty() &&
+        !GameplayConfiguration::Instance()->HasMode(settings.mode)) {
+        engine::Log::error("The gameplay configuration has no mode named " + settings.mode);
+        m_loaded = false;
+    }
 }
 
 HeadlessGame::~HeadlessGame() = default;

@@ -36,6 +36,10 @@ public:
         int fps = 60;
         // What the headless display reports; the game pins its frame rate to it.
         int refreshRate = 60;
+        // The mode of normal play stored in the preferences before the game loads (a mode's
+        // name, "Relaxed"); empty keeps the stored one. A name the gameplay configuration does
+        // not have fails the load.
+        std::string mode;
         // The headless screen in pixels.
         glm::ivec2 screenSize{540, 960};
         // What the recorder keeps for events() and takeLog(); echoed log lines go where the

@@ -6,13 +6,24 @@
 #include "engine/core/Component.hpp"
 
 #include <optional>
+#include <string>
 
+struct GameMode;
 class SavedBoard;
 class ScreenRequests;
 class TutorialLevelSO;
 
+namespace engine {
+class Preferences;
+}
+
 // Owns the flow of play: the player's progress record, the game state, the choice between a
-// tutorial level and a normal level, level starts, and the answers to "Win" and "Fail".
+// tutorial level and a normal level, the mode of normal play, level starts, and the answers to
+// "Win" and "Fail".
+//
+// The mode lives in the preferences (the save file holds only the game): a game goes on in the
+// mode it was started in, a new player's first game after the tutorial is Relaxed, and the best
+// score the record carries is that of the mode being played.
 class GameManager : public engine::Component {
 public:
     struct TutorialLevelInfo {
@@ -27,8 +38,12 @@ public:
     // Tutorial play with the level at Progress.tutorialLevel while that index is below the
     // number of tutorial levels; normal play otherwise. Computed afresh on every read.
     [[nodiscard]] TutorialLevelInfo TutorialLevel() const;
+    // The mode of the game in progress (the board it is dealt on).
+    [[nodiscard]] const GameMode& Mode() const;
+    // The next new game (a restart after this call) is played in the named mode.
+    void ChooseMode(const std::string& name);
     [[nodiscard]] int Points() const { return Progress.Points; }
-    // Also raises BestPoints when v exceeds it.
+    // Also raises BestPoints when v exceeds it, outside the tutorial.
     void SetPoints(int v);
     // Points + points, held at the limits of a 32-bit score instead of wrapping.
     void AddPoints(int points);
@@ -65,6 +80,10 @@ protected:
 
 private:
     engine::Routine LevelStart();
+    // Stores the mode; "ModeChange" before and after (the records keeper gives the record the
+    // new mode's best score).
+    void SetMode(const std::string& name);
+    [[nodiscard]] engine::Preferences& Preferences() const;
 
     GameState _previousGameState = GameState::Menu;
     const SavedBoard* board = nullptr;
@@ -74,4 +93,9 @@ private:
     std::optional<PlayerProgress> m_storedGame;
     // A second pause without a resume between them writes nothing again.
     bool m_paused = false;
+    std::string m_mode;
+    // The mode the next new game is dealt in, when it is not the one being played.
+    std::optional<std::string> m_nextMode;
+    // The level started last was a tutorial level.
+    bool m_inTutorial = false;
 };

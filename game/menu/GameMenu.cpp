@@ -15,6 +15,7 @@
 #include "engine/inject/Container.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/render/TrailRenderer.hpp"
 
 namespace {
 
@@ -50,6 +51,9 @@ void GameMenu::Open() {
 void GameMenu::TryOpen() {
     if (!m_openAskedAt)
         return;
+    // A new board is dealt for longer than a move takes: the wait starts once it has landed.
+    if (gridController->IsDealing())
+        m_openAskedAt = scene().time().unscaledTime;
     if (scene().time().unscaledTime - *m_openAskedAt > kOpenWait) {
         m_openAskedAt.reset();
         return;
@@ -67,6 +71,10 @@ void GameMenu::OpenNow() {
     m_timeScaleBefore = time.timeScale;
     time.timeScale = 0.0f;
     scene().pause(true);
+    // Game time stands still under the menu: a trail still running out from the last move would
+    // stand there too.
+    for (engine::TrailRenderer* trail : scene().findComponents<engine::TrailRenderer>())
+        trail->clear();
     // The panel shows the settings' captions from its start.
     guiManager->GetGUIScreen(GUIScreenType::Pause, true, true);
 }
@@ -84,6 +92,9 @@ void GameMenu::Close() {
 }
 
 void GameMenu::Back() {
+    // In the tutorial Escape leaves it (TutorialController).
+    if (gameManager->TutorialLevel().isTutorial)
+        return;
     if (guiManager->IsOpen(GUIScreenType::NewGameConfirm))
         CancelNewGame();
     else if (guiManager->IsOpen(GUIScreenType::Records))
@@ -102,10 +113,11 @@ void GameMenu::CancelNewGame() {
     guiManager->RemoveGUIScreen(GUIScreenType::NewGameConfirm);
 }
 
-void GameMenu::StartNewGame() {
+void GameMenu::StartNewGame(const std::string& mode) {
     if (!m_open)
         return;
     Close();
+    gameManager->ChooseMode(mode);
     gridController->RestartLevel();
 }
 
@@ -131,6 +143,20 @@ void GameMenu::ToggleSound() {
 
 void GameMenu::ToggleVibration() {
     Toggle(&GameSettings::VibrationOn, &GameSettings::SetVibrationOn);
+}
+
+void GameMenu::ToggleHints() {
+    if (engine::Platform* platform = scene().platform()) {
+        const GameMode& mode = gameManager->Mode();
+        GameSettings::SetHintsOn(platform->preferences(), mode,
+                                 !GameSettings::HintsOn(platform->preferences(), mode));
+    }
+    RefreshPanel();
+}
+
+void GameMenu::ToggleDarkLook() {
+    Toggle(&GameSettings::DarkOn, &GameSettings::SetDarkOn);
+    scene().bus().broadcast(Message::LookSwitched);
 }
 
 void GameMenu::Toggle(bool (*get)(const engine::Preferences&),

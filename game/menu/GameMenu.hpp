@@ -5,6 +5,7 @@
 #include "engine/core/Component.hpp"
 
 #include <optional>
+#include <string>
 
 class GameManager;
 class GridController;
@@ -15,9 +16,10 @@ namespace engine {
 class Preferences;
 }
 
-// The menu around the board: the pause panel with its choices (resume, a new game after a
-// question, the tutorial again, the records, sound and vibration), opened by the gameplay
-// screen's menu button or by Escape (a phone's back button), which also closes it again.
+// The menu around the board: the pause panel with its choices (resume, a new game in a mode
+// chosen on the question, the tutorial again, the records, sound, vibration or the dark look,
+// and hints), opened by the gameplay screen's menu button or by Escape (a phone's back button),
+// which also closes it again.
 //
 // While the panel is open the game is paused: game time stands still, board input is locked,
 // and the game is told it was paused once (which stamps the quit time and writes the save
@@ -43,9 +45,9 @@ public:
 
     void AskNewGame();
     void CancelNewGame();
-    // Closes the menu and clears the board through the restart path: a fresh game, with the
-    // best score and the records kept.
-    void StartNewGame();
+    // Closes the menu and clears the board through the restart path: a fresh game in the named
+    // mode, with the records kept.
+    void StartNewGame(const std::string& mode);
     // Closes the menu and plays the tutorial levels again; the game in progress comes back
     // after the last one, as it was.
     void ReplayTutorial();
@@ -53,6 +55,10 @@ public:
     void CloseRecords();
     void ToggleSound();
     void ToggleVibration();
+    // The dark look's switch, where the device leaves the choice to the player.
+    void ToggleDarkLook();
+    // The hint's switch of the mode in play.
+    void ToggleHints();
 
 protected:
     void inject(const engine::Container& c) override;

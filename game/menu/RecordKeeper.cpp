@@ -2,6 +2,7 @@
 
 #include "game/board/GridController.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/util/Message.hpp"
 
@@ -32,12 +33,24 @@ void RecordKeeper::inject(const engine::Container& c) {
     Constructor(&c.get<::GameManager>(), &c.get<::LevelController>());
 }
 
-void RecordKeeper::onCreate() {
+void RecordKeeper::OnModeChange(bool changed) {
+    if (!changed) {
+        Save();
+        return;
+    }
+    Load();
+    // The game in the new mode carries that mode's best score.
+    gameManager->Progress.BestPoints = m_records.BestScore;
+}
+
+void RecordKeeper::Load() {
+    m_mode = gameManager->Mode().Name;
     if (engine::Platform* platform = scene().platform())
-        m_records = PlayerRecords::Load(platform->preferences());
+        m_records = PlayerRecords::Load(platform->preferences(), m_mode);
 }
 
 void RecordKeeper::onEnable() {
+    Load();
     auto& bus = scene().bus();
     bus.addListener(Message::BuildNewLevel, this, &RecordKeeper::OnBuildNewLevel);
     // "SetNormalColors" comes with every release, before the chain is resolved.
@@ -46,6 +59,7 @@ void RecordKeeper::onEnable() {
     bus.addListener(Message::AnotherTen, this, &RecordKeeper::OnWin);
     bus.addListener(Message::SaveProgress, this, &RecordKeeper::OnMoveSaved);
     bus.addListener(Message::Fail, this, &RecordKeeper::OnFail);
+    bus.addListener(Message::ModeChange, this, &RecordKeeper::OnModeChange);
     bus.addListener(Message::Undo, this, &RecordKeeper::OnUndo);
 }
 
@@ -57,6 +71,7 @@ void RecordKeeper::onDisable() {
     bus.removeListener(Message::AnotherTen, this, &RecordKeeper::OnWin);
     bus.removeListener(Message::SaveProgress, this, &RecordKeeper::OnMoveSaved);
     bus.removeListener(Message::Fail, this, &RecordKeeper::OnFail);
+    bus.removeListener(Message::ModeChange, this, &RecordKeeper::OnModeChange);
     bus.removeListener(Message::Undo, this, &RecordKeeper::OnUndo);
 }
 
@@ -117,5 +132,5 @@ bool RecordKeeper::Counting() const {
 void RecordKeeper::Save() {
     m_records.BestScore = std::max(m_records.BestScore, gameManager->Progress.BestPoints);
     if (engine::Platform* platform = scene().platform())
-        m_records.Save(platform->preferences());
+        m_records.Save(platform->preferences(), m_mode);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.hpp"
 
+#include <string>
+
 class GameManager;
 class LevelController;
 
@@ -13,7 +15,8 @@ class LevelController;
 // tile a merge made and the longest accepted chain follow the moves, and every move taken back
 // counts. A merge that makes a tile above 10 higher than any before is announced as
 // "NewHighestTile" at the end of its move.
-// Tutorial play counts for nothing. Each change is written to the preferences store at once.
+// Tutorial play counts for nothing. Each mode has records of its own: these are the ones of the
+// mode being played. Each change is written to the preferences store at once.
 class RecordKeeper : public engine::Component {
 public:
     void Constructor(::GameManager* gameManager, ::LevelController* levelController);
@@ -22,7 +25,6 @@ public:
 
 protected:
     void inject(const engine::Container& c) override;
-    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -31,6 +33,11 @@ private:
     void OnChainReleased();
     void OnWin();
     void OnFail();
+    // Before a change, the records of the mode being left are saved; after it, the new mode's
+    // are read and its best score goes into the record.
+    void OnModeChange(bool changed);
+    // The records of the mode being played.
+    void Load();
     void OnUndo();
     void OnMoveSaved();
     [[nodiscard]] bool Counting() const;
@@ -39,6 +46,7 @@ private:
     ::GameManager* gameManager = nullptr;
     ::LevelController* levelController = nullptr;
     PlayerRecords m_records;
+    std::string m_mode; // whose records m_records are
     // The new highest tile the move being resolved makes; 0 for none.
     int m_newHighest = 0;
 };

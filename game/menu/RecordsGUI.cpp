@@ -1,5 +1,6 @@
 #include "game/menu/RecordsGUI.hpp"
 
+#include "game/config/GameMode.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/menu/RecordKeeper.hpp"
 
@@ -15,6 +16,7 @@ void RecordsGUI::onStart() {
         records = keeper->Records();
     // The best score of the game in progress counts before the game ends.
     const int best = std::max(records.BestScore, GameManager->Progress.BestPoints);
+    mode->setText(GameManager->Mode().Name + " mode");
     played->setText("Games played: " + std::to_string(records.GamesPlayed));
     won->setText("Games won: " + std::to_string(records.GamesWon));
     bestScore->setText("Best score: " + std::to_string(best));

@@ -6,9 +6,9 @@ namespace engine {
 class Text;
 }
 
-// The records panel: games played and won, best score, highest tile, longest chain and moves taken
-// back, as the scene's RecordKeeper holds them when the panel starts. Its close button is bound to
-// the scene's GameMenu by the template.
+// The records panel of the mode being played: its name, games played and won, best score,
+// highest tile, longest chain and moves taken back, as the scene's RecordKeeper holds them when
+// the panel starts. Its close button is bound to the scene's GameMenu by the template.
 class RecordsGUI : public GUIBehaviour {
 protected:
     void onStart() override;
@@ -16,6 +16,7 @@ protected:
 private:
     friend class RecordsScreenTemplate;
 
+    engine::Text* mode = nullptr;
     engine::Text* played = nullptr;
     engine::Text* won = nullptr;
     engine::Text* bestScore = nullptr;

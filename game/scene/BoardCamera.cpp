@@ -29,11 +29,6 @@ void BoardCamera::onUpdate() {
     Frame();
 }
 
-float BoardCamera::CellPixels(const engine::Rect& area, glm::ivec2 cells) {
-    const glm::vec2 n = glm::max(glm::vec2(cells), glm::vec2(1.0f));
-    return std::max(1e-3f, std::min(area.width / n.x, area.height / n.y));
-}
-
 ScreenFit::Header BoardCamera::HeaderShown() const {
     return gameManager && gameManager->TutorialLevel().isTutorial ? ScreenFit::Header::Tutorial
                                                                   : ScreenFit::Header::Bar;
@@ -44,13 +39,13 @@ void BoardCamera::Frame() {
     if (!camera)
         return;
     const ScreenFit fit = ScreenFit::of(scene(), HeaderShown());
-    // The board is centred on the origin: one world unit per cell, as large as its area allows.
-    const float cell = CellPixels(fit.board, gridController->Cells());
+    // The board is centred on the origin: one world unit per cell, where the fit lays it out.
+    const float cell = fit.cell;
     const float tanHalf = std::tan(glm::radians(FieldOfView * 0.5f));
     const float distance = std::max(fit.screen.y / (cell * 2.0f * tanHalf), MinDistance);
     const glm::vec3 position{0.0f, 0.0f, BoardZ - distance};
     const glm::vec2 half = glm::max(fit.screen * 0.5f, glm::vec2(0.5f));
-    const glm::vec2 shift = (fit.board.center() - half) / half;
+    const glm::vec2 shift = (fit.tiles.center() - half) / half;
     // Written only when they change: a still camera leaves the transform untouched.
     if (transform().position() != position)
         transform().setPosition(position);

@@ -26,9 +26,6 @@ public:
     // Places the camera for the current screen and board now.
     void Frame();
 
-    // Pixels per world unit at the board's depth for a board of `cells` in `area` (pixels).
-    [[nodiscard]] static float CellPixels(const engine::Rect& area, glm::ivec2 cells);
-
 protected:
     void inject(const engine::Container& c) override;
     void onEnable() override;

@@ -9,12 +9,14 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <algorithm>
 #include <string>
 
 void GameplayGUI::onEnable() {
@@ -49,8 +51,13 @@ void GameplayGUI::UpdatePoints() {
     const GridController::BestNumberInfo bestNumber = GridController->BestNumber();
     best->setText(std::to_string(bestNumber.bestNumber));
     count->setText("x " + std::to_string(bestNumber.Count));
-    backgroundBest->setColor(
-        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber).color);
+    goal->setText(
+        "Next goal: " + std::to_string(bestNumber.bestNumber + 1) + "\nBest score: " +
+        std::to_string(std::max(GameManager->Progress.BestPoints, GameManager->Progress.Points)));
+    const engine::Material& material =
+        AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber);
+    backgroundBest->setColor(material.color);
+    best->setColor(material.textColor);
 }
 
 std::string GameplayGUI::NewTileText(int value) {

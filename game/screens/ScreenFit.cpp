@@ -1,5 +1,7 @@
 #include "game/screens/ScreenFit.hpp"
 
+#include "game/board/GridController.hpp"
+
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
 
@@ -56,6 +58,25 @@ ScreenFit ScreenFit::compute(glm::vec2 screen, const engine::ScreenRect& safeAre
     return fit;
 }
 
+void ScreenFit::placeBoard(glm::ivec2 boardCells) {
+    cells = boardCells;
+    const glm::vec2 n = glm::max(glm::vec2(cells), glm::vec2(1.0f));
+    cell = std::max(1e-3f, std::min(board.width / n.x, board.height / n.y));
+    const glm::vec2 size = n * cell;
+    const float x = board.center().x - size.x * 0.5f;
+    const float y = landscape ? board.center().y - size.y * 0.5f : board.y;
+    tiles = {x, y, size.x, size.y};
+    free = {};
+    const float top = header.y - margin;
+    const float bottom = tiles.yMax() + margin;
+    if (!landscape && top > bottom)
+        free = {board.x, bottom, board.width, top - bottom};
+}
+
 ScreenFit ScreenFit::of(const engine::Scene& scene, Header header) {
-    return compute(engine::Canvas::screenSize(scene), engine::Canvas::safeArea(scene), header);
+    ScreenFit fit =
+        compute(engine::Canvas::screenSize(scene), engine::Canvas::safeArea(scene), header);
+    const GridController* grid = scene.findComponent<GridController>();
+    fit.placeBoard(grid ? grid->Cells() : glm::ivec2(1));
+    return fit;
 }

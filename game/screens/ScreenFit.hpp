@@ -13,7 +13,10 @@ class Scene;
 // the safe area with a margin around it and none covers another. Portrait screens put the
 // header in a band over the board, and in play a row for a button under it; landscape ones
 // (wider than tall) put the header in a column to the board's left, so the board keeps the full
-// height. Rects are in screen pixels.
+// height. Within its part the board is as large as it fits, at the part's foot in portrait
+// (where a thumb reaches on a tall phone), centred in landscape; the height it leaves free
+// under the header is the room for what the gameplay screen shows there. Rects are in screen
+// pixels.
 class ScreenFit {
 public:
     // What the header holds: the score bar in play, the presenter and her bubble in the
@@ -24,7 +27,8 @@ public:
     static constexpr glm::vec2 ReferenceScreen{540.0f, 960.0f};
     // The margin kept from the safe area's edges and between neighbours, as a share of the
     // screen's short side.
-    static constexpr float MarginShare = 0.045f;
+    // Small, so that the board's tiles are as wide as a finger on a narrow phone.
+    static constexpr float MarginShare = 0.022f;
 
     // The bar's band in portrait, its card in landscape, in canvas units. The bar leaves room
     // at its right (portrait) or bottom (landscape) for one small button.
@@ -38,7 +42,9 @@ public:
 
     [[nodiscard]] static ScreenFit compute(glm::vec2 screen, const engine::ScreenRect& safeArea,
                                            Header header);
-    // The fit of the scene's current screen.
+    // Lays a board of the cells out in the board's part: cell, tiles and free.
+    void placeBoard(glm::ivec2 cells);
+    // The fit of the scene's current screen and board.
     [[nodiscard]] static ScreenFit of(const engine::Scene& scene, Header header);
 
     [[nodiscard]] float pixels(float units) const { return units * unit; }
@@ -52,7 +58,11 @@ public:
     engine::Rect header;
     // Under the board in portrait play, ButtonSlot high; empty otherwise.
     engine::Rect footer;
-    engine::Rect board; // the board is centred in this and as large as it fits
+    engine::Rect board; // the part of the screen the board is laid out in
+    glm::ivec2 cells{0};
+    float cell = 1.0f;  // pixels per cell
+    engine::Rect tiles; // the board's cells
+    engine::Rect free;  // between the header and the tiles in portrait, less margins; else empty
 
     bool operator==(const ScreenFit&) const = default;
 };

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <utility>
+
 namespace {
 
 // Canvas units (see ScreenLayout).
@@ -42,11 +44,11 @@ engine::SceneObject& MenuLayout::Panel(engine::SceneObject& root, GUIScreenType 
 
 engine::Button& MenuLayout::Choice(engine::SceneObject& card, const std::string& name, int lines,
                                    int row, const std::string& caption, const glm::vec4& colour,
-                                   Action action) {
+                                   Call call) {
     const float top = topOfRows(lines) + kRowPitch * static_cast<float>(row);
     engine::Button& button = ScreenLayout::button(
         card, name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, kButtonSize}, caption, colour);
-    Bind(button, action);
+    Bind(button, std::move(call));
     return button;
 }
 
@@ -61,10 +63,10 @@ engine::Text& MenuLayout::Caption(engine::Button& button) {
     return *button.object().getComponentInChildren<engine::Text>(true);
 }
 
-void MenuLayout::Bind(engine::Button& button, Action action) {
+void MenuLayout::Bind(engine::Button& button, Call call) {
     engine::SceneObject& object = button.object();
-    button.onClick().addListener(&object, [&object, action] {
+    button.onClick().addListener(&object, [&object, call = std::move(call)] {
         if (GameMenu* menu = object.scene().findComponent<GameMenu>())
-            (menu->*action)();
+            call(*menu);
     });
 }

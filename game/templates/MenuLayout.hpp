@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 
 class GameMenu;
@@ -18,7 +19,7 @@ class Text;
 // of large buttons whose taps go to the scene's GameMenu.
 class MenuLayout {
 public:
-    using Action = void (GameMenu::*)();
+    using Call = std::function<void(GameMenu&)>;
 
     static constexpr glm::vec4 Green{0.24f, 0.62f, 0.45f, 1.0f};
     static constexpr glm::vec4 Coral{0.86f, 0.38f, 0.34f, 1.0f};
@@ -33,11 +34,11 @@ public:
     // A button in the card's row (0 the top one, below the lines of text) bound to the action.
     static engine::Button& Choice(engine::SceneObject& card, const std::string& name, int lines,
                                   int row, const std::string& caption, const glm::vec4& colour,
-                                  Action action);
+                                  Call call);
     // A line of text in the card, 0 the top one.
     static engine::Text& Line(engine::SceneObject& card, const std::string& name, int line);
     // The caption of a button made by Choice.
     [[nodiscard]] static engine::Text& Caption(engine::Button& button);
-    // Taps on the button call the action of the scene's menu.
-    static void Bind(engine::Button& button, Action action);
+    // Taps on the button make the call on the scene's menu.
+    static void Bind(engine::Button& button, Call call);
 };

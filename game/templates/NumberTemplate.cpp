@@ -86,10 +86,11 @@ void NumberTemplate::Build(engine::SceneObject& root) {
     trail.setWidth(0.35f);
     trail.setTime(0.2f);
 
-    // The face is the side turned to the camera (-z); text and rim sit just in front of it.
-    const float face = -kBodySize.z * 0.5f - 0.01f;
+    // The face is the side turned to the camera (-z); rim and text sit in front of it, far
+    // enough for the depth buffer to tell them apart from a camera that stands ~200 units off.
+    const float face = -kBodySize.z * 0.5f - 0.02f;
     auto& text = root.createChild("Text").addComponent<engine::TextMesh>();
-    text.transform().setLocalPosition({0.0f, 0.0f, face});
+    text.transform().setLocalPosition({0.0f, 0.0f, face - 0.02f});
     text.setColor(glm::vec4(1.0f));
     text.setFontSize(0.6f);
 
@@ -97,15 +98,16 @@ void NumberTemplate::Build(engine::SceneObject& root) {
     shadow.transform().setLocalPosition({0.06f, -0.1f, kBodySize.z * 0.5f + 0.02f});
     auto& shadowSprite = shadow.addComponent<engine::SpriteRenderer>();
     shadowSprite.setShape(engine::SpriteShape::RoundedRectangle);
-    shadowSprite.setSize({1.1f, 1.1f});
+    shadowSprite.setSize({1.04f, 1.04f});
     shadowSprite.setCornerRadius(0.25f);
     shadowSprite.setSoftness(0.15f);
     shadowSprite.setColor({0.0f, 0.0f, 0.0f, 0.25f});
 
     auto& outline = root.createChild("Outline").addComponent<engine::SpriteRenderer>();
-    outline.transform().setLocalPosition({0.0f, 0.0f, face - 0.01f});
+    outline.transform().setLocalPosition({0.0f, 0.0f, face});
     outline.setShape(engine::SpriteShape::RoundedRectangle);
-    outline.setSize({1.18f, 1.18f});
+    // Selected tiles shrink a little: the rims of two neighbours do not touch.
+    outline.setSize({1.12f, 1.12f});
     outline.setCornerRadius(0.28f);
     outline.setRimWidth(0.07f);
     outline.setEnabled(false);

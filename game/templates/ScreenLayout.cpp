@@ -4,6 +4,7 @@
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/ScreenFit.hpp"
 #include "game/templates/FigureTemplate.hpp"
+#include "game/templates/ScreenPaint.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
@@ -37,6 +38,7 @@ GUIScreen& ScreenLayout::screen(engine::SceneObject& root, GUIScreenType type, i
     auto& screen = root.addComponent<GUIScreen>();
     screen.GUIScreenType = type;
     screen.SortOrder = sortOrder;
+    root.addComponent<ScreenPaint>();
     return screen;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ using L = ScreenLayout;
 constexpr glm::vec4 kNextOrange{0.93f, 0.52f, 0.20f, 1.0f};
 constexpr float kDescriptionSize = 26.0f;
 constexpr glm::vec2 kNextButtonSize{320.0f, 100.0f};
+constexpr glm::vec2 kSkipButtonSize{150.0f, 64.0f};
+constexpr glm::vec4 kSkipGrey{0.40f, 0.44f, 0.56f, 1.0f};
 constexpr float kGap = 12.0f;
 // The presenter's column: as wide as she is in any pose.
 constexpr float kPresenterWidth = 2.0f * FigureTemplate::HalfWidth * ScreenFit::PresenterHeight;
@@ -72,6 +75,13 @@ void arrange(engine::SceneObject& root, const ScreenFit& fit) {
     L::put(L::rectOf(root, "NextButton"),
            L::over({fit.board.center().x - button.x * 0.5f, fit.board.y, button.x, button.y},
                    screen, fit.unit));
+    // Skip shows on every page, clear of the board and of the next button: above the
+    // presenter in portrait, at the foot of the column in landscape.
+    const glm::vec2 skip = fit.pixels(1.0f) * kSkipButtonSize;
+    const float skipX = fit.landscape ? band.center().x - skip.x * 0.5f : band.x;
+    const float skipY = fit.landscape ? band.y : band.yMax() - skip.y;
+    L::put(L::rectOf(root, "SkipButton"),
+           L::over({skipX, skipY, skip.x, skip.y}, screen, fit.unit));
 }
 
 } // namespace
@@ -95,6 +105,12 @@ void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     gui.WomanCanvasPosition = &L::rect(mark, L::at({0, 0}, {0, 0}, {0, 0}));
     gui.WomanAnimator = &FigureTemplate::BuildOnScreen(root, "Woman", ScreenFit::PresenterHeight);
     gui.WomanPrefab = &gui.WomanAnimator->object();
+    // After the presenter, so that it lies over her stars and takes the taps.
+    engine::Button& skip =
+        L::button(root, "SkipButton", L::at({1, 0}, {0, 0}, kSkipButtonSize), "Skip", kSkipGrey);
+    skip.onClick().addListener(&gui, &TutorialGUI::Skip);
+    // The driver reports a screen's texts by their objects' names.
+    skip.object().getComponentInChildren<engine::Text>(true)->object().setName("SkipCaption");
 
     arranger.Apply();
 }

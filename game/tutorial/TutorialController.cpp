@@ -1,8 +1,10 @@
 #include "game/tutorial/TutorialController.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/chain/InputManager.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/Configuration.hpp"
+#include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
@@ -13,6 +15,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -32,6 +35,10 @@ constexpr float kFadeInTime = 0.5f;
 // The hand glides and turns as smoothly at this many poses a second as at every frame, and the
 // board under it is redrawn half as often as at 60.
 constexpr float kHandPoseRate = 30.0f;
+// The hint's pace: a rest over the first tile, the press, then a step to each next tile.
+constexpr float kHintRest = 0.6f;
+constexpr float kHintPress = 0.3f;
+constexpr float kHintStep = 0.45f;
 
 } // namespace
 
@@ -69,6 +76,42 @@ void TutorialController::onDestroy() {
         scene().tweens().killAll(*current);
 }
 
+void TutorialController::onUpdate() {
+    if (scene().input().keyboard().wentDown(engine::Key::Escape))
+        Skip();
+    if (!m_skipAsked)
+        return;
+    if (!gameManager->TutorialLevel().isTutorial) {
+        m_skipAsked = false; // the last level ended on its own
+        return;
+    }
+    if (!CanSkip())
+        return;
+    m_skipAsked = false;
+    RemoveHand();
+    // The level stays the tutorial's while its board is cleared, so nothing takes the
+    // tutorial's record for the game's in between.
+    gridController->RestartLevel([manager = gameManager] {
+        manager->Progress.tutorialLevel =
+            static_cast<int>(LevelsConfiguration::Instance()->AllLevels.size());
+    });
+}
+
+void TutorialController::Skip() {
+    if (!gameManager->TutorialLevel().isTutorial)
+        return;
+    m_skipAsked = true;
+    // The touch that asked is a touch of the board too, whose release would end a text page
+    // before the skip; a chain being drawn is let go.
+    scene().bus().broadcast(Message::LockInput, true);
+}
+
+bool TutorialController::CanSkip() const {
+    const InputManager* input = scene().findComponent<InputManager>();
+    return input && !input->Resolving() && !gridController->IsRestarting() &&
+           !gridController->TilesMoving();
+}
+
 engine::SceneObject* TutorialController::Hand() const {
     return hand == 0 ? nullptr : scene().findObject(hand);
 }
@@ -100,8 +143,29 @@ void TutorialController::GenerateTutorialLevel(const TutorialLevelSO* tutorialLe
                            "shown");
         return;
     }
+    StartHand(tutorialLevel->HandPathPoints);
+}
+
+void TutorialController::StartHand(std::vector<HandPathPositionAndTime> path) {
     hand = scene().instantiate(AssetsConfiguration::Instance()->HandPrefab).id();
-    handRoutine = startRoutine(Sequence());
+    handRoutine = startRoutine(Walk(std::move(path)));
+}
+
+void TutorialController::ShowHint(const std::vector<glm::ivec2>& chain) {
+    RemoveHand();
+    if (chain.empty())
+        return;
+    std::vector<HandPathPositionAndTime> path{{chain.front(), kHintRest, false},
+                                              {chain.front(), kHintPress, true}};
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        path.push_back({chain[i], kHintStep, true});
+    StartHand(std::move(path));
+    m_hint = chain;
+}
+
+void TutorialController::HideHint() {
+    if (!m_hint.empty())
+        RemoveHand();
 }
 
 void TutorialController::RemoveHand() {
@@ -114,12 +178,15 @@ void TutorialController::RemoveHand() {
     stopAllRoutines();
     hand = 0;
     handRoutine.reset();
+    m_hint.clear();
 }
 
 engine::Routine TutorialController::Sequence() {
-    const TutorialLevelSO* level = gameManager->TutorialLevel().level;
+    return Walk(gameManager->TutorialLevel().level->HandPathPoints);
+}
+
+engine::Routine TutorialController::Walk(std::vector<HandPathPositionAndTime> path) {
     engine::SceneObject& handObject = *Hand();
-    const auto& path = level->HandPathPoints;
     handObject.transform().setPosition(HandPosition(path.front().HandDestination));
     co_await engine::seconds(kAppearDelay);
     co_await SetHandVisible(VisibleAlpha, kFadeInTime);

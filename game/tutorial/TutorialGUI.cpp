@@ -1,9 +1,12 @@
 #include "game/tutorial/TutorialGUI.hpp"
 
+#include "game/board/GridController.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/screens/ScreenFigure.hpp"
+#include "game/tutorial/TutorialController.hpp"
 
+#include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -21,6 +24,14 @@ void TutorialGUI::SetWomanPositon() {
 }
 
 void TutorialGUI::Continue() {
+    // A Skip already clears the page for normal play.
+    if (GridController->IsRestarting())
+        return;
     GameManager->Progress.tutorialLevel += 1;
     GameManager->StartLevel();
+}
+
+void TutorialGUI::Skip() {
+    if (TutorialController* controller = scene().findComponent<TutorialController>())
+        controller->Skip();
 }

@@ -17,6 +17,12 @@ struct Message {
     static constexpr const char* Win = "Win";
     static constexpr const char* Fail = "Fail";
     static constexpr const char* GUIPanelChange = "GUIPanelChange";
+    // bool changed: false just before the mode of normal play changes, true just after.
+    static constexpr const char* ModeChange = "ModeChange";
+    // The player turned the dark-look switch: the look is chosen again.
+    static constexpr const char* LookSwitched = "LookSwitched";
+    // The configuration's materials wear another look: what painted itself repaints.
+    static constexpr const char* LookChanged = "LookChanged";
     // Goals after the first 10: a later game's first 10 (GridController's win test), a tile above
     // 10 higher than any made before (RecordKeeper, at the end of the move that made it).
     static constexpr const char* AnotherTen = "AnotherTen";

@@ -131,11 +131,12 @@ protected:
                                 size.y - s.insets.y - s.insets.w});
         frames(1);
     }
-    // The safe area less 4 % of the screen's short side.
+    // The safe area less 2 % of the screen's short side: thin margins leave the board's tiles
+    // as wide as a finger.
     [[nodiscard]] engine::Rect content() const {
         const engine::ScreenRect safe = platform().safeArea();
         const glm::vec2 size(platform().screenSize());
-        const float m = 0.04f * std::min(size.x, size.y);
+        const float m = 0.02f * std::min(size.x, size.y);
         return {safe.x + m, safe.y + m, safe.width - 2 * m, safe.height - 2 * m};
     }
     void expectLaidOut(const std::vector<Box>& boxes) const {
@@ -175,7 +176,7 @@ protected:
     }
     // A fresh board of the size, settled.
     void board(glm::ivec2 cells) {
-        GameplayConfiguration::Instance()->GridSize = cells;
+        GameplayConfiguration::Instance()->Mode(game().Mode().Name).GridSize = cells;
         grid().RestartLevel();
         settle();
         advance(4.5); // the old tiles have tumbled away
@@ -183,7 +184,8 @@ protected:
 };
 
 TEST_F(LayoutTest, BoardAndHeaderFitEveryShapeForEveryBoardSize) {
-    for (const glm::ivec2 cells : {glm::ivec2(5, 6), glm::ivec2(8, 10), glm::ivec2(3, 3)}) {
+    for (const glm::ivec2 cells :
+         {glm::ivec2(7, 8), glm::ivec2(5, 6), glm::ivec2(8, 10), glm::ivec2(3, 3)}) {
         board(cells);
         for (const Shape& s : kShapes) {
             const std::string name = std::string(s.name) + " board " + std::to_string(cells.x) +
@@ -206,6 +208,45 @@ TEST_F(LayoutTest, BoardAndHeaderFitEveryShapeForEveryBoardSize) {
             const glm::vec2 room = s.size.x > s.size.y ? glm::vec2(c.xMax() - bar.xMax(), c.height)
                                                        : glm::vec2(c.width, bar.y - c.y);
             EXPECT_GT(std::max(board.width / room.x, board.height / room.y), 0.85f);
+        }
+    }
+}
+
+// Tiles as wide as a fingertip (44 CSS pixels, the touch targets of the phones' guidelines) on
+// a 360 x 800 phone, for boards of up to 7 columns; 8 columns come close. On tall phones the
+// board sits at the foot of the screen, over the button row, where a thumb reaches.
+TEST_F(LayoutTest, TilesAreAsWideAsAFingerAndWhereAThumbReaches) {
+    struct Case {
+        glm::ivec2 cells;
+        Shape shape;
+        float narrowest;
+    } cases[] = {
+        {{7, 8}, kShapes[0], 44.0f}, {{7, 8}, kShapes[1], 47.5f}, {{5, 6}, kShapes[0], 58.0f},
+        {{8, 8}, kShapes[0], 38.0f}, {{7, 8}, kShapes[7], 40.0f},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.shape.name) + " fingers " +
+                                 std::to_string(c.cells.x) + "x" + std::to_string(c.cells.y);
+        SCOPED_TRACE(name);
+        board(c.cells);
+        const engine::RenderQueue* drawn = drawIn(c.shape, name);
+        if (!drawn)
+            return;
+        const std::vector<Box> boxes = tiles(*drawn);
+        ASSERT_EQ(boxes.size(), static_cast<std::size_t>(c.cells.x * c.cells.y));
+        float narrowest = 1e9f;
+        float lowest = 1e9f;
+        for (const Box& b : boxes) {
+            narrowest = std::min(narrowest, b.r.width);
+            lowest = std::min(lowest, b.r.y);
+        }
+        EXPECT_GE(narrowest, c.narrowest);
+        const bool portrait = c.shape.size.y > c.shape.size.x;
+        if (portrait) {
+            const engine::Rect bar = element(open(GUIScreenType::Gameplay), "TopBar").r;
+            EXPECT_LT(lowest, 0.25f * static_cast<float>(c.shape.size.y))
+                << "the board's foot is out of the thumb's reach";
+            EXPECT_GT(bar.y - lowest, 0.0f);
         }
     }
 }
@@ -272,8 +313,9 @@ TEST_F(LayoutTest, ThePauseMenuFitsEveryShape) {
             return;
         const GUIScreen& pause = open(GUIScreenType::Pause);
         expectLaidOut({element(pause, "Card")});
-        EXPECT_TRUE(inside(element(pause, "Vibration").r, element(pause, "Card").r))
-            << "the last button stays on its card";
+        for (const char* last : {"Vibration", "DarkLook"})
+            EXPECT_TRUE(inside(element(pause, last).r, element(pause, "Card").r))
+                << "the last button stays on its card";
     }
 }
 

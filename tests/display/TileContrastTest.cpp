@@ -1,6 +1,8 @@
 #include "game/board/Number.hpp"
+#include "game/config/GameSettings.hpp"
 
 #include "engine/render/Camera.hpp"
+#include "engine/render/TextMesh.hpp"
 
 #include "tests/display/GameWindow.hpp"
 #include "tests/display/Picture.hpp"
@@ -15,19 +17,35 @@
 
 namespace {
 
-double luminance(glm::ivec3 c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
+double luminance(glm::vec3 c) {
+    const auto channel = [](double s) {
         return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
 }
 
-class TileContrastTest : public GameFixture {};
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
-// The white digits against the lit faces of their tiles as drawn, for every value: the face
-// is read between the digit and the tile's edge, where the light is brightest.
-TEST_F(TileContrastTest, DigitsReachFourAndAHalfToOneOnEveryTile) {
+class TileContrastTest : public GameFixture {
+protected:
+    void expectReadableDigits();
+};
+
+// The digits (white on dark tiles, dark on light ones) against the lit faces of their tiles as
+// drawn, for every value: the face is read between the digit and the tile's edge, where the
+// light and shade are strongest, and the worst of those places counts.
+TEST_F(TileContrastTest, DigitsReachFourAndAHalfToOneOnEveryTileInBothLooks) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark look" : "light look");
+        GameSettings::SetDarkOn(platform().preferences(), dark);
+        restartGame();
+        expectReadableDigits();
+    }
+}
+
+void TileContrastTest::expectReadableDigits() {
     settle();
     setBoard({{11, 12, 11, 12, 11},
               {13, 14, 13, 14, 13},
@@ -52,13 +70,15 @@ TEST_F(TileContrastTest, DigitsReachFourAndAHalfToOneOnEveryTile) {
         const float cellPixels =
             camera.worldToScreenPoint(tile(cell)->transform().position() + glm::vec3(1, 0, 0)).x -
             centre.x;
-        double brightest = 0.0;
-        for (const float dx : {-0.27f, 0.27f})
-            for (const float dy : {-0.2f, 0.0f, 0.2f})
-                brightest = std::max(
-                    brightest,
-                    luminance(picture.at(glm::vec2(centre) + cellPixels * glm::vec2(dx, dy))));
-        EXPECT_GE(1.05 / (brightest + 0.05), 4.5);
+        const double digit = luminance(glm::vec3(tile(cell)->numberText->color()));
+        double worst = 21.0;
+        for (const float dx : {-0.37f, 0.37f})
+            for (const float dy : {-0.2f, 0.0f, 0.2f}) {
+                const glm::vec2 at = glm::vec2(centre) + cellPixels * glm::vec2(dx, dy);
+                const double face = luminance(glm::vec3(picture.at(at)) / 255.0f);
+                worst = std::min(worst, contrast(digit, face));
+            }
+        EXPECT_GE(worst, 4.5);
     }
 }
 

@@ -64,8 +64,12 @@ void GameFixture::startGame() {
                 LevelsConfiguration::Instance(&tutorial);
             if (const GameplayConfiguration* shipped = GameplayConfiguration::Instance()) {
                 m_gameplay = *shipped;
-                m_gameplay.GridSize = boardSize;
-                m_gameplay.RandRange = newValues;
+                for (GameMode& mode : m_gameplay.Modes) {
+                    mode.GridSize = boardSize;
+                    mode.RandRange = newValues;
+                }
+                if (!modes.empty())
+                    m_gameplay.Modes = modes;
                 GameplayConfiguration::Instance(&m_gameplay);
             }
             registerMissingScreenTemplates();

@@ -124,14 +124,17 @@ protected:
     bool tutorialFromAssets = false;
     // The normal board the next startGame() deals, whatever the assets ship: 5 x 6, new tiles
     // 1 to 5 (RandRange [1, 6)), the board the tests' scripted boards are written for.
+    // Every mode of the assets deals this board.
     glm::ivec2 boardSize{5, 6};
     glm::ivec2 newValues{1, 6};
+    // The modes the next startGame() offers instead, when a test lists them.
+    std::vector<GameMode> modes;
     engine::LogCapture log;
     // The display's refresh rate the headless platform reports.
     int refreshRate = 60;
 
 private:
-    // The assets' gameplay settings with boardSize and newValues.
+    // The assets' gameplay settings with boardSize and newValues (or modes).
     GameplayConfiguration m_gameplay;
     std::unique_ptr<HeadlessGame> m_game;
     // The test's code runs in the game's context, as the game's own code does: what it reads of

@@ -19,7 +19,8 @@ struct AssetFault {
 // A bad member and a missing file: what the tests of the executable start every mode with.
 inline constexpr AssetFault kGameplayFaults[] = {
     {"bad member", "_Configuration/Gameplay.json", "\"GridSize\": [", "\"GridSize\": [\"five\", ",
-     "/_Configuration/Gameplay.json: member \"GridSize\": expected an array of 2 integers"},
+     "/_Configuration/Gameplay.json: member \"Modes[0].GridSize\": expected an array of 2 "
+     "integers"},
     {"missing file", "_Configuration/Gameplay.json", nullptr, nullptr,
      "/_Configuration/Gameplay.json: missing (the game needs its GameplayConfiguration)"},
 };

@@ -19,15 +19,16 @@ protected:
     void writeConfiguration(const std::string& name, const std::string& json) const {
         folder.write("_Configuration/" + name + ".json", json);
     }
-    // A complete gameplay asset with the given board size.
+    // A complete gameplay asset whose one mode, Classic, has the given board size.
     [[nodiscard]] static std::string gameplayJson(int columns, int rows,
                                                   const std::string& randRange = "[1, 6]") {
         return R"({"type": "GameplayConfiguration",
             "NumbersFallDown": {"keys": []}, "NumbersFallDownTime": 0.25,
             "NewNumbersFallDown": {"keys": []}, "NewNumbersFallDownTime": 0.45,
-            "MergeTime": 0.12, "lineOffset": [0, 0, -0.3], "GridSize": [)" +
+            "MergeTime": 0.12, "lineOffset": [0, 0, -0.3],
+            "Modes": [{"Name": "Classic", "GridSize": [)" +
                std::to_string(columns) + ", " + std::to_string(rows) + R"(], "RandRange": )" +
-               randRange + "}";
+               randRange + "}]}";
     }
 
     // The loader has reported exactly one unreadable asset, and its line contains part.

@@ -11,10 +11,9 @@
 // times) a test chooses, so that a test does not hang on the shipped configuration.
 class GameplayAssets {
 public:
-    // columns x rows; new tiles take the values low to high, both included.
+    // Every mode columns x rows; new tiles take the values low to high, both included.
     GameplayAssets(int columns, int rows, int low, int high)
-        : GameplayAssets(
-              nlohmann::json{{"GridSize", {columns, rows}}, {"RandRange", {low, high + 1}}}) {}
+        : GameplayAssets(modes(columns, rows, low, high)) {}
 
     // The shipped Gameplay.json with the members given put in.
     explicit GameplayAssets(const nlohmann::json& members) {
@@ -31,6 +30,15 @@ public:
     // Replaces another asset of the copy.
     void write(const std::string& relative, const std::string& text) const {
         m_folder.write(relative, text);
+    }
+
+    // The shipped modes, each with that board.
+    [[nodiscard]] static nlohmann::json modes(int columns, int rows, int low, int high) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const char* name : {"Relaxed", "Classic", "Expert"})
+            list.push_back(
+                {{"Name", name}, {"GridSize", {columns, rows}}, {"RandRange", {low, high + 1}}});
+        return {{"Modes", list}};
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
 #include "game/chain/LevelController.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/driver/GameReport.hpp"
@@ -63,7 +64,12 @@ std::optional<Monkey::Finding> Monkey::playEpisode(int actions) {
     if (!m_journalPath.empty())
         m_journal = std::ofstream(m_journalPath, std::ios::binary | std::ios::trunc);
     ++m_figures.episodes;
-    send({{"cmd", "restart"}, {"save", startRecord()}, {"seed", m_episodeSeed}});
+    // The record's board is Classic's; a mode chosen in an earlier episode stays in the
+    // preferences otherwise, which the replay's fresh data folder would not have.
+    send({{"cmd", "restart"},
+          {"save", startRecord()},
+          {"seed", m_episodeSeed},
+          {"mode", GameMode::Classic}});
     for (int i = 0; i < actions && !m_failure; ++i)
         act();
     if (!m_failure)
@@ -256,7 +262,7 @@ Json Monkey::startRecord() {
                    {"appQuitTime", 0.0}};
     if (kind < 0.45)
         return record;
-    const glm::ivec2 size = GameplayConfiguration::Instance()->GridSize;
+    const glm::ivec2 size = GameplayConfiguration::Instance()->Mode(GameMode::Classic).GridSize;
     std::vector<std::vector<int>> grid(static_cast<std::size_t>(size.x),
                                        std::vector<int>(static_cast<std::size_t>(size.y)));
     for (int x = 0; x < size.x; ++x)

@@ -26,7 +26,8 @@ inline constexpr AssetFault kStartupFaults[] = {
     // Numbers beyond their bounds.
     {"board too large for an int", "_Configuration/Gameplay.json", "\"GridSize\": [7, 8]",
      "\"GridSize\": [50000, 50000]",
-     "/_Configuration/Gameplay.json: member \"GridSize\": expected 1 to 200 columns and rows"},
+     "/_Configuration/Gameplay.json: member \"Modes[1].GridSize\": expected 1 to 200 columns and "
+     "rows"},
     {"fall that never ends", "_Configuration/Gameplay.json", "\"NumbersFallDownTime\": 0.25",
      "\"NumbersFallDownTime\": 1e9",
      "/_Configuration/Gameplay.json: member \"NumbersFallDownTime\": expected a number from 0 "
@@ -35,15 +36,17 @@ inline constexpr AssetFault kStartupFaults[] = {
      "\"MergeTime\": -0.5",
      "/_Configuration/Gameplay.json: member \"MergeTime\": expected a number from 0 to 5"},
     {"only zeros", "_Configuration/Gameplay.json", "\"RandRange\": [4, 8]", "\"RandRange\": [0, 1]",
-     "/_Configuration/Gameplay.json: member \"RandRange\": expected [lowest, one above the "
+     "/_Configuration/Gameplay.json: member \"Modes[1].RandRange\": expected [lowest, one above "
+     "the "
      "highest] with 1 <= lowest < highest <= 10"},
     {"negative values", "_Configuration/Gameplay.json", "\"RandRange\": [4, 8]",
      "\"RandRange\": [-5, 0]",
-     "/_Configuration/Gameplay.json: member \"RandRange\": expected [lowest, one above the "
+     "/_Configuration/Gameplay.json: member \"Modes[1].RandRange\": expected [lowest, one above "
+     "the "
      "highest] with 1 <= lowest < highest <= 10"},
     {"number beyond a double", "_Configuration/Gameplay.json", "0.45", "1e400",
      "/_Configuration/Gameplay.json: not valid JSON"},
-    {"colour beyond 1", "_Configuration/Assets.json", "\"#BB3B3F\"", "[1.5, 0, 0]",
+    {"colour beyond 1", "_Configuration/Assets.json", "\"#CF1523\"", "[1.5, 0, 0]",
      "/_Configuration/Assets.json: member \"Number1.color\": expected a colour: \"#RRGGBB\", "
      "\"#RRGGBBAA\" or an array of 3 or 4 numbers from 0 to 1"},
     {"repeat start past the levels", "_Configuration/Levels.json", "\"LevelRepeatStartIndex\": 0",

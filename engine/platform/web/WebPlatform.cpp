@@ -47,6 +47,14 @@ EM_JS(void, markFirstFrame, (), {
     performance.mark("numchain-first-frame");
     dispatchEvent(new Event("numchain-first-frame"));
 });
+// Some phones' browsers have no vibration.
+EM_JS(int, pageCanVibrate, (), {
+    return typeof navigator.vibrate === "function" ? 1 : 0;
+});
+// The page's colour scheme: 1 when the system asks for dark colours.
+EM_JS(int, pagePrefersDark, (), {
+    return window.matchMedia && window.matchMedia("(prefers-color-scheme: dark)").matches ? 1 : 0;
+});
 // clang-format on
 
 int createContext(const char* canvas) {
@@ -106,6 +114,14 @@ void WebPlatform::haptic(HapticImpulse impulse) {
         break;
     }
     }
+}
+
+bool WebPlatform::canVibrate() const {
+    return pageCanVibrate() != 0;
+}
+
+std::optional<bool> WebPlatform::prefersDarkColours() const {
+    return pagePrefersDark() != 0;
 }
 
 void WebPlatform::run(Scene& scene, FrameLoop& loop) {

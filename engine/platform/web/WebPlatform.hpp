@@ -54,6 +54,10 @@ public:
     [[nodiscard]] const std::string& dataFolder() const override;
     [[nodiscard]] Preferences& preferences() override { return m_preferences; }
     void haptic(HapticImpulse impulse) override;
+    // Browsers without navigator.vibrate (some phones' own) have nothing to vibrate with.
+    [[nodiscard]] bool canVibrate() const override;
+    // The page's prefers-color-scheme, read when asked: it follows a change of the system's.
+    [[nodiscard]] std::optional<bool> prefersDarkColours() const override;
     [[nodiscard]] AudioOutput* audio() override { return &m_audio; }
 
     // The canvas's size in CSS pixels (its drawing buffer is that times the pixel ratio).

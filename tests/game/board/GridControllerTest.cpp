@@ -73,8 +73,9 @@ TEST_F(GridControllerTest, BestNumberFollowsTheHighestValue) {
 }
 
 TEST_F(GridControllerTest, BestNumberCountsTheTilesARefillBrings) {
-    GameplayConfiguration::Instance()->RandRange = {5, 6}; // every new tile is a 5
-    Rows rows = quietBoard(2);                             // 2 ... 5
+    // Every new tile is a 5.
+    GameplayConfiguration::Instance()->Mode(game().Mode().Name).RandRange = {5, 6};
+    Rows rows = quietBoard(2); // 2 ... 5
     put(rows, {0, 0}, 2);
     put(rows, {1, 0}, 2);
     setBoard(rows);
@@ -357,6 +358,40 @@ TEST_F(TutorialBoardTest, ALevelWithoutABoardLeavesTheCellsEmptyAndInputOpen) {
     EXPECT_EQ(boardValues(), (Rows{{0, 0, 0}, {0, 0, 0}}));
     EXPECT_EQ(count(Message::UpdatePoints), 0);
     EXPECT_TRUE(input().InputEnabled());
+}
+
+// A new board with no move is dealt again before anyone sees it; one that no deal can give a
+// move (a board too small for its values) is lost after the last deal, as a restored one is.
+class GridControllerDealTest : public GameFixture {
+protected:
+    void SetUp() override {}
+    void dealOn(glm::ivec2 size, glm::ivec2 values) {
+        boardSize = size;
+        newValues = values;
+        startGame();
+    }
+};
+
+TEST_F(GridControllerDealTest, ANewBoardWithNoMoveIsDealtAgain) {
+    // A lone 1 is a move, a lone 2 is none: half the deals have no move.
+    dealOn({1, 1}, {1, 3});
+    for (int game = 0; game < 12; ++game) {
+        SCOPED_TRACE(game);
+        settle();
+        EXPECT_EQ(boardValues(), Rows{{1}});
+        EXPECT_EQ(count(Message::Fail), 0);
+        EXPECT_TRUE(input().InputEnabled());
+        grid().RestartLevel();
+        settle();
+    }
+}
+
+TEST_F(GridControllerDealTest, ABoardThatNoDealCanSaveIsLost) {
+    dealOn({2, 1}, {3, 4}); // two 3s: never a chain of three
+    settle();
+    EXPECT_EQ(boardValues(), (Rows{{3, 3}}));
+    EXPECT_EQ(count(Message::Fail), 1);
+    EXPECT_NE(GameScreens(scene()).open(GUIScreenType::GameoverLose), nullptr);
 }
 
 class LargeGridControllerTest : public GameFixture {

@@ -3,6 +3,8 @@
 #include "tests/support/ConfigurationFixture.hpp"
 
 #include <climits>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -34,6 +36,62 @@ TEST_F(AssetsConfigurationTest, ColourFollowsTheRemainderWithTheValuesSign) {
         EXPECT_EQ(&material, &AssetsConfiguration::Instance()->GetApropirateColor(c.value));
     }
     EXPECT_FLOAT_EQ(other.GetApropirateColor(13).color.r, 3.0f / 255.0f);
+}
+
+// Eleven materials written from a colour prefix ("#01" gives "#010000" ... "#0A0000"), each
+// with the extra members given.
+std::string materials(const std::string& red, const std::string& extra) {
+    std::string out;
+    const char* names[] = {"NumberOld", "Number1", "Number2", "Number3", "Number4", "Number5",
+                           "Number6",   "Number7", "Number8", "Number9", "Number10"};
+    for (int i = 0; i < 11; ++i) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", i);
+        out += std::string(i ? ", " : "") + "\"" + names[i] + "\": {\"color\": \"#" + red + hex +
+               "00\"" + extra + "}";
+    }
+    return out;
+}
+
+// The materials wear the shown look: its tile colours, digit colours and background. A look
+// switch recolours the very materials the tiles point at.
+TEST_F(AssetsConfigurationTest, TheShownLookDressesTheMaterials) {
+    writeConfiguration("Assets", R"({"type": "AssetsConfiguration", "HandPrefab": "H",
+        "NumberPrefab": "N", "Background": {"top": "#102030", "bottom": "#405060"}, )" +
+                                     materials("10", "") + R"(, "Dark": {)" +
+                                     materials("20", R"(, "digit": "#111111")") + "}}");
+    AssetsConfiguration& assets = *AssetsConfiguration::Instance();
+    const engine::Material* seven = &assets.GetApropirateColor(7);
+    struct Case {
+        bool dark;
+        float red;
+        float digit;
+        float backgroundTop;
+    } cases[] = {{true, 0x20 / 255.0f, 0x11 / 255.0f, 0x10 / 255.0f},
+                 {false, 0x10 / 255.0f, 1.0f, 0x10 / 255.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dark ? "dark" : "light");
+        assets.ShowLook(c.dark);
+        EXPECT_EQ(assets.DarkShown(), c.dark);
+        EXPECT_EQ(&assets.GetApropirateColor(7), seven);
+        EXPECT_FLOAT_EQ(seven->color.r, c.red);
+        EXPECT_FLOAT_EQ(seven->color.g, 7 / 255.0f);
+        EXPECT_FLOAT_EQ(seven->textColor.r, c.digit);
+        EXPECT_EQ(seven->name, "Number7");
+    }
+    EXPECT_FLOAT_EQ(assets.Light.backgroundBottom.r, 0x40 / 255.0f);
+    // A dark look without a background of its own keeps the light one's.
+    EXPECT_EQ(assets.Dark.backgroundTop, assets.Light.backgroundTop);
+}
+
+TEST_F(AssetsConfigurationTest, ALookWithoutItsOwnDarkOneShowsTheLightColoursInBoth) {
+    writeConfiguration("Assets", R"({"type": "AssetsConfiguration", "HandPrefab": "H",
+        "NumberPrefab": "N", )" + materials("10", R"(, "digit": "#222222")") +
+                                     "}");
+    AssetsConfiguration& assets = *AssetsConfiguration::Instance();
+    assets.ShowLook(true);
+    EXPECT_FLOAT_EQ(assets.GetApropirateColor(4).color.r, 0x10 / 255.0f);
+    EXPECT_FLOAT_EQ(assets.GetApropirateColor(4).textColor.r, 0x22 / 255.0f);
 }
 
 TEST_F(AssetsConfigurationTest, EveryTemplateAndMaterialMustBeGiven) {

@@ -24,7 +24,7 @@ TEST_F(ConfigurationTest, TheFirstListedAssetIsKeptUntilTheCachesAreCleared) {
     writeConfiguration("A", gameplayJson(3, 4));
     const GameplayConfiguration* first = GameplayConfiguration::Instance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GridSize, glm::ivec2(3, 4));
+    EXPECT_EQ(first->Mode(GameMode::Classic).GridSize, glm::ivec2(3, 4));
 
     // A second read does not load again: the changed file is not seen.
     writeConfiguration("A", gameplayJson(5, 5));
@@ -34,7 +34,8 @@ TEST_F(ConfigurationTest, TheFirstListedAssetIsKeptUntilTheCachesAreCleared) {
 
     Configuration::ClearCaches();
     ASSERT_NE(GameplayConfiguration::Instance(), nullptr);
-    EXPECT_EQ(GameplayConfiguration::Instance()->GridSize, glm::ivec2(7, 8));
+    EXPECT_EQ(GameplayConfiguration::Instance()->Mode(GameMode::Classic).GridSize,
+              glm::ivec2(7, 8));
 }
 
 TEST_F(ConfigurationTest, AMissingAssetIsLookedForAgainOnTheNextRead) {
@@ -80,7 +81,7 @@ TEST_F(ConfigurationTest, AnUnreadableAssetGivesOneLineNamingFileAndMember) {
     EXPECT_EQ(GameplayConfiguration::Instance(), nullptr);
     EXPECT_EQ(GameplayConfiguration::Instance(), nullptr);
     const std::string line = (folder.path() / "_Configuration/Gameplay.json").generic_string() +
-                             ": member \"GridSize\": expected an array of 2 integers";
+                             ": member \"Modes[0].GridSize\": expected an array of 2 integers";
     EXPECT_EQ(log.errorLines(), std::vector<std::string>{line});
     EXPECT_EQ(Configuration::Database().errors(), std::vector<std::string>{line});
 }
@@ -106,11 +107,22 @@ TEST(ConfigurationAssetsTest, TheGamesOwnAssetsLoadCompletely) {
     }
     EXPECT_EQ(colours.size(), 11u) << "every value's colour differs from the others";
 
-    ASSERT_LT(gameplay->RandRange.x, gameplay->RandRange.y);
-    const glm::ivec2 size = gameplay->GridSize;
-    EXPECT_GE(size.x * size.y,
-              CellBound::cellsFor(GridController::WinningValue, gameplay->RandRange.y - 1))
-        << "a 10 can be made on the shipped board";
+    std::vector<std::string> names;
+    for (const GameMode& mode : gameplay->Modes) {
+        SCOPED_TRACE(mode.Name);
+        names.push_back(mode.Name);
+        const glm::ivec2 size = mode.GridSize;
+        EXPECT_GE(size.x * size.y,
+                  CellBound::cellsFor(GridController::WinningValue, mode.RandRange.y - 1))
+            << "a 10 can be made on the mode's board";
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Relaxed", "Classic", "Expert"}));
+    EXPECT_FALSE(gameplay->Mode("Expert").Undo) << "no move is taken back in Expert";
+    EXPECT_FALSE(gameplay->Mode("Expert").Hints);
+    EXPECT_TRUE(gameplay->Mode("Relaxed").Undo && gameplay->Mode("Relaxed").Hints);
+    // A game stored before the modes came goes on as it was dealt.
+    EXPECT_EQ(gameplay->Mode(GameMode::Classic).GridSize, glm::ivec2(7, 8));
+    EXPECT_EQ(gameplay->Mode(GameMode::Classic).RandRange, glm::ivec2(4, 8));
     for (const auto* curve : {&gameplay->NumbersFallDown, &gameplay->NewNumbersFallDown}) {
         EXPECT_FLOAT_EQ(curve->evaluate(0.0f), 0.0f);
         EXPECT_FLOAT_EQ(curve->evaluate(1.0f), 1.0f);

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kRangeError =
-    "member \"RandRange\": expected [lowest, one above the highest] "
+    "member \"Modes[0].RandRange\": expected [lowest, one above the highest] "
     "with 1 <= lowest < highest <= 10";
 
 class GameplayConfigurationTest : public ConfigurationFixture {
@@ -24,13 +24,27 @@ protected:
         json[member] = nlohmann::json::parse(value);
         return json.dump();
     }
+    // Modes of the fixture's board, one of each name.
+    static std::string modes(const std::vector<std::string>& names) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const std::string& name : names)
+            list.push_back({{"Name", name}, {"GridSize", {5, 6}}, {"RandRange", {1, 6}}});
+        return list.dump();
+    }
+    // Classic and count - 1 more modes.
+    static std::string withModes(int count) {
+        std::vector<std::string> names{"Classic"};
+        for (int i = 1; i < count; ++i)
+            names.push_back("Mode" + std::to_string(i));
+        return withMember("Modes", modes(names));
+    }
 };
 
-TEST_F(GameplayConfigurationTest, RandomDrawsFromTheHalfOpenRange) {
+TEST_F(GameplayConfigurationTest, RandomDrawsFromClassicsHalfOpenRange) {
     engine::Random random;
     random.seed(7);
     GameplayConfiguration config;
-    config.RandRange = {2, 9};
+    config.Modes = {{"Relaxed", {5, 6}, {1, 2}}, {GameMode::Classic, {5, 6}, {2, 9}}};
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i)
         seen.insert(config.Random(random));
@@ -44,12 +58,12 @@ TEST_F(GameplayConfigurationTest, BoardSizeAndValueRangeMustMakeABoard) {
         const char* error;
     } cases[] = {
         {"no columns", gameplayJson(0, 6),
-         "member \"GridSize\": expected 1 to 200 columns and rows"},
+         "member \"Modes[0].GridSize\": expected 1 to 200 columns and rows"},
         // An int overflow in the board's array, and a board of gigabytes.
         {"too many columns", gameplayJson(50000, 50000),
-         "member \"GridSize\": expected 1 to 200 columns and rows"},
+         "member \"Modes[0].GridSize\": expected 1 to 200 columns and rows"},
         {"too many rows", gameplayJson(8, 201),
-         "member \"GridSize\": expected 1 to 200 columns and rows"},
+         "member \"Modes[0].GridSize\": expected 1 to 200 columns and rows"},
         {"empty range", gameplayJson(5, 6, "[3, 3]"), kRangeError},
         {"only zeros: neither won nor lost", gameplayJson(5, 6, "[0, 1]"), kRangeError},
         {"negative values", gameplayJson(5, 6, "[-5, 0]"), kRangeError},
@@ -66,6 +80,18 @@ TEST_F(GameplayConfigurationTest, BoardSizeAndValueRangeMustMakeABoard) {
          withMember("NumbersFallDown", R"({"keys": [{"time": 0, "value": 1e39}]})"),
          "member \"NumbersFallDown.keys[0].value\": expected a number"},
         {"no curve", R"({"type": "GameplayConfiguration"})", "member \"NumbersFallDown\": missing"},
+        {"no modes", withMember("Modes", "[]"), "member \"Modes\": expected 1 to 5 modes"},
+        {"more modes than the panel has buttons for", withModes(6),
+         "member \"Modes\": expected 1 to 5 modes"},
+        {"a mode named twice", withMember("Modes", modes({"Classic", "Classic"})),
+         "member \"Modes\": expected each name once, not \"Classic\" again"},
+        {"no Classic for a game with no mode stored", withMember("Modes", modes({"Relaxed"})),
+         "member \"Modes\": expected a mode named Classic"},
+        {"a nameless mode", withMember("Modes", modes({""})),
+         "member \"Modes[0].Name\": expected 1 to 12 characters"},
+        {"a mode without a board",
+         withMember("Modes", R"([{"Name": "Classic", "RandRange": [1, 6]}])"),
+         "member \"Modes[0].GridSize\": missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,6 +124,35 @@ TEST_F(GameplayConfigurationTest, ValuesAtTheBoundsAreRead) {
         engine::LogCapture log;
         EXPECT_NE(GameplayConfiguration::Instance(), nullptr);
         EXPECT_TRUE(log.errorLines().empty()) << log.errorLines().front();
+    }
+}
+
+TEST_F(GameplayConfigurationTest, AModeIsFoundByNameAndAnUnknownNameIsClassic) {
+    writeConfiguration("Gameplay", withMember("Modes", R"([
+        {"Name": "Relaxed", "GridSize": [6, 7], "RandRange": [3, 7]},
+        {"Name": "Classic", "GridSize": [7, 8], "RandRange": [4, 8]},
+        {"Name": "Expert", "GridSize": [5, 9], "RandRange": [5, 9]}])"));
+    const GameplayConfiguration* config = GameplayConfiguration::Instance();
+    ASSERT_NE(config, nullptr);
+    struct Case {
+        const char* asked;
+        const char* found;
+        glm::ivec2 size;
+        glm::ivec2 range;
+    } cases[] = {
+        {"Relaxed", "Relaxed", {6, 7}, {3, 7}},
+        {"Expert", "Expert", {5, 9}, {5, 9}},
+        {"Classic", "Classic", {7, 8}, {4, 8}},
+        {"relaxed", "Classic", {7, 8}, {4, 8}}, // names are matched as written
+        {"", "Classic", {7, 8}, {4, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const GameMode& mode = config->Mode(c.asked);
+        EXPECT_EQ(mode.Name, c.found);
+        EXPECT_EQ(mode.GridSize, c.size);
+        EXPECT_EQ(mode.RandRange, c.range);
+        EXPECT_EQ(config->HasMode(c.asked), std::string(c.asked) == c.found);
     }
 }
 

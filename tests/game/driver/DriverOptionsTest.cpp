@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(DriverOptionsTest, ReadsEveryOptionOfBothModes) {
@@ -15,6 +17,7 @@ TEST(DriverOptionsTest, ReadsEveryOptionOfBothModes) {
     EXPECT_EQ(driver->dataFolder, "/tmp/d");
     EXPECT_EQ(driver->assetsFolder, "a");
     EXPECT_EQ(driver->fps, 120);
+    EXPECT_TRUE(driver->gameMode.empty()) << "the stored mode";
 
     const auto bot = DriverOptions::parse({"--autoplay", "25"}, error);
     ASSERT_TRUE(bot) << error;
@@ -31,6 +34,15 @@ TEST(DriverOptionsTest, ReadsEveryOptionOfBothModes) {
     ASSERT_TRUE(strong) << error;
     EXPECT_EQ(strong->bot, DriverOptions::Bot::Strong);
     EXPECT_TRUE(strong->stopAtWin);
+
+    // --mode names a mode of the gameplay configuration as its asset writes it.
+    for (const auto& [flag, name] :
+         {std::pair{"relaxed", "Relaxed"}, {"classic", "Classic"}, {"expert", "Expert"}}) {
+        SCOPED_TRACE(flag);
+        const auto moded = DriverOptions::parse({"--driver", "--mode", flag}, error);
+        ASSERT_TRUE(moded) << error;
+        EXPECT_EQ(moded->gameMode, name);
+    }
 }
 
 TEST(DriverOptionsTest, RejectsBadCommandLinesWithAReason) {
@@ -54,6 +66,9 @@ TEST(DriverOptionsTest, RejectsBadCommandLinesWithAReason) {
         {"unknown bot",
          {"--autoplay", "1", "--bot", "clever"},
          "--bot needs simple or strong, not \"clever\""},
+        {"unknown mode",
+         {"--driver", "--mode", "Relaxed"},
+         "--mode needs relaxed, classic or expert, not \"Relaxed\""},
         {"trailing text",
          {"--driver", "--fps", "60x"},
          "--fps needs a whole number from 1 to 10000, not \"60x\""},

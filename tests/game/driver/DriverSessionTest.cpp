@@ -2,6 +2,8 @@
 #include "game/driver/DriverOptions.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 
+#include "engine/platform/Preferences.hpp"
+
 #include "tests/support/AssetFault.hpp"
 #include "tests/support/ChildProcess.hpp"
 #include "tests/support/GameplayAssets.hpp"
@@ -17,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <streambuf>
+#include <tuple>
 
 // Scripted sessions through the real executable: numchain --driver on a fresh data folder, or
 // on one whose save file says the shipped tutorial is done, as it is at every start after it.
@@ -322,6 +325,30 @@ TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOn
     EXPECT_EQ(restarted["board"].size(), 5u);
 }
 
+TEST_F(DriverSessionTest, StateReportsTheHintOnShowUntilATouch) {
+    json board = quietBoard(4);
+    for (const int x : {0, 1, 2})
+        board[x][0] = 3;
+    finishTutorial(data);
+    const Session s = runDriver(data, {
+                                          R"({"cmd":"settle"})",
+                                          setBoard(board),
+                                          R"({"cmd":"advance","seconds":7})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"advance","seconds":2})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"tap","screen":[5,5]})",
+                                          R"({"cmd":"state"})",
+                                      });
+    ASSERT_EQ(s.replies.size(), 8u);
+    EXPECT_TRUE(s.replies[3]["hint"].is_null()) << s.replies[3]["hint"];
+    const json& shown = s.replies[5]["hint"];
+    EXPECT_TRUE(shown == json::parse("[[0,0],[1,0],[2,0]]") ||
+                shown == json::parse("[[2,0],[1,0],[0,0]]"))
+        << shown;
+    EXPECT_TRUE(s.replies[7]["hint"].is_null()) << "a touch hides it";
+}
+
 TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
     finishTutorial(data);
     const Session s = runDriver(data, {R"({"cmd":"state"})", R"({"cmd":"settle"})",
@@ -335,14 +362,32 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items())
         keys.push_back(key);
-    const std::vector<std::string> documented = {
-        "ok",       "gameState",     "previousGameState", "inputEnabled", "settled",
-        "tutorial", "tutorialLevel", "tutorialIndex",     "points",       "bestPoints",
-        "level",    "winned",        "saveExists",        "board",        "bestNumber",
-        "chain",    "canUndo",       "screens",           "time",         "frame"};
+    const std::vector<std::string> documented = {"ok",
+                                                 "gameState",
+                                                 "previousGameState",
+                                                 "inputEnabled",
+                                                 "settled",
+                                                 "tutorial",
+                                                 "tutorialLevel",
+                                                 "tutorialIndex",
+                                                 "mode",
+                                                 "points",
+                                                 "bestPoints",
+                                                 "level",
+                                                 "winned",
+                                                 "saveExists",
+                                                 "board",
+                                                 "bestNumber",
+                                                 "chain",
+                                                 "canUndo",
+                                                 "hint",
+                                                 "screens",
+                                                 "time",
+                                                 "frame"};
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),
               std::set<std::string>(documented.begin(), documented.end()));
     EXPECT_EQ(state["previousGameState"], "PreGameplay");
+    EXPECT_EQ(state["mode"], "Classic") << "no mode stored";
     EXPECT_EQ(state["tutorial"], false);
     EXPECT_TRUE(state["tutorialLevel"].is_null());
     ASSERT_EQ(state["board"].size(), 5u);
@@ -575,12 +620,53 @@ std::string dragAlong(const std::vector<glm::ivec2>& chain) {
     return json{{"cmd", "drag"}, {"cells", cells}}.dump();
 }
 
+// --mode and restart's mode store the mode as the player's choice would: the board dealt is the
+// mode's, and state names it; a mode the configuration lacks ends the session.
+TEST_F(DriverSessionTest, TheModeAskedForDealsItsBoard) {
+    finishTutorial(data);
+    json modes = json::array();
+    for (const auto& [name, columns, low, high] :
+         {std::tuple{"Relaxed", 4, 1, 3}, {"Classic", 5, 1, 5}, {"Expert", 6, 3, 5}})
+        modes.push_back(
+            {{"Name", name}, {"GridSize", {columns, 6}}, {"RandRange", {low, high + 1}}});
+    const GameplayAssets assets(json{{"Modes", modes}});
+    const Session s = runDriver(data,
+                                {R"({"cmd":"settle"})", R"({"cmd":"state"})",
+                                 R"({"cmd":"restart","mode":"Expert"})", R"({"cmd":"settle"})",
+                                 R"({"cmd":"state"})", R"({"cmd":"restart","mode":"Easy"})"},
+                                {"--mode", "relaxed", "--assets", assets.path()});
+    EXPECT_EQ(s.status, 1) << "the unknown mode ends the session";
+    ASSERT_EQ(s.replies.size(), 6u) << s.err;
+    struct Case {
+        std::size_t reply;
+        const char* mode;
+        std::size_t columns;
+        int low, high;
+    } cases[] = {{1, "Relaxed", 4, 1, 3}, {4, "Expert", 6, 3, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const json& state = s.replies[c.reply];
+        EXPECT_EQ(state["mode"], c.mode);
+        ASSERT_EQ(state["board"].size(), c.columns);
+        for (const json& column : state["board"])
+            for (const json& value : column) {
+                EXPECT_GE(value.get<int>(), c.low);
+                EXPECT_LE(value.get<int>(), c.high);
+            }
+    }
+    EXPECT_EQ(s.replies[5].value("error", ""),
+              "restart: the game did not start again: The gameplay configuration has no mode "
+              "named Easy");
+    EXPECT_EQ(engine::Preferences(data.path().string()).getString("settings.mode"), "Easy")
+        << "stored as asked, and read as Classic by the next start";
+}
+
 // A new player on a fresh data folder: each text page's button is tapped, each board gets the
 // move its hand shows, and normal play follows the last level.
 TEST_F(DriverSessionTest, TheShippedTutorialIsPlayedThroughTheProtocolIntoNormalPlay) {
     const auto& levels = shippedLevels();
     ASSERT_FALSE(levels.empty());
-    constexpr const char* kNoButton = "tap_button: the Tutorial screen has no button";
+    constexpr const char* kNoButton = "tap_button: the Tutorial screen has no button NextButton";
     std::vector<std::string> lines;
     std::vector<std::size_t> shownAt; // the state reply of each level
     for (const TutorialLevelSO* level : levels) {
@@ -590,7 +676,7 @@ TEST_F(DriverSessionTest, TheShippedTutorialIsPlayedThroughTheProtocolIntoNormal
         shownAt.push_back(lines.size());
         lines.emplace_back(R"({"cmd":"state"})");
         // A board level hides the button; its move is the one way on.
-        lines.emplace_back(R"({"cmd":"tap_button","screen":"Tutorial"})");
+        lines.emplace_back(R"({"cmd":"tap_button","screen":"Tutorial","button":"NextButton"})");
         if (level->GenerateBoard)
             lines.push_back(dragAlong(shownChain(*level)));
     }

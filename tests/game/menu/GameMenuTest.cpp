@@ -3,19 +3,29 @@
 #include "game/board/GridController.hpp"
 #include "game/board/Number.hpp"
 #include "game/chain/InputManager.hpp"
+#include "game/chain/UndoController.hpp"
+#include "game/config/AssetsConfiguration.hpp"
 #include "game/config/GameSettings.hpp"
+#include "game/config/GameplayConfiguration.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/flow/PlayerProgressHelper.hpp"
 #include "game/menu/RecordKeeper.hpp"
+#include "game/templates/ScreenLayout.hpp"
+
+#include "engine/render/TrailRenderer.hpp"
+#include "engine/ui/Image.hpp"
 
 #include "engine/input/InputSystem.hpp"
+#include "engine/platform/Preferences.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
 #include "tests/support/ShippedTutorial.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -71,6 +81,97 @@ TEST_F(GameMenuTest, ThePanelOpensWithTheSettingsCaptions) {
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(GameScreens::text(*pause, "SoundCaption"), "Sound: off");
     EXPECT_EQ(GameScreens::text(*pause, "VibrationCaption"), "Vibration: on");
+    EXPECT_EQ(GameScreens::text(*pause, "HintsCaption"), "Hints: on");
+
+    tapButton(GUIScreenType::Pause, "Hints");
+    EXPECT_EQ(GameScreens::text(*pause, "HintsCaption"), "Hints: off");
+    EXPECT_FALSE(
+        GameSettings::HintsOn(engine::Preferences(dataFolder.path().string()), game().Mode()))
+        << "the switch is remembered in the preferences' file";
+}
+
+// The row of the switch the device leaves to the player: vibration where it can vibrate (a
+// browser), the dark look where the system does not choose it (a desktop).
+TEST_F(GameMenuTest, TheMenuOffersOnlyTheSwitchesTheDeviceLeavesOpen) {
+    struct Case {
+        const char* name;
+        bool canVibrate;
+        std::optional<bool> systemDark;
+        bool vibration;
+        bool darkLook;
+    } cases[] = {
+        {"desktop", false, std::nullopt, false, true},
+        {"browser", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform().setCanVibrate(c.canVibrate);
+        platform().setPrefersDarkColours(c.systemDark);
+        openMenu();
+        const GUIScreen* pause = screen(GUIScreenType::Pause);
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(GameScreens::element(*pause, "Vibration").activeSelf(), c.vibration);
+        EXPECT_EQ(GameScreens::element(*pause, "DarkLook").activeSelf(), c.darkLook);
+        tapButton(GUIScreenType::Pause, "Resume");
+    }
+}
+
+// On the desktop the switch turns the dark look on and off at once, under the open menu, and
+// the choice is kept in the preferences.
+TEST_F(GameMenuTest, TheDarkLookSwitchRecoloursAtOnceAndIsRemembered) {
+    openMenu();
+    const engine::Material& seven = AssetsConfiguration::Instance()->GetApropirateColor(7);
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "on" : "off");
+        tapButton(GUIScreenType::Pause, "DarkLook");
+        EXPECT_EQ(GameSettings::DarkOn(platform().preferences()), dark);
+        EXPECT_EQ(AssetsConfiguration::Instance()->DarkShown(), dark);
+        EXPECT_EQ(seven.color, (dark ? AssetsConfiguration::Instance()->Dark
+                                     : AssetsConfiguration::Instance()->Light)
+                                   .materials[7]
+                                   .color);
+        const GUIScreen* pause = screen(GUIScreenType::Pause);
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(GameScreens::text(*pause, "DarkCaption"),
+                  dark ? "Dark look: on" : "Dark look: off");
+        const glm::vec4 card =
+            GameScreens::element(*pause, "Card").getComponent<engine::Image>()->color();
+        EXPECT_EQ(card == ScreenLayout::Card, !dark);
+    }
+    tapButton(GUIScreenType::Pause, "DarkLook");
+    restartGame();
+    EXPECT_TRUE(AssetsConfiguration::Instance()->DarkShown()) << "the switch is forgotten";
+}
+
+// The menu opened the moment the board comes to rest after a merge: the trails of the tiles
+// that fell in go with the move, and none stands frozen under the panel.
+TEST_F(GameMenuTest, NoTrailOutlivesTheMoveUnderTheMenu) {
+    settle();
+    Rows rows = quietBoard(11);
+    for (int x = 0; x < 3; ++x)
+        put(rows, {x, 0}, 3);
+    // A pair of 1s keeps a move after this one, so that no lose screen comes.
+    put(rows, {3, 5}, 1);
+    put(rows, {4, 5}, 1);
+    setBoard(rows);
+    drag({{0, 0}, {1, 0}, {2, 0}});
+    const auto trailPoints = [&] {
+        int points = 0;
+        for (const engine::TrailRenderer* trail : scene().findComponents<engine::TrailRenderer>())
+            points += trail->pointCount();
+        return points;
+    };
+    int most = 0;
+    for (int frame = 0; frame < 600 && !menu().CanOpen(); ++frame) {
+        frames(1);
+        most = std::max(most, trailPoints());
+    }
+    ASSERT_TRUE(menu().CanOpen());
+    ASSERT_GT(most, 0) << "the fall left no trail to look at";
+    menu().Open();
+    advance(0.5);
+    ASSERT_TRUE(menu().IsOpen());
+    EXPECT_EQ(trailPoints(), 0);
 }
 
 TEST_F(GameMenuTest, EscapeClosesTheTopPanelFirstAndOpensTheMenuAgain) {
@@ -111,7 +212,7 @@ TEST_F(GameMenuTest, AskedForDuringAMoveTheMenuOpensOnceTheBoardIsAtRest) {
 TEST_F(GameMenuTest, AskedForWhileANewBoardFallsInTheMenuWaitsForTheLastTile) {
     openMenu();
     tapButton(GUIScreenType::Pause, "NewGame");
-    tapButton(GUIScreenType::NewGameConfirm, "Confirm");
+    tapButton(GUIScreenType::NewGameConfirm, "Classic");
     for (int frame = 0; frame < 600 && !(input().InputEnabled() && !grid().Numbers().empty());
          ++frame)
         frames(1);
@@ -127,6 +228,22 @@ TEST_F(GameMenuTest, AskedForWhileANewBoardFallsInTheMenuWaitsForTheLastTile) {
         for (int y = 0; y < numbers.height(); ++y)
             EXPECT_EQ(tweens.activeCount(numbers(x, y)->object()), 0u)
                 << "the tile at (" << x << ", " << y << ") stopped mid-fall under the menu";
+}
+
+// A new board is dealt for longer than the 3 s a wish to open waits during a move: the wish
+// waits for it, as it does for a merge.
+TEST_F(GameMenuTest, EscapeWhileANewGameIsDealtOpensTheMenuOnceTheBoardRests) {
+    openMenu();
+    tapButton(GUIScreenType::Pause, "NewGame");
+    tapButton(GUIScreenType::NewGameConfirm, "Classic");
+    ASSERT_TRUE(grid().IsDealing());
+    escape();
+    EXPECT_FALSE(menu().IsOpen());
+    settle();
+    frames(1);
+    EXPECT_TRUE(menu().IsOpen());
+    EXPECT_FALSE(grid().IsDealing());
+    EXPECT_FALSE(grid().TilesMoving());
 }
 
 TEST_F(GameMenuTest, AskedForOverTheLoseScreenTheMenuStaysShut) {
@@ -168,7 +285,7 @@ TEST_F(GameMenuTest, NewGameAsksFirstThenDealsAFreshBoardKeepingTheBestScore) {
     EXPECT_EQ(boardValues(), before);
 
     tapButton(GUIScreenType::Pause, "NewGame");
-    tapButton(GUIScreenType::NewGameConfirm, "Confirm");
+    tapButton(GUIScreenType::NewGameConfirm, "Classic");
     settle();
     EXPECT_FALSE(menu().IsOpen());
     EXPECT_EQ(screen(GUIScreenType::Pause), nullptr);
@@ -238,6 +355,71 @@ TEST_F(HowToPlayTest, QuittingInTheReplayedTutorialKeepsTheStoredGame) {
     EXPECT_FALSE(game().TutorialLevel().isTutorial);
     EXPECT_EQ(boardValues(), board);
     EXPECT_EQ(game().Progress.Points, 23);
+}
+
+} // namespace
+
+namespace {
+
+// Three modes of different boards, as the player meets them on the new-game question.
+class GameMenuModesTest : public GameMenuTest {
+protected:
+    void SetUp() override {
+        modes = {
+            {"Relaxed", {4, 5}, {1, 4}}, {"Classic", {5, 6}, {1, 6}}, {"Expert", {6, 7}, {3, 6}}};
+        startGame();
+    }
+    void newGame(const std::string& mode) {
+        openMenu();
+        tapButton(GUIScreenType::Pause, "NewGame");
+        tapButton(GUIScreenType::NewGameConfirm, mode);
+        settle();
+    }
+    [[nodiscard]] const PlayerRecords& records() const {
+        return scene().findComponent<RecordKeeper>()->Records();
+    }
+};
+
+TEST_F(GameMenuModesTest, EachModeDealsItsBoardAndKeepsItsOwnRecords) {
+    settle();
+    ASSERT_EQ(game().Mode().Name, "Classic") << "no mode stored";
+    game().SetPoints(40);
+    struct Case {
+        const char* mode;
+        int best;   // the best score the game carries: the mode's own
+        int played; // games of the mode, this one counted
+    } cases[] = {{"Relaxed", 0, 1}, {"Expert", 0, 1}, {"Relaxed", 7, 2}, {"Classic", 40, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        newGame(c.mode);
+        const GameMode& mode = GameplayConfiguration::Instance()->Mode(c.mode);
+        EXPECT_EQ(game().Mode().Name, c.mode);
+        EXPECT_EQ(GameSettings::ModeName(platform().preferences()), c.mode);
+        ASSERT_EQ(grid().Numbers().width(), mode.GridSize.x);
+        ASSERT_EQ(grid().Numbers().height(), mode.GridSize.y);
+        for (const auto& row : boardValues())
+            for (const int value : row) {
+                EXPECT_GE(value, mode.RandRange.x);
+                EXPECT_LT(value, mode.RandRange.y);
+            }
+        EXPECT_EQ(game().Progress.BestPoints, c.best);
+        EXPECT_EQ(records().GamesPlayed, c.played);
+        EXPECT_EQ(scene().findComponent<UndoController>()->Allowed(), mode.Undo);
+        if (std::string(c.mode) == "Relaxed")
+            game().SetPoints(7);
+    }
+    // Relaxed's best from its first game, kept under its own keys.
+    EXPECT_EQ(PlayerRecords::Load(platform().preferences(), "Relaxed").BestScore, 7);
+    EXPECT_EQ(platform().preferences().getInt("records.relaxed.gamesPlayed"), 2);
+    EXPECT_EQ(platform().preferences().getInt("records.gamesPlayed"), 2) << "Classic's keys";
+
+    // The game goes on in its mode after a quit.
+    newGame("Expert");
+    const Rows before = boardValues();
+    restartGame();
+    settle();
+    EXPECT_EQ(game().Mode().Name, "Expert");
+    EXPECT_EQ(boardValues(), before);
 }
 
 } // namespace

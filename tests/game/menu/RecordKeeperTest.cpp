@@ -2,6 +2,7 @@
 
 #include "game/board/GridController.hpp"
 #include "game/chain/InputManager.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/flow/GameManager.hpp"
 
 #include "engine/platform/HeadlessPlatform.hpp"
@@ -194,7 +195,7 @@ TEST(PlayerRecordsTest, DamagedValuesInTheStoreReadAsZero) {
     preferences.setInt("records.gamesPlayed", -5);
     preferences.setString("records.gamesWon", "many");
     preferences.setInt("records.longestChain", 12);
-    const PlayerRecords records = PlayerRecords::Load(preferences);
+    const PlayerRecords records = PlayerRecords::Load(preferences, GameMode::Classic);
     EXPECT_EQ(records.GamesPlayed, 0);
     EXPECT_EQ(records.GamesWon, 0);
     EXPECT_EQ(records.LongestChain, 12);

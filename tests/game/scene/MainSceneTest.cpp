@@ -78,9 +78,9 @@ TEST(MainSceneTest, TheGameSettlesAtTheBoundsOfItsConfiguration) {
         const char* name;
         nlohmann::json members;
     } cases[] = {
-        {"one tile, only 1s", {{"GridSize", {1, 1}}, {"RandRange", {1, 2}}}},
-        {"8 x 10, values 1 to 8", {{"GridSize", {8, 10}}, {"RandRange", {1, 9}}}},
-        {"values up to 9", {{"RandRange", {1, 10}}}},
+        {"one tile, only 1s", GameplayAssets::modes(1, 1, 1, 1)},
+        {"8 x 10, values 1 to 8", GameplayAssets::modes(8, 10, 1, 8)},
+        {"values up to 9", GameplayAssets::modes(7, 8, 1, 9)},
         {"instant animations",
          {{"NumbersFallDownTime", 0}, {"NewNumbersFallDownTime", 0}, {"MergeTime", 0}}},
         {"the slowest animations",
@@ -102,7 +102,9 @@ TEST(MainSceneTest, TheGameSettlesAtTheBoundsOfItsConfiguration) {
         ASSERT_TRUE(game.loaded());
         EXPECT_TRUE(game.runUntil([&] { return game.settled(); }, 60.0));
         const auto& numbers = game.grid().Numbers();
-        const nlohmann::json& gameplay = assets.gameplay();
+        // With no mode stored the game is Classic's.
+        const nlohmann::json& gameplay = assets.gameplay()["Modes"][1];
+        ASSERT_EQ(gameplay["Name"], "Classic");
         EXPECT_EQ(numbers.width(), gameplay["GridSize"][0]);
         EXPECT_EQ(numbers.height(), gameplay["GridSize"][1]);
         for (int x = 0; x < numbers.width(); ++x)

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 bool inside(const engine::Rect& a, const engine::Rect& in) {
-    return a.x >= in.x && a.y >= in.y && a.xMax() <= in.xMax() + 1e-3f &&
+    return a.x >= in.x - 1e-3f && a.y >= in.y - 1e-3f && a.xMax() <= in.xMax() + 1e-3f &&
            a.yMax() <= in.yMax() + 1e-3f;
 }
 
@@ -43,7 +44,7 @@ TEST(ScreenFitTest, HeaderAndBoardShareTheSafeAreaWithMargins) {
         SCOPED_TRACE(c.name);
         const ScreenFit fit = ScreenFit::compute(c.screen, c.safe, c.header);
         EXPECT_EQ(fit.landscape, c.landscape);
-        EXPECT_GE(fit.margin, 0.04f * std::min(c.screen.x, c.screen.y));
+        EXPECT_GE(fit.margin, 0.02f * std::min(c.screen.x, c.screen.y));
         const engine::Rect safe{c.safe.x, c.safe.y, c.safe.width, c.safe.height};
         EXPECT_TRUE(inside(fit.content, safe));
         EXPECT_TRUE(inside(fit.header, fit.content));
@@ -62,6 +63,45 @@ TEST(ScreenFitTest, HeaderAndBoardShareTheSafeAreaWithMargins) {
         if (footer) {
             EXPECT_TRUE(inside(fit.footer, fit.content));
             EXPECT_GE(fit.board.y - fit.footer.yMax(), fit.margin - 1e-3f);
+        }
+    }
+}
+
+// The board as large as its part allows: at the part's foot in portrait, where a thumb reaches,
+// and centred in landscape; the height left under the header is free for the gameplay screen.
+TEST(ScreenFitTest, TheBoardSitsWhereAThumbReaches) {
+    struct Case {
+        const char* name;
+        glm::vec2 screen;
+        glm::ivec2 cells;
+        bool freeLeft;
+    } cases[] = {
+        {"tall phone, classic board", {360, 800}, {7, 8}, true},
+        {"tall phone, wide board", {390, 844}, {8, 8}, true},
+        {"square-ish window, tall board", {540, 600}, {5, 10}, false},
+        {"landscape phone", {844, 390}, {7, 8}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenFit fit =
+            ScreenFit::compute(c.screen, {0, 0, c.screen.x, c.screen.y}, ScreenFit::Header::Bar);
+        fit.placeBoard(c.cells);
+        EXPECT_TRUE(inside(fit.tiles, fit.board));
+        EXPECT_FLOAT_EQ(fit.tiles.width, fit.cell * static_cast<float>(c.cells.x));
+        EXPECT_FLOAT_EQ(fit.tiles.height, fit.cell * static_cast<float>(c.cells.y));
+        EXPECT_NEAR(fit.tiles.center().x, fit.board.center().x, 1e-3f);
+        // One side of the board's part is filled.
+        EXPECT_TRUE(std::abs(fit.tiles.width - fit.board.width) < 1e-3f ||
+                    std::abs(fit.tiles.height - fit.board.height) < 1e-3f);
+        if (fit.landscape)
+            EXPECT_NEAR(fit.tiles.center().y, fit.board.center().y, 1e-3f);
+        else
+            EXPECT_FLOAT_EQ(fit.tiles.y, fit.board.y);
+        EXPECT_EQ(fit.free.height > fit.margin, c.freeLeft);
+        if (fit.free.height > 0.0f) {
+            EXPECT_TRUE(apart(fit.free, fit.tiles));
+            EXPECT_TRUE(apart(fit.free, fit.header));
+            EXPECT_TRUE(inside(fit.free, fit.content));
         }
     }
 }

@@ -1,11 +1,13 @@
 #include "game/tutorial/TutorialGUI.hpp"
 
 #include "game/board/GridController.hpp"
+#include "game/chain/InputManager.hpp"
 #include "game/config/GameplayConfiguration.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/ScreenFigure.hpp"
 
+#include "engine/input/InputSystem.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
@@ -14,6 +16,8 @@
 
 #include "tests/game/screens/GameScreens.hpp"
 #include "tests/game/tutorial/TutorialGuideFixture.hpp"
+
+#include <filesystem>
 
 namespace {
 
@@ -39,6 +43,20 @@ protected:
     }
     // Taps the continue button where the player sees it, through the UI event system.
     void tapNext() { tap(GameScreens::centre(tutorialScreen(), "NextButton")); }
+    void escape() {
+        scene().input().keyboard().setKey(engine::Key::Escape, true);
+        frames(1);
+        scene().input().keyboard().setKey(engine::Key::Escape, false);
+    }
+    // Of a text page, a board level whose pair of 2s makes a 3 and a last text page, those from
+    // the page on.
+    void addPagesFrom(int page) {
+        if (page <= 0)
+            addTextPage("Welcome!");
+        if (page <= 1)
+            addBoardLevel({{2, 2}, {3, 4}}, {{{0, 1}, 1.0f, true}, {{1, 1}, 1.0f, true}});
+        addTextPage("Reach 10 to win!");
+    }
 };
 
 TEST_F(TutorialGUITest, EachLevelRefreshesTheOneTutorialScreen) {
@@ -92,9 +110,59 @@ TEST_F(TutorialGUITest, ContinueOnTheLastLevelStartsNormalPlay) {
     EXPECT_EQ(screens().open(GUIScreenType::Tutorial), nullptr);
     EXPECT_EQ(scene().findObjectByName("Description"), nullptr) << "the tutorial screen stays";
     EXPECT_EQ(controller().Hand(), nullptr);
-    const glm::ivec2 size = GameplayConfiguration::Instance()->GridSize;
+    EXPECT_EQ(game().Mode().Name, "Relaxed") << "a new player's first game";
+    const glm::ivec2 size = game().Mode().GridSize;
     EXPECT_EQ(grid().Numbers().width(), size.x);
     EXPECT_EQ(grid().Numbers().height(), size.y);
+}
+
+// Skip (its button or Escape) leaves the tutorial from any page, also in the middle of the hand's
+// drag or of a merge: normal play follows, a new player's in Relaxed, and the levels' merges
+// count for nothing.
+TEST_F(TutorialGUITest, SkipLeavesTheTutorialFromAnyPage) {
+    struct Case {
+        const char* name;
+        int page;
+        bool byEscape;
+        bool midMerge; // Skip asked for while the level's chain merges
+    } cases[] = {
+        {"the first text page, by the button", 0, false, false},
+        {"the board level, by Escape", 1, true, false},
+        {"the board level, during its merge", 1, false, true},
+        {"the last text page, by Escape", 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A new player each time.
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.path()))
+            std::filesystem::remove_all(file.path());
+        clearLevels();
+        addPagesFrom(c.page);
+        startGame();
+        settle();
+        if (c.midMerge) {
+            drag({{0, 1}, {1, 1}});
+            frames(2);
+            ASSERT_EQ(game().Progress.Points, 0) << "the merge is still to score";
+        }
+        if (c.byEscape)
+            escape();
+        else
+            tap(GameScreens::centre(tutorialScreen(), "SkipButton"));
+        // A tap on a text page also ends it, so the skip may wait for the next page to land.
+        settle();
+        frames(1);
+        settle();
+        EXPECT_FALSE(game().TutorialLevel().isTutorial);
+        EXPECT_EQ(screens().open(GUIScreenType::Tutorial), nullptr);
+        EXPECT_NE(screens().open(GUIScreenType::Gameplay), nullptr);
+        EXPECT_EQ(controller().Hand(), nullptr);
+        EXPECT_EQ(game().Mode().Name, "Relaxed");
+        EXPECT_EQ(game().Progress.Points, 0);
+        EXPECT_EQ(game().Progress.BestPoints, 0) << "a tutorial merge is no best score";
+        EXPECT_EQ(grid().Numbers().width(), game().Mode().GridSize.x);
+        EXPECT_TRUE(input().InputEnabled());
+    }
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "game/scene/LookKeeper.hpp"
+
+#include "game/board/GridController.hpp"
+#include "game/board/Number.hpp"
+#include "game/config/AssetsConfiguration.hpp"
+#include "game/config/GameSettings.hpp"
+#include "game/util/Message.hpp"
+
+#include "engine/bus/MessageBus.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/inject/Container.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/render/Camera.hpp"
+
+void LookKeeper::Constructor(::GridController* grid) {
+    gridController = grid;
+}
+
+void LookKeeper::inject(const engine::Container& c) {
+    Constructor(&c.get<::GridController>());
+}
+
+void LookKeeper::onEnable() {
+    scene().bus().addListener(Message::LookSwitched, this, &LookKeeper::Switched);
+}
+
+void LookKeeper::onDisable() {
+    scene().bus().removeListener(Message::LookSwitched, this, &LookKeeper::Switched);
+}
+
+void LookKeeper::onPause(bool paused) {
+    if (!paused)
+        Apply();
+}
+
+bool LookKeeper::DarkWanted() const {
+    engine::Platform* platform = scene().platform();
+    if (!platform)
+        return false;
+    return platform->prefersDarkColours().value_or(GameSettings::DarkOn(platform->preferences()));
+}
+
+void LookKeeper::Dress(bool dark) {
+    AssetsConfiguration* assets = AssetsConfiguration::Instance();
+    if (!assets)
+        return;
+    assets->ShowLook(dark);
+    if (auto* camera = getComponent<engine::Camera>())
+        camera->setBackground(assets->ShownLook().backgroundTop,
+                              assets->ShownLook().backgroundBottom);
+}
+
+void LookKeeper::Apply() {
+    const AssetsConfiguration* assets = AssetsConfiguration::Instance();
+    const bool dark = DarkWanted();
+    if (!assets || assets->DarkShown() == dark)
+        return;
+    Dress(dark);
+    // The tiles point at the materials already; their digits and trails take copies.
+    const Array2D<Number*>& tiles = gridController->Numbers();
+    for (int x = 0; x < tiles.width(); ++x)
+        for (int y = 0; y < tiles.height(); ++y)
+            if (Number* tile = tiles(x, y))
+                tile->SetNumber(tile->Value());
+    scene().bus().broadcast(Message::LookChanged);
+    scene().bus().broadcast(Message::UpdatePoints);
+}
