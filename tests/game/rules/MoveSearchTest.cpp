@@ -125,8 +125,9 @@ TEST(MoveSearchTest, FishbonesAreDecidedAtTheirLongestPath) {
         glm::ivec2 size;
         bool checkedByBruteForce;
     } cases[] = {
-        {{3, 3}, true},    {{5, 4}, true},    {{4, 5}, true},    {{7, 6}, true},
-        {{17, 16}, false}, {{21, 20}, false}, {{51, 50}, false},
+        {{3, 3}, true},    {{5, 4}, true},      {{4, 5}, true},
+        {{7, 6}, true},    {{17, 16}, false},   {{21, 20}, false},
+        {{51, 50}, false}, {{101, 100}, false}, {{200, 200}, false},
     };
     MoveSearch search;
     for (const Case& c : cases) {
