@@ -16,6 +16,18 @@ void TrailRenderer::clear() {
     m_restart = true;
 }
 
+void TrailRenderer::setBounds(const glm::vec2& min, const glm::vec2& max) {
+    m_bounded = true;
+    m_boundsMin = min;
+    m_boundsMax = max;
+}
+
+bool TrailRenderer::inBounds(const glm::vec3& world) const {
+    const glm::vec2 p(world);
+    return !m_bounded || glm::all(glm::greaterThanEqual(p, m_boundsMin)) &&
+                             glm::all(glm::lessThanEqual(p, m_boundsMax));
+}
+
 void TrailRenderer::onMoving() {
     // The ribbon starts where the object stood still, wherever its parents have since taken it.
     if (!m_restart)
@@ -24,18 +36,21 @@ void TrailRenderer::onMoving() {
 
 void TrailRenderer::onUpdate() {
     const glm::vec3 here = transform().position();
-    if (std::exchange(m_restart, false))
+    // Outside the bounds the ribbon waits: it starts again where the object comes back in.
+    const bool inside = inBounds(here);
+    if (std::exchange(m_restart, !inside))
         m_lastTaken = here;
     const bool moved = glm::distance(m_lastTaken, here) >= m_minVertexDistance;
     // A still object whose ribbon has run out has nothing to do until it moves, and lets the
     // loop sleep.
-    if (m_points.empty() && !(m_emitting && moved)) {
+    const bool taking = m_emitting && moved && inside;
+    if (m_points.empty() && !taking) {
         sleepUntilMoved();
         return;
     }
     m_now = scene().time().time;
     std::erase_if(m_points, [&](const Point& p) { return m_now - p.born >= m_time; });
-    if (m_emitting && moved) {
+    if (taking) {
         // A ribbon that starts again starts where the object stood still.
         if (m_points.empty())
             m_points.push_back({m_lastTaken, m_now});
@@ -54,7 +69,8 @@ void TrailRenderer::emit(RenderQueue& queue, const glm::mat4& world) const {
     // object and 0 where it is about to expire. Walked in place: a still trail is asked for its
     // ribbon every frame.
     const glm::vec3 head(world[3]);
-    const bool reachesHead = glm::distance(m_points.back().position, head) > 1e-5f;
+    const bool reachesHead =
+        inBounds(head) && glm::distance(m_points.back().position, head) > 1e-5f;
     const std::size_t count = m_points.size() + (reachesHead ? 1 : 0);
     if (count < 2)
         return;

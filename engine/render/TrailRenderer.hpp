@@ -25,6 +25,10 @@ public:
     void setEmitting(bool emitting) { m_emitting = emitting; }
     // Forgets every point (a tile that jumps to a new place leaves no streak).
     void clear();
+    // Keeps the ribbon inside a world x-y rectangle: no point is taken outside it, and the
+    // ribbon reaches the object only while the object is inside. Unbounded until set.
+    void setBounds(const glm::vec2& min, const glm::vec2& max);
+    [[nodiscard]] bool inBounds(const glm::vec3& world) const;
     [[nodiscard]] int pointCount() const { return static_cast<int>(m_points.size()); }
 
 protected:
@@ -47,6 +51,9 @@ private:
     float m_width = 0.2f;
     float m_minVertexDistance = 0.05f;
     bool m_emitting = true;
+    bool m_bounded = false;
+    glm::vec2 m_boundsMin{0.0f};
+    glm::vec2 m_boundsMax{0.0f};
 };
 
 } // namespace engine

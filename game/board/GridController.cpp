@@ -16,6 +16,7 @@
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
@@ -195,6 +196,10 @@ Number* GridController::PlaceNewNumber(int x, int y, const glm::vec3& position, 
     Number* tile = numberFactory->create(position, &transform(), value);
     m_numbers(x, y) = tile;
     tile->Position = {x, y};
+    // The board lies centred on the origin once built: a tile's trail keeps to its cells, so
+    // tiles dropping in from above, or tumbling away, streak only over the board.
+    const glm::vec2 half = glm::vec2(BoardSize()) * 0.5f;
+    tile->trailRenderer->setBounds(-half, half);
     return tile;
 }
 

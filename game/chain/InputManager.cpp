@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +108,7 @@ void InputManager::TouchRelease(const Controls::CallbackContext&) {
 void InputManager::EndPressUnresolved() {
     pressing = false;
     pressRoutine.stop();
-    lineRenderer->setEnabled(false);
+    HideChainLine();
     HidePointerLine();
     levelController->CancelSelection();
     lastSelected = nullptr;
@@ -240,10 +241,31 @@ void InputManager::RecreateLineRenderer() {
     linePositions = levelController->GetSelectedNumbersTilesPositions();
     lineRenderer->setPositions(linePositions);
     lineRenderer->setEnabled(true);
+    const bool shown = linePositions.size() >= 2;
+    const glm::vec4 colour = lineRenderer->materialColor();
+    for (engine::SpriteRenderer* end : {chainStart, chainHead}) {
+        if (!end)
+            continue;
+        end->setEnabled(shown);
+        end->setColor(colour);
+    }
+    if (!shown)
+        return;
+    if (chainStart)
+        chainStart->transform().setPosition(linePositions.front());
+    if (chainHead)
+        chainHead->transform().setPosition(linePositions.back());
+}
+
+void InputManager::HideChainLine() {
+    lineRenderer->setEnabled(false);
+    for (engine::SpriteRenderer* end : {chainStart, chainHead})
+        if (end)
+            end->setEnabled(false);
 }
 
 engine::Routine InputManager::ReleaseRoutine() {
-    lineRenderer->setEnabled(false);
+    HideChainLine();
     HidePointerLine();
     scene().bus().broadcast(Message::SetNormalColors);
     const int count = static_cast<int>(levelController->SelectedNumberTiles.size());

@@ -22,6 +22,7 @@ class Number;
 namespace engine {
 class Camera;
 class LineRenderer;
+class SpriteRenderer;
 } // namespace engine
 
 // Turns pointer input into a chain of tiles: while the pointer is down it casts rays along the
@@ -37,6 +38,10 @@ public:
     // the chain would go next. Optional.
     engine::LineRenderer* pointerLineRenderer = nullptr;
     static constexpr float PointerLineAlpha = 0.55f;
+    // The chain's ends, so that the line shows its way: a ring on the first tile, a dot on the
+    // last, in the line's colour while the line shows. Optional.
+    engine::SpriteRenderer* chainStart = nullptr;
+    engine::SpriteRenderer* chainHead = nullptr;
     std::uint32_t inputLayerMask = 0;
 
     void Constructor(::LevelController* levelController, ::GridController* gridController,
@@ -87,6 +92,8 @@ private:
     // Draws the pointer line to the screen point, or hides it without a chain.
     void DrawPointerLine(const glm::vec2& pointer);
     void HidePointerLine();
+    // Hides the chain's line and its ends.
+    void HideChainLine();
 
     Number* lastSelected = nullptr;
     // The board's values when the chain started. No tile changes while a press lasts: every

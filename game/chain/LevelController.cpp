@@ -143,7 +143,7 @@ void LevelController::ShowOver(const Number& tile, const std::string& text) {
         alignment = right ? engine::TextAlignH::Right : engine::TextAlignH::Left;
     }
     RisingLabel::Spawn(scene(), at, text,
-                       AssetsConfiguration::Instance()->GetApropirateColor(tile.Value()).color,
+                       AssetsConfiguration::Instance()->GetApropirateColor(tile.Value()),
                        alignment);
 }
 

@@ -49,3 +49,11 @@ void GameSettings::SetModeName(engine::Preferences& preferences, const std::stri
     preferences.setString(ModeKey, name);
     preferences.save();
 }
+
+bool GameSettings::HintsOn(const engine::Preferences& preferences, const GameMode& mode) {
+    return preferences.getInt(HintsKey + mode.Name, mode.Hints ? 1 : 0) != 0;
+}
+
+void GameSettings::SetHintsOn(engine::Preferences& preferences, const GameMode& mode, bool on) {
+    set(preferences, (HintsKey + mode.Name).c_str(), on);
+}

@@ -5,6 +5,7 @@
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/driver/HeadlessGame.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/rules/CasualChooser.hpp"
 #include "game/screens/FailGUI.hpp"
 #include "game/screens/GUIScreen.hpp"
 
@@ -25,8 +26,9 @@ constexpr glm::vec2 kBesideTheBoard{5.0f, 5.0f};
 
 } // namespace
 
-AutoplayBot::AutoplayBot(HeadlessGame& game, std::optional<StrongPlanner> planner, bool stopAtWin)
-    : m_game(game), m_planner(std::move(planner)), m_stopAtWin(stopAtWin) {}
+AutoplayBot::AutoplayBot(HeadlessGame& game, std::optional<StrongPlanner> planner, bool stopAtWin,
+                         bool casual)
+    : m_game(game), m_planner(std::move(planner)), m_casual(casual), m_stopAtWin(stopAtWin) {}
 
 AutoplayBot::GameResult AutoplayBot::playGame() {
     GameResult result;
@@ -100,7 +102,16 @@ void AutoplayBot::skipTutorial(HeadlessGame& game) {
 }
 
 Board::Chain AutoplayBot::choose(const Board& board) {
-    return m_planner ? m_planner->choose(board) : ChainFinder::bestChain(board);
+    if (m_planner)
+        return m_planner->choose(board);
+    if (!m_casual)
+        return ChainFinder::bestChain(board);
+    // Once the game holds a winning tile (a win continued), a 10 is a tile like any other.
+    bool won = false;
+    for (int x = 0; x < board.width(); ++x)
+        for (int y = 0; y < board.height(); ++y)
+            won = won || board.value({x, y}) >= GridController::WinningValue;
+    return CasualChooser::choose(board, won ? 0 : GridController::WinningValue);
 }
 
 void AutoplayBot::noteValues(GameResult& result) const {

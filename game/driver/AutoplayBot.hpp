@@ -13,11 +13,12 @@
 class HeadlessGame;
 
 // The bot of numchain --autoplay (AutoplayCommand): plays whole normal games through the headless
-// game and the real input path, one move per settled board. The simple bot, a casual player, plays
-// the chain of the highest value (ChainFinder); the strong one, a skilled player, plans
-// (StrongPlanner). Every game is a new player's first game: it can win. Win screens are continued
-// (with stopAtWin the game ends once the board is at rest after the win); a lost game's restart
-// button starts the next one.
+// game and the real input path, one move per settled board. The simple bot, a hasty player, plays
+// the chain of the highest value (ChainFinder); the casual one, a thoughtful casual player, looks
+// one move ahead without guessing the new tiles (CasualChooser); the strong one, a skilled player,
+// plans over sampled refills (StrongPlanner). Every game is a new player's first game: it can win.
+// Win screens are continued (with stopAtWin the game ends once the board is at rest after the win);
+// a lost game's restart button starts the next one.
 class AutoplayBot {
 public:
     struct GameResult {
@@ -44,10 +45,10 @@ public:
     // The screen on which the tile pitch is measured: a phone held upright.
     static constexpr glm::ivec2 PhoneScreen{390, 844};
 
-    // The game must be loaded and its tutorial over (see skipTutorial). Without a planner the
-    // bot is the simple one.
+    // The game must be loaded and its tutorial over (see skipTutorial). With a planner the bot
+    // is the strong one, else the casual one when casual holds, else the simple one.
     explicit AutoplayBot(HeadlessGame& game, std::optional<StrongPlanner> planner = std::nullopt,
-                         bool stopAtWin = false);
+                         bool stopAtWin = false, bool casual = false);
 
     // Plays from the current board to the end of one game; the next game is being dealt when
     // this returns.
@@ -72,5 +73,6 @@ private:
 
     HeadlessGame& m_game;
     std::optional<StrongPlanner> m_planner;
+    bool m_casual = false;
     bool m_stopAtWin = false;
 };

@@ -68,11 +68,12 @@ int AutoplayCommand::run(const DriverOptions& options, std::ostream& out) {
     figures.range = mode.RandRange;
 
     const bool strong = options.bot == DriverOptions::Bot::Strong;
-    figures.bot = strong ? "strong" : "simple";
+    const bool casual = options.bot == DriverOptions::Bot::Casual;
+    figures.bot = strong ? "strong" : casual ? "casual" : "simple";
     std::optional<StrongPlanner> planner;
     if (strong)
         planner.emplace(mode.RandRange, options.seed, StrongPlanner::Settings{});
-    AutoplayBot bot(game, std::move(planner), options.stopAtWin);
+    AutoplayBot bot(game, std::move(planner), options.stopAtWin, casual);
     AutoplayReport report;
     const auto started = std::chrono::steady_clock::now();
     for (int i = 1; i <= options.games; ++i) {

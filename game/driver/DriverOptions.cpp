@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kValueFlags = {
     "--autoplay", "--seed", "--fps", "--data-dir", "--assets", "--bot", "--mode"};
+constexpr std::array<std::pair<std::string_view, DriverOptions::Bot>, 3> kBots = {
+    {{"simple", DriverOptions::Bot::Simple},
+     {"casual", DriverOptions::Bot::Casual},
+     {"strong", DriverOptions::Bot::Strong}}};
 // What --mode takes, and the names of the modes in the gameplay configuration.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kModes = {
     {{"relaxed", "Relaxed"}, {"classic", "Classic"}, {"expert", "Expert"}}};
@@ -75,10 +79,13 @@ std::optional<DriverOptions> DriverOptions::parse(const std::vector<std::string>
         } else if (flag == "--fps") {
             ok = readNumber(flag, value, 1, 10000, options.fps, error);
         } else if (flag == "--bot") {
-            ok = value == "simple" || value == "strong";
-            options.bot = value == "strong" ? Bot::Strong : Bot::Simple;
-            if (!ok)
-                error = "--bot needs simple or strong, not \"" + value + "\"";
+            const auto named = std::find_if(kBots.begin(), kBots.end(),
+                                            [&](const auto& bot) { return bot.first == value; });
+            ok = named != kBots.end();
+            if (ok)
+                options.bot = named->second;
+            else
+                error = "--bot needs simple, casual or strong, not \"" + value + "\"";
         } else if (flag == "--mode") {
             const auto named = std::find_if(kModes.begin(), kModes.end(),
                                             [&](const auto& mode) { return mode.first == value; });

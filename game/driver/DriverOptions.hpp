@@ -13,7 +13,7 @@
 //              [--stop-at-win] [--seed N] [--data-dir DIR] [--assets DIR] [--fps N]
 struct DriverOptions {
     enum class Mode { Driver, Autoplay };
-    enum class Bot { Simple, Strong };
+    enum class Bot { Simple, Casual, Strong };
 
     Mode mode = Mode::Driver;
     int games = 0;          // autoplay only

@@ -12,6 +12,7 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/templates/SaveNotice.hpp"
+#include "game/tutorial/HintController.hpp"
 
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
@@ -107,6 +108,10 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
     j["chain"] = std::move(chain);
     const UndoController& undo = game.undoController();
     j["canUndo"] = undo.Allowed() && undo.HasMove();
+    Json hint;
+    for (const glm::ivec2 cell : game.hintController().Shown())
+        hint.push_back(cellJson(cell));
+    j["hint"] = std::move(hint);
     j["screens"] = screens(game);
     const SaveNotice* notice = game.saveNotice();
     j["notice"] = notice && !notice->shown().empty() ? Json(notice->shown()) : Json();

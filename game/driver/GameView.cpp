@@ -8,6 +8,7 @@
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/templates/SaveNotice.hpp"
+#include "game/tutorial/HintController.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/inject/Container.hpp"
@@ -77,6 +78,12 @@ UndoController& GameView::undoController() const {
     UndoController* undo = m_scene->findComponent<UndoController>(true);
     assert(undo && "GameView::undoController: the scene holds no UndoController");
     return *undo;
+}
+
+HintController& GameView::hintController() const {
+    HintController* hint = m_scene->findComponent<HintController>(true);
+    assert(hint && "GameView::hintController: the scene holds no HintController");
+    return *hint;
 }
 
 bool GameView::animating() const {

@@ -21,6 +21,7 @@ class InputManager;
 class LevelController;
 class SaveNotice;
 class UndoController;
+class HintController;
 
 // What tools read of a loaded main scene, wherever it runs (headless or in a browser): its
 // single instances, the screen points of board cells and screen buttons, whether the board has
@@ -39,6 +40,7 @@ public:
     [[nodiscard]] UndoController& undoController() const;
     // The notice of an unreadable save file; null once it has gone.
     [[nodiscard]] const SaveNotice* saveNotice() const;
+    [[nodiscard]] HintController& hintController() const;
 
     // The screen point of a cell's resting position through the main camera; none when the
     // board has no such cell (or no board yet).

@@ -2,6 +2,7 @@
 
 #include "game/board/GridController.hpp"
 #include "game/rules/ChainFinder.hpp"
+#include "game/rules/GroupScore.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -11,8 +12,6 @@ namespace {
 // Below every board that still has a move, whatever its tiles, and above.
 constexpr double kLost = -1.0e9;
 constexpr double kWon = 1.0e9;
-// What a group that already holds a chain adds besides its share: a move in hand.
-constexpr double kMovable = 3.0;
 
 bool holds(const Board& board, int value) {
     for (int x = 0; x < board.width(); ++x)
@@ -65,25 +64,7 @@ double StrongPlanner::future(const Board& start, const Board::Chain& chain, bool
         if (next.empty())
             return kLost / (step + 1);
         if (step == m_settings.depth)
-            return evaluate(board);
+            return GroupScore::of(board);
         board.play(next, dice, m_range);
     }
-}
-
-double StrongPlanner::evaluate(const Board& board) {
-    // Each group of equal connected tiles scores the square of the share of a chain it holds
-    // (a group of four 8s: (4 / 8)^2) times its value, so tiles gathered count for more than
-    // tiles apart, and high ones for more than low ones. Each of its tiles adds its part.
-    const std::vector<int> sizes = board.groupSizes();
-    double score = 0.0;
-    for (int x = 0; x < board.width(); ++x)
-        for (int y = 0; y < board.height(); ++y) {
-            const int value = board.value({x, y});
-            if (value < 1)
-                continue;
-            const double size = sizes[board.index({x, y})];
-            const double share = std::min(1.0, size / value);
-            score += (share * share * value + (share >= 1.0 ? kMovable : 0.0)) / size;
-        }
-    return score;
 }

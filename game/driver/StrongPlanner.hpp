@@ -11,7 +11,7 @@
 // tile that can end one, ChainFinder::chains) is tried on a copy of the board (the rules' Board),
 // followed by a few greedy moves over random refills, several times over; the chain whose
 // futures score best on average is played. A future scores by how well its tiles stand to
-// merge on (see evaluate); a future that runs out of moves scores lowest, the sooner the lower.
+// merge on (GroupScore); a future that runs out of moves scores lowest, the sooner the lower.
 // On a board without a winning tile, a future that makes one scores highest and a chain that
 // makes one is played at once; once the game holds one (a win continued), 10s win nothing more.
 class StrongPlanner {
@@ -31,8 +31,6 @@ private:
     // One random future of the chain, scored; canWin: the board holds no winning tile yet.
     [[nodiscard]] double future(const Board& board, const Board::Chain& chain, bool canWin,
                                 std::uint64_t seed) const;
-    // How well a board stands to merge on (higher is better), as the futures are scored.
-    [[nodiscard]] static double evaluate(const Board& board);
 
     glm::ivec2 m_range;
     Dice m_dice;

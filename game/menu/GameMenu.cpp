@@ -15,6 +15,7 @@
 #include "engine/inject/Container.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/render/TrailRenderer.hpp"
 
 namespace {
 
@@ -70,6 +71,10 @@ void GameMenu::OpenNow() {
     m_timeScaleBefore = time.timeScale;
     time.timeScale = 0.0f;
     scene().pause(true);
+    // Game time stands still under the menu: a trail still running out from the last move would
+    // stand there too.
+    for (engine::TrailRenderer* trail : scene().findComponents<engine::TrailRenderer>())
+        trail->clear();
     // The panel shows the settings' captions from its start.
     guiManager->GetGUIScreen(GUIScreenType::Pause, true, true);
 }
@@ -138,6 +143,15 @@ void GameMenu::ToggleSound() {
 
 void GameMenu::ToggleVibration() {
     Toggle(&GameSettings::VibrationOn, &GameSettings::SetVibrationOn);
+}
+
+void GameMenu::ToggleHints() {
+    if (engine::Platform* platform = scene().platform()) {
+        const GameMode& mode = gameManager->Mode();
+        GameSettings::SetHintsOn(platform->preferences(), mode,
+                                 !GameSettings::HintsOn(platform->preferences(), mode));
+    }
+    RefreshPanel();
 }
 
 void GameMenu::ToggleDarkLook() {

@@ -17,9 +17,9 @@ class Preferences;
 }
 
 // The menu around the board: the pause panel with its choices (resume, a new game in a mode
-// chosen on the question, the tutorial again, the records, sound, and vibration or the dark
-// look), opened by the gameplay screen's menu button or by Escape (a phone's back button), which
-// also closes it again.
+// chosen on the question, the tutorial again, the records, sound, vibration or the dark look,
+// and hints), opened by the gameplay screen's menu button or by Escape (a phone's back button),
+// which also closes it again.
 //
 // While the panel is open the game is paused: game time stands still, board input is locked,
 // and the game is told it was paused once (which stamps the quit time and writes the save
@@ -57,6 +57,8 @@ public:
     void ToggleVibration();
     // The dark look's switch, where the device leaves the choice to the player.
     void ToggleDarkLook();
+    // The hint's switch of the mode in play.
+    void ToggleHints();
 
 protected:
     void inject(const engine::Container& c) override;

@@ -1,6 +1,7 @@
 #include "game/menu/PauseGUI.hpp"
 
 #include "game/config/GameSettings.hpp"
+#include "game/flow/GameManager.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -18,4 +19,6 @@ void PauseGUI::ShowSettings() {
     soundCaption->setText(GameSettings::SoundOn(preferences) ? "Sound: on" : "Sound: off");
     vibrationCaption->setText(GameSettings::VibrationOn(preferences) ? "Vibration: on"
                                                                      : "Vibration: off");
+    hintsCaption->setText(GameSettings::HintsOn(preferences, GameManager->Mode()) ? "Hints: on"
+                                                                                  : "Hints: off");
 }

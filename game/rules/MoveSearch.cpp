@@ -59,6 +59,7 @@ MoveSearch::Answer MoveSearch::quickAnswer() {
     m_work += kMeasuredCellWork * whole.cells;
     if (whole.anywhere < value)
         return Answer::No;
+    findDeadEnds();
     orderStarts();
     const std::int64_t steps = kQuickStepsPerTile * value + kQuickExtraSteps;
     const int starts = std::min(kQuickStarts, m_graph.size());
@@ -70,6 +71,7 @@ MoveSearch::Answer MoveSearch::quickAnswer() {
 
 MoveSearch::Answer MoveSearch::fullSearch() {
     m_onPath.assign(static_cast<std::size_t>(m_graph.size()), 0);
+    findDeadEnds();
     orderStarts();
     for (const int start : m_starts) {
         if (spent())
@@ -114,9 +116,15 @@ void MoveSearch::push(int node) {
     m_onPath[static_cast<std::size_t>(node)] = 1;
     Step step{node};
     int waysOn[8] = {};
+    // Tiles the path holds once it has stepped on to next.
+    const int reached = static_cast<int>(m_path.size()) + 2;
     for (const int next : m_graph.around(node)) {
         if (onPath(next))
             continue;
+        const auto n = static_cast<std::size_t>(next);
+        if (m_hangsOn[n] == node && reached + m_deadEnd[n] < m_graph.value())
+            continue; // a dead end too short to finish the chain in
+
         const std::span<const int> around = m_graph.around(next);
         const int ways = static_cast<int>(
             std::count_if(around.begin(), around.end(), [&](int n) { return !onPath(n); }));
@@ -157,6 +165,37 @@ void MoveSearch::orderStarts() {
         counts[d] += counts[d - 1];
     for (int node = 0; node < m_graph.size(); ++node)
         starts[static_cast<std::size_t>(counts[m_graph.degree(node)]++)] = node;
+}
+
+void MoveSearch::findDeadEnds() {
+    const auto n = static_cast<std::size_t>(m_graph.size());
+    m_hangsOn.assign(n, -1);
+    m_deadEnd.assign(n, 0);
+    m_peelDegree.resize(n);
+    m_peelQueue.clear();
+    for (int node = 0; node < m_graph.size(); ++node) {
+        m_peelDegree[static_cast<std::size_t>(node)] = m_graph.degree(node);
+        if (m_graph.degree(node) == 1)
+            m_peelQueue.push_back(node);
+    }
+    // A peeled node has degree -1; the last node of a group that is all dead ends stays.
+    for (std::size_t i = 0; i < m_peelQueue.size(); ++i) {
+        const int node = m_peelQueue[i];
+        const auto v = static_cast<std::size_t>(node);
+        if (m_peelDegree[v] != 1)
+            continue;
+        m_peelDegree[v] = -1;
+        for (const int next : m_graph.around(node)) {
+            const auto w = static_cast<std::size_t>(next);
+            if (m_peelDegree[w] < 0)
+                continue;
+            m_hangsOn[v] = next;
+            m_deadEnd[w] = std::max(m_deadEnd[w], m_deadEnd[v] + 1);
+            if (--m_peelDegree[w] == 1)
+                m_peelQueue.push_back(next);
+        }
+    }
+    m_work += static_cast<std::int64_t>(n);
 }
 
 void MoveSearch::keepFound() {

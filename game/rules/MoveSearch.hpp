@@ -19,15 +19,17 @@
 //      ways on, finds the chain of nearly every group that holds one;
 //   3. the full search: every path from every tile, each step taken back once it is done, and a
 //      path dropped as soon as the blocks that its end can still reach hold too few tiles.
-// The search is exact. It does a bounded amount of work per board (Budget, counted in cells
-// and steps visited, so the answer does not depend on the machine's load): a crafted board that
-// would need more is answered Undecided, which the game takes as "a move may exist".
+// Steps 2 and 3 never step off into a dead end (tiles that hang on by one neighbour, peeled off
+// again and again) too short to finish the chain in; its length is known without looking.
+// The search is exact. It does a bounded amount of work per board (Budget, counted, not timed,
+// so that an answer does not depend on the machine's load): a crafted board that would need
+// more is answered Undecided, which the game takes as "a move may exist".
 class MoveSearch {
 public:
     enum class Answer { No, Yes, Undecided };
 
     // Work per board at most, counted in neighbours looked at (a measured cell counts as a
-    // few): about 12 ms on the boards that spend it all (docs/benchmarks.md).
+    // few): about 11 ms on the boards that spend it all (docs/benchmarks.md).
     static constexpr std::int64_t Budget = 3'000'000;
 
     [[nodiscard]] Answer Search(const Board& board);
@@ -60,6 +62,10 @@ private:
     [[nodiscard]] bool canGrow(int end);
     // The group's nodes, fewest neighbours first (ends of long paths are found there).
     void orderStarts();
+    // Peels the group's dead ends: tiles that hang on by one neighbour, again and again. Each
+    // peeled tile gets the neighbour it hangs on (m_hangsOn) and the longest way onward from it
+    // away from there (m_deadEnd): a path that steps off onto it can go no farther than that.
+    void findDeadEnds();
     void keepFound();
     [[nodiscard]] bool spent() const { return m_work >= Budget; }
 
@@ -69,6 +75,9 @@ private:
     std::vector<unsigned char> m_onPath; // by node
     std::vector<Step> m_path;
     std::vector<int> m_starts;
+    std::vector<int> m_hangsOn; // by node: the neighbour a peeled node hangs on, else -1
+    std::vector<int> m_deadEnd; // by node: tiles a path can add past a peeled node
+    std::vector<int> m_peelDegree, m_peelQueue;
     std::vector<Board::Cell> m_hard; // a cell of each group that needs the full search
     Board::Chain m_found;
     std::int64_t m_work = 0;

@@ -27,6 +27,7 @@
 #include "game/templates/SaveNotice.hpp"
 #include "game/templates/ScreenTemplates.hpp"
 #include "game/templates/TutorialHandTemplate.hpp"
+#include "game/tutorial/HintController.hpp"
 #include "game/tutorial/TutorialBoardCheck.hpp"
 #include "game/tutorial/TutorialController.hpp"
 
@@ -57,6 +58,23 @@ constexpr float kPointerLineWidth = 0.1f;
 // The chain line lies in front of the raised tiles (see lineOffset), so it is drawn before the
 // other see-through parts of the board: the tiles' numbers stay readable on top of it.
 constexpr int kChainLineSortingOrder = -1;
+
+// The chain's ends: a ring round the line's start, a dot a little wider than the line at its
+// head.
+constexpr float kChainStartSize = 0.5f;
+constexpr float kChainStartRim = 0.09f;
+constexpr float kChainHeadSize = 0.42f;
+
+engine::SpriteRenderer& chainEnd(engine::SceneObject& input, const char* name, float size,
+                                 float rim) {
+    auto& end = input.createChild(name).addComponent<engine::SpriteRenderer>();
+    end.setShape(engine::SpriteShape::Circle);
+    end.setSize(glm::vec2(size));
+    end.setRimWidth(rim);
+    end.setSortingOrder(kChainLineSortingOrder);
+    end.setEnabled(false);
+    return end;
+}
 
 void buildCamera(engine::Scene& scene) {
     engine::SceneObject& object = scene.createObject(MainScene::CameraName);
@@ -103,9 +121,12 @@ void buildManagers(engine::Scene& scene) {
     pointerLine.setSortingOrder(kChainLineSortingOrder);
     pointerLine.setEnabled(false);
     manager.pointerLineRenderer = &pointerLine;
+    manager.chainStart = &chainEnd(input, "ChainStart", kChainStartSize, kChainStartRim);
+    manager.chainHead = &chainEnd(input, "ChainHead", kChainHeadSize, 0.0f);
     manager.inputLayerMask = engine::LayerMask::of(NumberTemplate::Layer);
 
     scene.createObject(MainScene::TutorialName).addComponent<TutorialController>();
+    scene.createObject("HintController").addComponent<HintController>();
 
     // Around the board: the menu, the sounds and the player's records.
     scene.createObject("GameMenu").addComponent<GameMenu>();

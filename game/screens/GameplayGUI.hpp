@@ -11,10 +11,12 @@ class Image;
 class Text;
 } // namespace engine
 
-// The top bar during play: the score, the highest value on the board, how many tiles carry it,
-// and a badge in that value's tile colour; beside it the Undo button, shown where the game
-// offers undo and live while a move can be taken back. Over the board a banner that takes no
-// touch greets the goals after the first 10 ("Another 10!", "You made an 11!").
+// The top bar during play: the score, the highest value on the board ("best tile"), how many
+// tiles carry it, and a badge in that value's tile colour; where a tall screen leaves room over
+// the board, the mode, its best score and the next goal (the value one above the highest);
+// beside it the Undo button, shown where the game offers undo and live while a move can be
+// taken back. Over the board a banner that takes no touch greets the goals after the first 10
+// ("Another 10!", "You made an 11!").
 class GameplayGUI : public GUIBehaviour {
 public:
     // The Undo button's alpha while no move can be taken back.
@@ -47,6 +49,7 @@ private:
     engine::Text* score = nullptr;
     engine::Text* best = nullptr;
     engine::Text* count = nullptr;
+    engine::Text* goal = nullptr;
     engine::Image* backgroundBest = nullptr;
     engine::Button* undo = nullptr;
     engine::CanvasGroup* undoLook = nullptr;

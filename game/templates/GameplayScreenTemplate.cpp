@@ -22,14 +22,22 @@ namespace {
 using L = ScreenLayout;
 using Align = engine::Text::HorizontalAlignment;
 
-constexpr float kBadgeSize = 76.0f;
+constexpr float kBadgeSize = 64.0f;
+// The badge's caption under it, and how far the pair sits above the band's middle.
+constexpr glm::vec2 kCaptionSize{120.0f, 24.0f};
+constexpr float kCaptionFont = 19.0f;
+constexpr float kBadgeRise = 11.0f;
+// The next goal and the best score, in the free height between the bar and the board: two lines
+// at the foot of that height, shown where it also leaves the banner its room.
+constexpr float kGoalHeight = 84.0f;
+constexpr float kGoalFont = 28.0f;
 constexpr float kCountWidth = 70.0f;
 constexpr float kPadding = 10.0f;
 // The menu button sits in the bar's free slot: at its left end in a band, at its foot in a card.
 constexpr float kScoreLeft = kPadding + ScreenFit::ButtonSlot + kPadding;
 
 // Below the score in the landscape card.
-constexpr float kBadgeTop = 90.0f;
+constexpr float kBadgeTop = 80.0f;
 // The Undo button: under the board in portrait, beside the menu button in the landscape card.
 constexpr glm::vec2 kUndoSize{190.0f, ScreenFit::ButtonSlot};
 constexpr glm::vec2 kUndoCardSize{130.0f, ScreenFit::ButtonSlot};
@@ -56,11 +64,17 @@ void arrangeBand(engine::SceneObject& root) {
             {-kScoreLeft - right - kCountWidth - kBadgeSize - kPadding, 0}});
     root.findDescendant("Score")->getComponent<engine::Text>()->setAlignment(
         Align::Left, engine::Text::VerticalAlignment::Middle);
-    L::movePanel(
-        *root.findDescendant("BestBadge")->getComponent<engine::Image>(),
-        centred({1, 0.5f}, {-right - kCountWidth - kBadgeSize * 0.5f, 0}, glm::vec2(kBadgeSize)));
-    L::put(L::rectOf(root, "Count"),
-           {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-right - kCountWidth + 4, 0}, {kCountWidth, 60}});
+    const float badgeX = -right - kCountWidth - kBadgeSize * 0.5f;
+    L::movePanel(*root.findDescendant("BestBadge")->getComponent<engine::Image>(),
+                 centred({1, 0.5f}, {badgeX, kBadgeRise}, glm::vec2(kBadgeSize)));
+    L::put(L::rectOf(root, "BestCaption"),
+           centred({1, 0.5f}, {badgeX, kBadgeRise - (kBadgeSize + kCaptionSize.y) * 0.5f - 1},
+                   kCaptionSize));
+    L::put(L::rectOf(root, "Count"), {{1, 0.5f},
+                                      {1, 0.5f},
+                                      {0, 0.5f},
+                                      {-right - kCountWidth + 4, kBadgeRise},
+                                      {kCountWidth, 60}});
 }
 
 // In a card: the score on top, the badge and its count under it, the menu and Undo buttons at
@@ -86,6 +100,10 @@ void arrangeCard(engine::SceneObject& root, const ScreenFit& fit) {
     L::movePanel(*root.findDescendant("BestBadge")->getComponent<engine::Image>(),
                  centred({0.5f, 1}, {-kCountWidth * 0.5f, -kBadgeTop - kBadgeSize * 0.5f},
                          glm::vec2(kBadgeSize)));
+    L::put(L::rectOf(root, "BestCaption"),
+           centred({0.5f, 1},
+                   {-kCountWidth * 0.5f, -kBadgeTop - kBadgeSize - kCaptionSize.y * 0.5f - 2},
+                   kCaptionSize));
     L::put(L::rectOf(root, "Count"),
            {{0.5f, 1},
             {0.5f, 1},
@@ -136,6 +154,17 @@ void arrangeFooter(engine::SceneObject& root, const ScreenFit& fit) {
                    fit.safeArea, fit.unit));
 }
 
+// At the foot of the free height over the board, where there is room for it and the banner.
+void arrangeGoal(engine::SceneObject& root, const ScreenFit& fit) {
+    engine::SceneObject& goal = *root.findDescendant("Goal");
+    const float height = kGoalHeight * fit.unit;
+    const bool room = fit.free.height >= height + kBannerSize.y * fit.unit;
+    goal.setActive(room);
+    if (room)
+        L::put(L::rectOf(root, "Goal"),
+               L::over({fit.free.x, fit.free.y, fit.free.width, height}, fit.safeArea, fit.unit));
+}
+
 void arrange(engine::SceneObject& root, const ScreenFit& fit) {
     // The bar's parent covers the safe area.
     L::movePanel(*root.findDescendant("TopBar")->getComponent<engine::Image>(),
@@ -147,6 +176,7 @@ void arrange(engine::SceneObject& root, const ScreenFit& fit) {
         arrangeFooter(root, fit);
     }
     arrangeBanner(root, fit);
+    arrangeGoal(root, fit);
 }
 
 // The goals' banner: hidden (alpha 0) until a goal shows it; it takes no touch.
@@ -199,6 +229,8 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     gui.backgroundBest = &badge;
     gui.best = &L::label(badge.object(), "Best", L::fill(), "0", 42, L::White);
     gui.count = &L::label(barObject, "Count", L::fill(), "x 0", 32, L::MutedInk, Align::Left);
+    L::label(barObject, "BestCaption", L::fill(), "best tile", kCaptionFont, L::MutedInk);
+    gui.goal = &L::label(safeArea, "Goal", L::fill(), "", kGoalFont, L::MutedInk);
     gui.undo = &buildUndoButton(safeArea);
     gui.undoLook = &gui.undo->object().addComponent<engine::CanvasGroup>();
     gui.bannerLook = &buildBanner(safeArea);

@@ -10,7 +10,7 @@
 
 void PauseScreenTemplate::Build(engine::SceneObject& root) {
     using M = MenuLayout;
-    engine::SceneObject& card = M::Panel(root, GUIScreenType::Pause, SortOrder, "Paused", 0, 6);
+    engine::SceneObject& card = M::Panel(root, GUIScreenType::Pause, SortOrder, "Paused", 0, 7);
     auto& gui = root.addComponent<PauseGUI>();
     M::Choice(card, "Resume", 0, 0, "Resume", M::Green, &GameMenu::Close);
     M::Choice(card, "NewGame", 0, 1, "New game", M::Coral, &GameMenu::AskNewGame);
@@ -28,8 +28,11 @@ void PauseScreenTemplate::Build(engine::SceneObject& root) {
     gui.darkSwitch = &dark.object();
     gui.vibrationCaption = &M::Caption(vibration);
     gui.darkCaption = &M::Caption(dark);
+    gui.hintsCaption =
+        &M::Caption(M::Choice(card, "Hints", 0, 6, "Hints: on", M::Slate, &GameMenu::ToggleHints));
     // Named after the fields, as the driver reports a screen's texts.
     gui.soundCaption->object().setName("SoundCaption");
     gui.vibrationCaption->object().setName("VibrationCaption");
     gui.darkCaption->object().setName("DarkCaption");
+    gui.hintsCaption->object().setName("HintsCaption");
 }

@@ -32,6 +32,13 @@ constexpr float kPoseStep = 0.4f;
 // The board has landed and the player has seen it before the hand appears.
 constexpr float kAppearDelay = 0.3f;
 constexpr float kFadeInTime = 0.5f;
+// The hand glides and turns as smoothly at this many poses a second as at every frame, and the
+// board under it is redrawn half as often as at 60.
+constexpr float kHandPoseRate = 30.0f;
+// The hint's pace: a rest over the first tile, the press, then a step to each next tile.
+constexpr float kHintRest = 0.6f;
+constexpr float kHintPress = 0.3f;
+constexpr float kHintStep = 0.45f;
 
 } // namespace
 
@@ -136,8 +143,29 @@ void TutorialController::GenerateTutorialLevel(const TutorialLevelSO* tutorialLe
                            "shown");
         return;
     }
+    StartHand(tutorialLevel->HandPathPoints);
+}
+
+void TutorialController::StartHand(std::vector<HandPathPositionAndTime> path) {
     hand = scene().instantiate(AssetsConfiguration::Instance()->HandPrefab).id();
-    handRoutine = startRoutine(Sequence());
+    handRoutine = startRoutine(Walk(std::move(path)));
+}
+
+void TutorialController::ShowHint(const std::vector<glm::ivec2>& chain) {
+    RemoveHand();
+    if (chain.empty())
+        return;
+    std::vector<HandPathPositionAndTime> path{{chain.front(), kHintRest, false},
+                                              {chain.front(), kHintPress, true}};
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        path.push_back({chain[i], kHintStep, true});
+    StartHand(std::move(path));
+    m_hint = chain;
+}
+
+void TutorialController::HideHint() {
+    if (!m_hint.empty())
+        RemoveHand();
 }
 
 void TutorialController::RemoveHand() {
@@ -150,12 +178,15 @@ void TutorialController::RemoveHand() {
     stopAllRoutines();
     hand = 0;
     handRoutine.reset();
+    m_hint.clear();
 }
 
 engine::Routine TutorialController::Sequence() {
-    const TutorialLevelSO* level = gameManager->TutorialLevel().level;
+    return Walk(gameManager->TutorialLevel().level->HandPathPoints);
+}
+
+engine::Routine TutorialController::Walk(std::vector<HandPathPositionAndTime> path) {
     engine::SceneObject& handObject = *Hand();
-    const auto& path = level->HandPathPoints;
     handObject.transform().setPosition(HandPosition(path.front().HandDestination));
     co_await engine::seconds(kAppearDelay);
     co_await SetHandVisible(VisibleAlpha, kFadeInTime);
@@ -172,7 +203,10 @@ engine::Routine TutorialController::Sequence() {
                 else
                     co_await UnTapHand();
             }
-            scene().tweens().moveTo(handObject, HandPosition(point.HandDestination), point.Time);
+            scene()
+                .tweens()
+                .moveTo(handObject, HandPosition(point.HandDestination), point.Time)
+                .setStepRate(kHandPoseRate);
             co_await engine::seconds(point.Time);
         }
         co_await UnTapHand();
@@ -189,8 +223,10 @@ engine::Routine TutorialController::UnTapHand() {
 
 engine::Routine TutorialController::TurnHand(bool pressed) {
     isTap = pressed;
-    scene().tweens().rotateTo(*Hand(), {0.0f, 0.0f, pressed ? PressedAngle : ReleasedAngle},
-                              kTurnTime);
+    scene()
+        .tweens()
+        .rotateTo(*Hand(), {0.0f, 0.0f, pressed ? PressedAngle : ReleasedAngle}, kTurnTime)
+        .setStepRate(kHandPoseRate);
     co_await engine::seconds(kPoseStep);
 }
 

@@ -4,7 +4,10 @@
 
 #include <glm/glm.hpp>
 
+#include "game/config/HandPathPositionAndTime.hpp"
+
 #include <cstdint>
+#include <vector>
 
 class GameManager;
 class GridController;
@@ -17,7 +20,8 @@ class SceneObject;
 class TutorialLevelSO;
 
 // Runs each tutorial level: fills the tutorial screen, has the board built from the level and
-// walks a hand over the board along the level's path, showing the move the level asks for.
+// walks a hand over the board along the level's path, showing the move the level asks for. In
+// normal play the same hand shows a hint: a chain to draw (HintController decides when).
 class TutorialController : public engine::Component {
 public:
     // The hand's place relative to the cell it shows: below and to the right, so the finger
@@ -53,7 +57,15 @@ public:
     // when the tutorial was played again from the menu.
     void Skip();
 
-    // The current level's hand; null on a text page and before the first level with a board.
+    // The hand walks the chain (cells in drawing order) over the board, over and over, until
+    // HideHint or the next tutorial level; a hint shown before is replaced.
+    void ShowHint(const std::vector<glm::ivec2>& chain);
+    void HideHint();
+    // The chain the hint shows; empty when none shows.
+    [[nodiscard]] const std::vector<glm::ivec2>& Hint() const { return m_hint; }
+
+    // The current level's hand, or the hint's; null on a text page and before the first level
+    // with a board.
     [[nodiscard]] engine::SceneObject* Hand() const;
     // Whether the guide last put the hand in its pressed pose; kept across levels.
     [[nodiscard]] bool IsTap() const { return isTap; }
@@ -75,6 +87,11 @@ private:
     [[nodiscard]] bool CanSkip() const;
 
     engine::Routine TurnHand(bool pressed);
+    // The guide over a path: places the hand at the first point, fades it in and walks the path
+    // over and over.
+    engine::Routine Walk(std::vector<HandPathPositionAndTime> path);
+    // A new hand over the board, walking the path.
+    void StartHand(std::vector<HandPathPositionAndTime> path);
     // Whether the level has a path and all its cells lie on the board just built.
     [[nodiscard]] bool PathFitsBoard(const TutorialLevelSO& level) const;
     // Stops the previous level's guide and removes its hand; running tweens are killed, not
@@ -88,4 +105,5 @@ private:
     bool isTap = false;
     bool m_skipAsked = false;
     engine::RoutineHandle handRoutine;
+    std::vector<glm::ivec2> m_hint;
 };

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace engine;
@@ -111,6 +112,47 @@ TEST_F(TrailRendererTest, RibbonRunsFromTheOldestPointToTheObject) {
     EXPECT_NEAR(glm::distance((headLow.position + headHigh.position) * 0.5f, ahead), 0.0f, 1e-4f);
     // The oldest end is the narrowest.
     EXPECT_LT(glm::distance(v[0].position, v[3].position), 0.4f);
+}
+
+// A bounded trail streaks only inside its rectangle: an object falling in from above starts
+// its ribbon where it enters, and one that leaves is not followed out.
+TEST_F(TrailRendererTest, ABoundedRibbonKeepsInsideItsRectangle) {
+    trail.setTime(10.0f);
+    trail.setMinVertexDistance(0.1f);
+    trail.setBounds({-2.0f, -2.0f}, {2.0f, 2.0f});
+    const auto inside = [&] {
+        RenderQueue q;
+        RenderView view;
+        view.cameraPosition = {0, 0, -10};
+        q.reset(view, nullptr);
+        trail.emitTo(q, tile.transform().localToWorld());
+        q.finish();
+        for (const RenderVertex& v : q.world().vertices)
+            if (std::abs(v.position.y) > 2.0f + trail.width())
+                return false;
+        return true;
+    };
+    tile.transform().setPosition({0, 6, 0});
+    scene.frame(0.1f);
+    for (int i = 0; i < 5; ++i) { // down to y = 3.5: still above the rectangle
+        tile.transform().translate({0, -0.5f, 0});
+        scene.frame(0.1f);
+    }
+    EXPECT_EQ(trail.pointCount(), 0);
+    for (int i = 0; i < 7; ++i) { // in, down to y = 0
+        tile.transform().translate({0, -0.5f, 0});
+        scene.frame(0.1f);
+        EXPECT_TRUE(inside()) << "at y = " << tile.transform().position().y;
+    }
+    EXPECT_GT(trail.pointCount(), 1);
+    EXPECT_NEAR(tile.transform().position().y, 0.0f, 1e-4f);
+    const int taken = trail.pointCount();
+    for (int i = 0; i < 10; ++i) { // out through the bottom
+        tile.transform().translate({0, -0.5f, 0});
+        scene.frame(0.1f);
+        EXPECT_TRUE(inside()) << "at y = " << tile.transform().position().y;
+    }
+    EXPECT_LE(trail.pointCount(), taken + 4) << "no point taken below the rectangle";
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/LineRenderer.hpp"
 
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/config/GameplayConfiguration.hpp"
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/TutorialFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
@@ -86,6 +88,35 @@ TEST_F(InputManagerTest, WhichTilesJoinTheChain) {
         setTiles(c.tiles);
         EXPECT_EQ(chainAfter(c.pointer), c.chain);
     }
+}
+
+// The chain line shows its way: a ring on the first tile, a dot on the last, both in the line's
+// colour, following a cut back and gone with the line.
+TEST_F(InputManagerTest, TheChainsStartAndHeadAreMarkedApart) {
+    setTiles({{{0, 0}, 4}, {{1, 0}, 4}, {{2, 1}, 4}});
+    const InputManager& in = input();
+    ASSERT_NE(in.chainStart, nullptr);
+    ASSERT_NE(in.chainHead, nullptr);
+    const auto at = [&](glm::ivec2 cell) {
+        return grid().Positions()(cell.x, cell.y) + GameplayConfiguration::Instance()->lineOffset;
+    };
+    press({0, 0});
+    EXPECT_FALSE(in.chainStart->enabled()) << "one tile draws no line and no ends";
+    moveTo({1, 0});
+    moveTo({2, 1});
+    ASSERT_TRUE(in.chainStart->enabled());
+    ASSERT_TRUE(in.chainHead->enabled());
+    EXPECT_EQ(in.chainStart->transform().position(), at({0, 0}));
+    EXPECT_EQ(in.chainHead->transform().position(), at({2, 1}));
+    EXPECT_EQ(in.chainHead->color(), in.lineRenderer->materialColor());
+    EXPECT_GT(in.chainStart->rimWidth(), 0.0f) << "the start is a ring";
+    EXPECT_EQ(in.chainHead->rimWidth(), 0.0f) << "the head is a dot";
+    moveTo({1, 0}); // cut back
+    EXPECT_EQ(in.chainHead->transform().position(), at({1, 0}));
+    release();
+    EXPECT_FALSE(in.chainStart->enabled());
+    EXPECT_FALSE(in.chainHead->enabled());
+    settle();
 }
 
 // A pointer that moves far between two frames passes every cell on its way, and a press that

@@ -4,6 +4,8 @@
 #include "game/config/AssetsConfiguration.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 
 #include "tests/game/GameFixture.hpp"
@@ -42,24 +44,36 @@ protected:
         setBoard(rows);
         drag(cells);
     }
-    [[nodiscard]] static glm::vec3 colourOf(int value) {
-        return glm::vec3(AssetsConfiguration::Instance()->GetApropirateColor(value).color);
+    // The label reads as the tile's digits do: its text in the digit colour on a plate of the
+    // tile colour that covers the text.
+    static void expectDressedAs(const RisingLabel& label, int value) {
+        const engine::Material& material =
+            AssetsConfiguration::Instance()->GetApropirateColor(value);
+        EXPECT_EQ(glm::vec3(label.Text().color()), glm::vec3(material.textColor));
+        EXPECT_EQ(glm::vec3(label.Plate().color()), glm::vec3(material.color));
+        EXPECT_EQ(label.Plate().color().a, label.Text().color().a) << "they fade together";
+        // Wider than the text's bold characters and taller than its line.
+        const glm::vec2 size = label.Plate().size();
+        EXPECT_GT(size.x,
+                  0.6f * label.Text().fontSize() * static_cast<float>(label.Text().text().size()));
+        EXPECT_GT(size.y, label.Text().fontSize());
     }
 };
 
-// Each merge step that scores shows its points, rising over the tile in its colour; the labels
+// Each merge step that scores shows its points, rising over the tile in its colours; the labels
 // rise, fade and go.
 TEST_F(RisingLabelTest, MergeStepsShowTheirPointsAndGo) {
     chainOf(4, 4);
     advance(0.4); // three steps of 0.12 s
     EXPECT_EQ(texts(), (std::vector<std::string>{"+1", "+2"}));
     const RisingLabel& first = *labels().front();
-    EXPECT_EQ(glm::vec3(first.Text().color()), colourOf(4));
+    expectDressedAs(first, 4);
     const float rise = first.transform().position().y;
     const float alpha = first.Text().color().a;
     advance(0.5);
     EXPECT_GT(first.transform().position().y, rise);
     EXPECT_LT(first.Text().color().a, alpha);
+    EXPECT_EQ(first.Plate().color().a, first.Text().color().a);
     advance(0.5);
     EXPECT_TRUE(labels().empty());
 }
@@ -68,7 +82,7 @@ TEST_F(RisingLabelTest, ARejectedChainShowsTheLengthItsValueNeeds) {
     chainOf(3, 2);
     frames(2);
     ASSERT_EQ(texts(), std::vector<std::string>{"needs 3"});
-    EXPECT_EQ(glm::vec3(labels().front()->Text().color()), colourOf(3));
+    expectDressedAs(*labels().front(), 3);
     settle();
 }
 
@@ -79,7 +93,7 @@ TEST_F(RisingLabelTest, ALabelKeepsTheLoopAwakeUntilItIsGone) {
     settle();
     frames(60);
     ASSERT_GT(scene().secondsUntilNextFrame(), 0.0) << "the board should be still";
-    RisingLabel::Spawn(scene(), {0.0f, 0.0f}, "needs 3", glm::vec4(1.0f));
+    RisingLabel::Spawn(scene(), {0.0f, 0.0f}, "needs 3", engine::Material{});
     const int lifetime = static_cast<int>(std::ceil(RisingLabel::Lifetime / kFrameStep));
     int frame = 0;
     for (; frame <= lifetime && !labels().empty(); ++frame) {

@@ -34,6 +34,9 @@ TEST(DriverOptionsTest, ReadsEveryOptionOfBothModes) {
     ASSERT_TRUE(strong) << error;
     EXPECT_EQ(strong->bot, DriverOptions::Bot::Strong);
     EXPECT_TRUE(strong->stopAtWin);
+    const auto casual = DriverOptions::parse({"--autoplay", "2", "--bot", "casual"}, error);
+    ASSERT_TRUE(casual) << error;
+    EXPECT_EQ(casual->bot, DriverOptions::Bot::Casual);
 
     // --mode names a mode of the gameplay configuration as its asset writes it.
     for (const auto& [flag, name] :
@@ -65,7 +68,7 @@ TEST(DriverOptionsTest, RejectsBadCommandLinesWithAReason) {
          "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
         {"unknown bot",
          {"--autoplay", "1", "--bot", "clever"},
-         "--bot needs simple or strong, not \"clever\""},
+         "--bot needs simple, casual or strong, not \"clever\""},
         {"unknown mode",
          {"--driver", "--mode", "Relaxed"},
          "--mode needs relaxed, classic or expert, not \"Relaxed\""},

@@ -325,6 +325,30 @@ TEST_F(DriverSessionTest, ABoardWithoutMovesIsLostAndTheRestartButtonDealsANewOn
     EXPECT_EQ(restarted["board"].size(), 5u);
 }
 
+TEST_F(DriverSessionTest, StateReportsTheHintOnShowUntilATouch) {
+    json board = quietBoard(4);
+    for (const int x : {0, 1, 2})
+        board[x][0] = 3;
+    finishTutorial(data);
+    const Session s = runDriver(data, {
+                                          R"({"cmd":"settle"})",
+                                          setBoard(board),
+                                          R"({"cmd":"advance","seconds":7})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"advance","seconds":2})",
+                                          R"({"cmd":"state"})",
+                                          R"({"cmd":"tap","screen":[5,5]})",
+                                          R"({"cmd":"state"})",
+                                      });
+    ASSERT_EQ(s.replies.size(), 8u);
+    EXPECT_TRUE(s.replies[3]["hint"].is_null()) << s.replies[3]["hint"];
+    const json& shown = s.replies[5]["hint"];
+    EXPECT_TRUE(shown == json::parse("[[0,0],[1,0],[2,0]]") ||
+                shown == json::parse("[[2,0],[1,0],[0,0]]"))
+        << shown;
+    EXPECT_TRUE(s.replies[7]["hint"].is_null()) << "a touch hides it";
+}
+
 TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
     finishTutorial(data);
     const Session s = runDriver(data, {R"({"cmd":"state"})", R"({"cmd":"settle"})",
@@ -356,6 +380,7 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
                                                  "bestNumber",
                                                  "chain",
                                                  "canUndo",
+                                                 "hint",
                                                  "screens",
                                                  "notice",
                                                  "time",

@@ -12,15 +12,18 @@
 #include "game/menu/RecordKeeper.hpp"
 #include "game/templates/ScreenLayout.hpp"
 
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Image.hpp"
 
 #include "engine/input/InputSystem.hpp"
+#include "engine/platform/Preferences.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
 #include "tests/support/ShippedTutorial.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -78,6 +81,13 @@ TEST_F(GameMenuTest, ThePanelOpensWithTheSettingsCaptions) {
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(GameScreens::text(*pause, "SoundCaption"), "Sound: off");
     EXPECT_EQ(GameScreens::text(*pause, "VibrationCaption"), "Vibration: on");
+    EXPECT_EQ(GameScreens::text(*pause, "HintsCaption"), "Hints: on");
+
+    tapButton(GUIScreenType::Pause, "Hints");
+    EXPECT_EQ(GameScreens::text(*pause, "HintsCaption"), "Hints: off");
+    EXPECT_FALSE(
+        GameSettings::HintsOn(engine::Preferences(dataFolder.path().string()), game().Mode()))
+        << "the switch is remembered in the preferences' file";
 }
 
 // The row of the switch the device leaves to the player: vibration where it can vibrate (a
@@ -131,6 +141,37 @@ TEST_F(GameMenuTest, TheDarkLookSwitchRecoloursAtOnceAndIsRemembered) {
     tapButton(GUIScreenType::Pause, "DarkLook");
     restartGame();
     EXPECT_TRUE(AssetsConfiguration::Instance()->DarkShown()) << "the switch is forgotten";
+}
+
+// The menu opened the moment the board comes to rest after a merge: the trails of the tiles
+// that fell in go with the move, and none stands frozen under the panel.
+TEST_F(GameMenuTest, NoTrailOutlivesTheMoveUnderTheMenu) {
+    settle();
+    Rows rows = quietBoard(11);
+    for (int x = 0; x < 3; ++x)
+        put(rows, {x, 0}, 3);
+    // A pair of 1s keeps a move after this one, so that no lose screen comes.
+    put(rows, {3, 5}, 1);
+    put(rows, {4, 5}, 1);
+    setBoard(rows);
+    drag({{0, 0}, {1, 0}, {2, 0}});
+    const auto trailPoints = [&] {
+        int points = 0;
+        for (const engine::TrailRenderer* trail : scene().findComponents<engine::TrailRenderer>())
+            points += trail->pointCount();
+        return points;
+    };
+    int most = 0;
+    for (int frame = 0; frame < 600 && !menu().CanOpen(); ++frame) {
+        frames(1);
+        most = std::max(most, trailPoints());
+    }
+    ASSERT_TRUE(menu().CanOpen());
+    ASSERT_GT(most, 0) << "the fall left no trail to look at";
+    menu().Open();
+    advance(0.5);
+    ASSERT_TRUE(menu().IsOpen());
+    EXPECT_EQ(trailPoints(), 0);
 }
 
 TEST_F(GameMenuTest, EscapeClosesTheTopPanelFirstAndOpensTheMenuAgain) {

@@ -125,8 +125,9 @@ TEST(MoveSearchTest, FishbonesAreDecidedAtTheirLongestPath) {
         glm::ivec2 size;
         bool checkedByBruteForce;
     } cases[] = {
-        {{3, 3}, true},    {{5, 4}, true},    {{4, 5}, true},    {{7, 6}, true},
-        {{17, 16}, false}, {{21, 20}, false}, {{51, 50}, false},
+        {{3, 3}, true},    {{5, 4}, true},      {{4, 5}, true},
+        {{7, 6}, true},    {{17, 16}, false},   {{21, 20}, false},
+        {{51, 50}, false}, {{101, 100}, false}, {{200, 200}, false},
     };
     MoveSearch search;
     for (const Case& c : cases) {
@@ -144,6 +145,26 @@ TEST(MoveSearchTest, FishbonesAreDecidedAtTheirLongestPath) {
     // The boards that once took 11 s and more than 3 minutes.
     expectAnswer(search, CraftedBoards::fishbone(17, 16, 52), MoveSearch::Answer::No);
     expectAnswer(search, CraftedBoards::fishbone(21, 20, 60), MoveSearch::Answer::No);
+}
+
+TEST(MoveSearchTest, AgreesWithABruteForceSearchOnSmallChainsOfLoopsAtEveryValue) {
+    // The shape no bound sees through (a path must choose one loop of each pair): small enough
+    // for the brute-force search, at every value from 2 to one above the group's size.
+    MoveSearch search;
+    for (const glm::ivec2 size : {glm::ivec2(5, 9), glm::ivec2(7, 13)}) {
+        const Board shape = CraftedBoards::chainOfLoops(size.x, size.y, 1);
+        int cells = 0;
+        for (int x = 0; x < size.x; ++x)
+            for (int y = 0; y < size.y; ++y)
+                cells += shape.value({x, y}) == 1 ? 1 : 0;
+        for (int value = 2; value <= cells + 1; ++value) {
+            SCOPED_TRACE(testing::Message() << size.x << " x " << size.y << ", " << value << "s");
+            const Board board = CraftedBoards::chainOfLoops(size.x, size.y, value);
+            expectAnswer(search, board,
+                         BruteForceMoves::exist(board) ? MoveSearch::Answer::Yes
+                                                       : MoveSearch::Answer::No);
+        }
+    }
 }
 
 TEST(MoveSearchTest, DecidesEveryBoardOfPlayedGames) {

@@ -50,6 +50,33 @@ TEST_F(GameplayGUITest, TheBarShowsTheScoreStepByStepAndTheBestTileValue) {
     EXPECT_EQ(screens.open(GUIScreenType::Gameplay), bar);
 }
 
+// The free height a tall phone leaves over the board shows the mode, its best score and the next
+// goal;
+// a wide screen, whose board takes the full height, shows neither.
+TEST_F(GameplayGUITest, TheFreeHeightOverTheBoardShowsTheNextGoalAndTheBestScore) {
+    game().Progress.BestPoints = 321;
+    setBoard(Board);
+    grid().BestNumberSearch();
+    const GUIScreen* bar = GameScreens(scene()).open(GUIScreenType::Gameplay);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GameScreens::text(*bar, "BestCaption"), "best tile");
+    struct Case {
+        glm::ivec2 screen;
+        bool shown;
+    } cases[] = {{{360, 800}, true}, {{540, 600}, false}, {{844, 390}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.x);
+        platform().setScreenSize(c.screen);
+        platform().setSafeArea({0, 0, float(c.screen.x), float(c.screen.y)});
+        frames(2);
+        const engine::SceneObject& goal = GameScreens::element(*bar, "Goal");
+        EXPECT_EQ(goal.activeSelf(), c.shown);
+        if (c.shown)
+            EXPECT_EQ(GameScreens::text(*bar, "Goal"),
+                      game().Mode().Name + " - best score 321\nNext goal: 10");
+    }
+}
+
 TEST(GameplayGUINewTileTextTest, SaysTheTileWithItsArticle) {
     struct Case {
         int value;
