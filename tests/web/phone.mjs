@@ -184,12 +184,12 @@ export async function dragCells(page, cells) {
   await drag(page, points);
 }
 
-// Taps the button of the open screen once it shows (a text page's button shows after the
-// page has come in).
-export async function tapButton(page, screen, timeout = 20000) {
+// Taps the button of the open screen (the named one, when a name is given) once it shows (a
+// text page's button shows after the page has come in).
+export async function tapButton(page, screen, timeout = 20000, button = undefined) {
   const end = Date.now() + timeout;
   let reply;
-  while (!(reply = await request(page, { cmd: "button_point", screen })).ok) {
+  while (!(reply = await request(page, { cmd: "button_point", screen, button })).ok) {
     if (Date.now() > end) throw new Error(reply.error);
     await page.waitForTimeout(100);
   }

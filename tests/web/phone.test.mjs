@@ -5,7 +5,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import {
   PHONE, ask, drag, launchPhone, openPage, screenshot, serve, setHidden, settledBoard, start, state,
-  storedSave, waitForState,
+  storedSave, tapButton, waitForState,
 } from "./phone.mjs";
 import { SHOTS, SITE, level, makeMove, playTutorial } from "./play.mjs";
 
@@ -92,6 +92,13 @@ describe("the game in a phone's browser", () => {
   });
 
   test("a still board sleeps: no animation frame and next to no main-thread work until a touch", async () => {
+    // The hint would come after 8 s of rest and move the hand: the player's switch turns it off.
+    const pauseShown = (s) => s.screens.some((x) => x.type === "Pause" && x.alpha === 1);
+    await page.keyboard.press("Escape");
+    await waitForState(page, pauseShown, "the pause menu");
+    await tapButton(page, "Pause", 20000, "Hints");
+    await waitForState(page, (s) => s.screens.some((x) => x.type === "Pause" && /off/.test(x.texts.hintsCaption)), "hints off");
+    await page.keyboard.press("Escape");
     await waitForState(page, settledBoard, "a settled board");
     // The work a move leaves behind (the save's copy to IndexedDB, garbage collection) ends.
     await page.waitForTimeout(3000);
