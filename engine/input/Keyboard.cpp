@@ -1,7 +1,5 @@
 #include "engine/input/Keyboard.hpp"
 
-#include <algorithm>
-
 namespace engine {
 
 void Keyboard::setKey(Key key, bool down) {
@@ -10,13 +8,11 @@ void Keyboard::setKey(Key key, bool down) {
 }
 
 void Keyboard::update() {
-    for (ButtonControl& k : m_keys)
+    m_changed = false;
+    for (ButtonControl& k : m_keys) {
         k.update();
-}
-
-bool Keyboard::changed() const {
-    return std::any_of(m_keys.begin(), m_keys.end(),
-                       [](const ButtonControl& k) { return k.changed(); });
+        m_changed = m_changed || k.changed();
+    }
 }
 
 const ButtonControl& Keyboard::key(Key key) const {

@@ -13,7 +13,7 @@ public:
     void setKey(Key key, bool down);
     void update();
     // Whether a key went down or up this frame.
-    [[nodiscard]] bool changed() const;
+    [[nodiscard]] bool changed() const { return m_changed; }
 
     [[nodiscard]] const ButtonControl& key(Key key) const;
     [[nodiscard]] bool isDown(Key k) const { return key(k).isPressed(); }
@@ -22,6 +22,7 @@ public:
 
 private:
     std::array<ButtonControl, kKeyCount> m_keys;
+    bool m_changed = false;
 };
 
 } // namespace engine

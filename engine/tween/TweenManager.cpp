@@ -5,6 +5,7 @@
 #include "engine/tween/AnimationCurve.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@ namespace engine {
 
 namespace {
 constexpr double kTimeSlack = 1e-6;
+// A little slack in a stepped tween's steps, so that the frame woken for a step lands on it.
+constexpr double kStepSlack = 1e-3;
 } // namespace
 
 struct TweenManager::Impl {
@@ -25,6 +28,7 @@ struct TweenManager::Impl {
         double elapsed = 0.0;
         bool unscaled = false;
         bool isCall = false;
+        float stepRate = 0.0f; // poses a second; 0 at every frame
         bool killed = false;
         EaseFunction ease = easeOutQuad;
         std::optional<AnimationCurve> curve;
@@ -114,6 +118,12 @@ TweenRef& TweenRef::onComplete(std::function<void()> callback) {
 TweenRef& TweenRef::setUnscaled(bool unscaled) {
     if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr)
         e->unscaled = unscaled;
+    return *this;
+}
+
+TweenRef& TweenRef::setStepRate(float posesPerSecond) {
+    if (auto* e = m_manager ? m_manager->m_impl->find(m_id) : nullptr)
+        e->stepRate = std::max(posesPerSecond, 0.0f);
     return *this;
 }
 
@@ -246,9 +256,14 @@ double TweenManager::secondsUntilDue(const Time& time) const {
     for (const Impl::Entry* e : m_impl->order) {
         if (e->killed)
             continue;
-        if (!e->isCall)
+        if (!e->isCall && e->stepRate <= 0.0f)
             return 0.0;
-        const double left = std::max(0.0, e->duration - e->elapsed);
+        double left = std::max(0.0, e->duration - e->elapsed);
+        if (!e->isCall) {
+            const double next =
+                (std::floor(e->elapsed * e->stepRate + kStepSlack) + 1.0) / e->stepRate;
+            left = std::min(left, next - e->elapsed);
+        }
         if (e->unscaled)
             soonest = std::min(soonest, left);
         else if (time.timeScale > 0.0f)
@@ -268,7 +283,11 @@ void TweenManager::update(const Time& time) {
         e.elapsed += e.unscaled ? time.unscaledDeltaTime : time.deltaTime;
         const bool done = e.elapsed + kTimeSlack >= e.duration;
         if (!e.isCall) {
-            const float t = done ? 1.0f : static_cast<float>(e.elapsed / e.duration);
+            // A stepped tween shows the pose of the last step it passed.
+            const double shown = e.stepRate > 0.0f
+                                     ? std::floor(e.elapsed * e.stepRate + kStepSlack) / e.stepRate
+                                     : e.elapsed;
+            const float t = done ? 1.0f : static_cast<float>(shown / e.duration);
             e.apply(e.curve ? e.curve->evaluate(t) : (done ? 1.0f : e.ease(t)));
         }
         if (!done || e.killed)

@@ -31,6 +31,10 @@ public:
     TweenRef& onComplete(std::function<void()> callback);
     // Runs on unscaled time (ignores the time scale).
     TweenRef& setUnscaled(bool unscaled = true);
+    // Moves at this many poses a second instead of at every frame (0: every frame), ending on
+    // its last pose as ever: a slow glide that looks as smooth that way lets the loop sleep
+    // between poses.
+    TweenRef& setStepRate(float posesPerSecond);
 
     [[nodiscard]] bool isActive() const;
     // Stops without completing: no final value, no completion callback.
@@ -81,7 +85,8 @@ public:
     [[nodiscard]] std::size_t activeCount() const;
     [[nodiscard]] std::size_t activeCount(const SceneObject& target) const;
     // Seconds of unscaled time until the next update that changes anything: 0 while a tween
-    // runs, the time to the next delayed call, or infinity when nothing is pending.
+    // runs at every frame, the time to the next pose of a stepped tween or to the next delayed
+    // call, or infinity when nothing is pending.
     [[nodiscard]] double secondsUntilDue(const Time& time) const;
 
     // Frame phase and destruction hook (called by Scene).

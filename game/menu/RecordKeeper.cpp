@@ -77,10 +77,8 @@ void RecordKeeper::onDisable() {
 
 void RecordKeeper::OnBuildNewLevel(bool restore) {
     m_newHighest = 0;
-    if (restore || !Counting())
-        return;
-    m_records.GamesPlayed = oneMore(m_records.GamesPlayed);
-    Save();
+    if (!restore)
+        CountOne(&PlayerRecords::GamesPlayed);
 }
 
 void RecordKeeper::OnChainReleased() {
@@ -99,10 +97,7 @@ void RecordKeeper::OnChainReleased() {
 }
 
 void RecordKeeper::OnWin() {
-    if (!Counting())
-        return;
-    m_records.GamesWon = oneMore(m_records.GamesWon);
-    Save();
+    CountOne(&PlayerRecords::GamesWon);
 }
 
 void RecordKeeper::OnFail() {
@@ -119,9 +114,13 @@ void RecordKeeper::OnMoveSaved() {
 }
 
 void RecordKeeper::OnUndo() {
+    CountOne(&PlayerRecords::Undos);
+}
+
+void RecordKeeper::CountOne(int PlayerRecords::*count) {
     if (!Counting())
         return;
-    m_records.Undos = oneMore(m_records.Undos);
+    m_records.*count = oneMore(m_records.*count);
     Save();
 }
 

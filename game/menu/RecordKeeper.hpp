@@ -42,6 +42,8 @@ private:
     void OnMoveSaved();
     [[nodiscard]] bool Counting() const;
     void Save();
+    // One more of the count, outside the tutorial, written at once.
+    void CountOne(int PlayerRecords::*count);
 
     ::GameManager* gameManager = nullptr;
     ::LevelController* levelController = nullptr;

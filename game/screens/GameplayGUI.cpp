@@ -3,6 +3,7 @@
 #include "game/board/GridController.hpp"
 #include "game/chain/UndoController.hpp"
 #include "game/config/AssetsConfiguration.hpp"
+#include "game/config/GameMode.hpp"
 #include "game/flow/GameManager.hpp"
 #include "game/util/Message.hpp"
 
@@ -51,9 +52,9 @@ void GameplayGUI::UpdatePoints() {
     const GridController::BestNumberInfo bestNumber = GridController->BestNumber();
     best->setText(std::to_string(bestNumber.bestNumber));
     count->setText("x " + std::to_string(bestNumber.Count));
-    goal->setText(
-        "Next goal: " + std::to_string(bestNumber.bestNumber + 1) + "\nBest score: " +
-        std::to_string(std::max(GameManager->Progress.BestPoints, GameManager->Progress.Points)));
+    const int bestScore = std::max(GameManager->Progress.BestPoints, GameManager->Progress.Points);
+    goal->setText(GameManager->Mode().Name + " - best score " + std::to_string(bestScore) +
+                  "\nNext goal: " + std::to_string(bestNumber.bestNumber + 1));
     const engine::Material& material =
         AssetsConfiguration::Instance()->GetApropirateColor(bestNumber.bestNumber);
     backgroundBest->setColor(material.color);

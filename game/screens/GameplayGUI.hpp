@@ -13,10 +13,10 @@ class Text;
 
 // The top bar during play: the score, the highest value on the board ("best tile"), how many
 // tiles carry it, and a badge in that value's tile colour; where a tall screen leaves room over
-// the board, the next goal (the value one above the highest) and the best score; beside it the Undo
-// button, shown where the game offers undo and live while a move can be taken back. Over the board
-// a banner that takes no touch greets the goals after the first 10 ("Another 10!", "You made an
-// 11!").
+// the board, the mode, its best score and the next goal (the value one above the highest);
+// beside it the Undo button, shown where the game offers undo and live while a move can be
+// taken back. Over the board a banner that takes no touch greets the goals after the first 10
+// ("Another 10!", "You made an 11!").
 class GameplayGUI : public GUIBehaviour {
 public:
     // The Undo button's alpha while no move can be taken back.

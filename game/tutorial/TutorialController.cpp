@@ -32,6 +32,9 @@ constexpr float kPoseStep = 0.4f;
 // The board has landed and the player has seen it before the hand appears.
 constexpr float kAppearDelay = 0.3f;
 constexpr float kFadeInTime = 0.5f;
+// The hand glides and turns as smoothly at this many poses a second as at every frame, and the
+// board under it is redrawn half as often as at 60.
+constexpr float kHandPoseRate = 30.0f;
 // The hint's pace: a rest over the first tile, the press, then a step to each next tile.
 constexpr float kHintRest = 0.6f;
 constexpr float kHintPress = 0.3f;
@@ -200,7 +203,10 @@ engine::Routine TutorialController::Walk(std::vector<HandPathPositionAndTime> pa
                 else
                     co_await UnTapHand();
             }
-            scene().tweens().moveTo(handObject, HandPosition(point.HandDestination), point.Time);
+            scene()
+                .tweens()
+                .moveTo(handObject, HandPosition(point.HandDestination), point.Time)
+                .setStepRate(kHandPoseRate);
             co_await engine::seconds(point.Time);
         }
         co_await UnTapHand();
@@ -217,8 +223,10 @@ engine::Routine TutorialController::UnTapHand() {
 
 engine::Routine TutorialController::TurnHand(bool pressed) {
     isTap = pressed;
-    scene().tweens().rotateTo(*Hand(), {0.0f, 0.0f, pressed ? PressedAngle : ReleasedAngle},
-                              kTurnTime);
+    scene()
+        .tweens()
+        .rotateTo(*Hand(), {0.0f, 0.0f, pressed ? PressedAngle : ReleasedAngle}, kTurnTime)
+        .setStepRate(kHandPoseRate);
     co_await engine::seconds(kPoseStep);
 }
 

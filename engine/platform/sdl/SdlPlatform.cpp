@@ -88,8 +88,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options) {
     std::unique_ptr<SdlPlatform> platform(
         new SdlPlatform(window, context, prepared(options.dataFolder)));
     platform->findCopySubBuffer();
-    if (options.sound)
-        platform->m_audio = SdlAudioOutput::open();
+    // Opening the audio device can take a tenth of a second (a sound server that does not
+    // answer, then ALSA): run() opens it once the first frame is on the screen.
+    platform->m_soundWanted = options.sound;
     return platform;
 }
 
@@ -221,6 +222,13 @@ void SdlPlatform::findCopySubBuffer() {
     m_drawable = info.info.x11.window;
 }
 
+void SdlPlatform::openSound() {
+    if (!m_soundWanted)
+        return;
+    m_soundWanted = false;
+    m_audio = SdlAudioOutput::open();
+}
+
 void SdlPlatform::present() {
     if (!m_copySubBuffer) {
         SDL_GL_SwapWindow(m_window);
@@ -284,6 +292,7 @@ void SdlPlatform::run(Scene& scene, FrameLoop& loop) {
                 present(*loop.lastAreas());
             else
                 present();
+            openSound();
         }
         next += static_cast<std::uint64_t>(framePeriod() * frequency);
         const std::uint64_t now = SDL_GetPerformanceCounter();

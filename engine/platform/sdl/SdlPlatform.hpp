@@ -33,7 +33,8 @@ public:
         // Samples per pixel; the shaders smooth their own edges, so one serves. Without driver
         // support for more it falls back to one.
         int multisamples = 0;
-        // Plays the game's sounds when the machine has an audio device.
+        // Plays the game's sounds when the machine has an audio device, from the first frame
+        // that run() presents on.
         bool sound = true;
     };
 
@@ -52,7 +53,8 @@ public:
     [[nodiscard]] const std::string& dataFolder() const override { return m_dataFolder; }
     [[nodiscard]] Preferences& preferences() override { return m_preferences; }
     void haptic(HapticImpulse) override {}
-    // Silent (none) when the machine has no audio device.
+    // Silent (none) when the machine has no audio device, and before run() has presented its
+    // first frame.
     [[nodiscard]] AudioOutput* audio() override { return m_audio.get(); }
 
     // Takes the pending events: input goes to the scene's devices; closing the window quits
@@ -82,6 +84,8 @@ private:
     // Sleeps in the event queue until the deadline; an idle wait also ends at the first event.
     void waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline, bool idle);
     void setPaused(Scene& scene, bool paused);
+    // Opens the audio device, once, when the options asked for sound.
+    void openSound();
 
     SDL_Window* m_window;
     void* m_context;
@@ -89,6 +93,7 @@ private:
     Preferences m_preferences;
     SdlInput m_input;
     std::unique_ptr<SdlAudioOutput> m_audio;
+    bool m_soundWanted = false;
     int m_targetFrameRate = 0;
     bool m_paused = false;
     void* m_glx = nullptr; // GLX's library, while the platform may call into it

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/tween/AnimationCurve.hpp"
+#include "engine/tween/Ease.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,25 @@ TEST_F(TweenManagerTest, MovesWithDefaultOutQuadAndLandsExactlyOnTheEnd) {
     frames(5);
     EXPECT_FLOAT_EQ(object.transform().position().x, 10.0f);
     EXPECT_TRUE(completed);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+TEST_F(TweenManagerTest, ASteppedTweenMovesOnlyOnItsStepsAndSleepsBetween) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    tweens.moveTo(object, {10, 0, 0}, 1.0f).setEase(easeLinear).setStepRate(10.0f);
+    const auto run = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            scene.frame(kFrame);
+    };
+    run(5); // 0.083 s: before the first step
+    EXPECT_FLOAT_EQ(object.transform().position().x, 0.0f);
+    EXPECT_NEAR(scene.secondsUntilNextFrame(), 0.1 - 5.0 * kFrame, 1e-4);
+    run(1); // 0.1 s
+    EXPECT_NEAR(object.transform().position().x, 1.0f, 1e-4f);
+    run(5);
+    EXPECT_NEAR(object.transform().position().x, 1.0f, 1e-4f) << "held between steps";
+    run(50); // past the end: on the last pose exactly
+    EXPECT_FLOAT_EQ(object.transform().position().x, 10.0f);
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
 

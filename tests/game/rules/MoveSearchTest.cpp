@@ -147,6 +147,26 @@ TEST(MoveSearchTest, FishbonesAreDecidedAtTheirLongestPath) {
     expectAnswer(search, CraftedBoards::fishbone(21, 20, 60), MoveSearch::Answer::No);
 }
 
+TEST(MoveSearchTest, AgreesWithABruteForceSearchOnSmallChainsOfLoopsAtEveryValue) {
+    // The shape no bound sees through (a path must choose one loop of each pair): small enough
+    // for the brute-force search, at every value from 2 to one above the group's size.
+    MoveSearch search;
+    for (const glm::ivec2 size : {glm::ivec2(5, 9), glm::ivec2(7, 13)}) {
+        const Board shape = CraftedBoards::chainOfLoops(size.x, size.y, 1);
+        int cells = 0;
+        for (int x = 0; x < size.x; ++x)
+            for (int y = 0; y < size.y; ++y)
+                cells += shape.value({x, y}) == 1 ? 1 : 0;
+        for (int value = 2; value <= cells + 1; ++value) {
+            SCOPED_TRACE(testing::Message() << size.x << " x " << size.y << ", " << value << "s");
+            const Board board = CraftedBoards::chainOfLoops(size.x, size.y, value);
+            expectAnswer(search, board,
+                         BruteForceMoves::exist(board) ? MoveSearch::Answer::Yes
+                                                       : MoveSearch::Answer::No);
+        }
+    }
+}
+
 TEST(MoveSearchTest, DecidesEveryBoardOfPlayedGames) {
     // Games dealt and played on by the rules (the best chain each move, new tiles from the
     // range) on boards from small to large: the search never gives up and agrees with the

@@ -50,7 +50,8 @@ TEST_F(GameplayGUITest, TheBarShowsTheScoreStepByStepAndTheBestTileValue) {
     EXPECT_EQ(screens.open(GUIScreenType::Gameplay), bar);
 }
 
-// The free height a tall phone leaves over the board shows the next goal and the best score;
+// The free height a tall phone leaves over the board shows the mode, its best score and the next
+// goal;
 // a wide screen, whose board takes the full height, shows neither.
 TEST_F(GameplayGUITest, TheFreeHeightOverTheBoardShowsTheNextGoalAndTheBestScore) {
     game().Progress.BestPoints = 321;
@@ -71,7 +72,8 @@ TEST_F(GameplayGUITest, TheFreeHeightOverTheBoardShowsTheNextGoalAndTheBestScore
         const engine::SceneObject& goal = GameScreens::element(*bar, "Goal");
         EXPECT_EQ(goal.activeSelf(), c.shown);
         if (c.shown)
-            EXPECT_EQ(GameScreens::text(*bar, "Goal"), "Next goal: 10\nBest score: 321");
+            EXPECT_EQ(GameScreens::text(*bar, "Goal"),
+                      game().Mode().Name + " - best score 321\nNext goal: 10");
     }
 }
 
