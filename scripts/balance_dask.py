@@ -10,6 +10,7 @@ leads (its workers must see NUMCHAIN and the assets folders at the same paths). 
 says which worker ran each shard.
 """
 import argparse
+import contextlib
 import os
 import subprocess
 import sys
@@ -36,12 +37,12 @@ def read_runs(path):
     return runs
 
 
-def client_for(args):
+def local_cluster(args):
+    """The cluster of this machine, closed with the study; none with --scheduler."""
     if args.scheduler:
-        return Client(args.scheduler, timeout="30s")
-    cluster = LocalCluster(n_workers=args.workers, threads_per_worker=1, processes=True,
-                           dashboard_address=None)
-    return Client(cluster)
+        return contextlib.nullcontext()
+    return LocalCluster(n_workers=args.workers, threads_per_worker=1, processes=True,
+                        dashboard_address=None)
 
 
 def main():
@@ -56,7 +57,7 @@ def main():
         sys.exit("balance_dask: --workers needs at least 1")
     runs = read_runs(args.runs)
     numchain = os.path.abspath(args.numchain)
-    with client_for(args) as client:
+    with local_cluster(args) as cluster, Client(cluster or args.scheduler, timeout="30s") as client:
         # Each shard is its own task; pure=False, since the same arguments are a new run.
         futures = {client.submit(play, numchain, arguments, key=name, pure=False, retries=0): name
                    for name, arguments in runs}
