@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <string>
-#include <utility>
-#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,13 +61,12 @@ std::string text(const json& value) {
 TEST(BalanceStudyTest, ATinySweepWritesEveryGameOfItsRunsToTheReport) {
     TempFolder out;
     // Three games a run in chunks of two: each run is two processes, of two games and one.
-    const ChildProcess study =
-        ChildProcess::run("/bin/bash",
-                          {NUMCHAIN_SOURCE_DIR "/scripts/balance.sh", "--numchain",
-                           NUMCHAIN_EXECUTABLE, "--games", "3", "--chunk", "2", "--sizes",
-                           "5x6,6x7", "--ranges", "1-6", "--bots", "simple,strong", "--workers",
-                           "2", "--out", out / "report"},
-                          "");
+    const ChildProcess study = ChildProcess::run(
+        "/bin/bash",
+        {NUMCHAIN_SOURCE_DIR "/scripts/balance.sh", "--numchain", NUMCHAIN_EXECUTABLE, "--games",
+         "3", "--chunk", "2", "--sizes", "5x6,6x7", "--ranges", "1-6", "--bots", "simple,strong",
+         "--workers", "2", "--out", out / "report"},
+        "");
     ASSERT_EQ(study.status, 0) << study.err;
     const std::filesystem::path report = out.path() / "report";
     for (const char* file : {"index.html", "win_rate.png", "best_tiles.png", "moves_to_values.png",
@@ -147,11 +146,11 @@ std::vector<std::string> lines(const std::filesystem::path& file) {
 // gives each mode and bot its win rate's interval and the plots.
 TEST(BalanceStudyTest, ASweepOfTheModesRunsItsShardsOnARealCluster) {
     TempFolder out;
-    const ChildProcess study = ChildProcess::run(
-        "/bin/bash",
-        {NUMCHAIN_SOURCE_DIR "/tests/scripts/balance_cluster.sh", NUMCHAIN_EXECUTABLE,
-         out / "report"},
-        "", std::chrono::milliseconds(180'000));
+    const ChildProcess study =
+        ChildProcess::run("/bin/bash",
+                          {NUMCHAIN_SOURCE_DIR "/tests/scripts/balance_cluster.sh",
+                           NUMCHAIN_EXECUTABLE, out / "report"},
+                          "", std::chrono::milliseconds(180'000));
     ASSERT_EQ(study.status, 0) << study.err;
     const std::filesystem::path report = out.path() / "report";
 
