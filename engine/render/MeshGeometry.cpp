@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace engine {
 
@@ -99,6 +100,22 @@ std::vector<MeshVertex> buildMeshGeometry(const MeshShape& shape) {
     }
     }
     return out;
+}
+
+IndexedMesh indexMeshGeometry(const std::vector<MeshVertex>& triangles) {
+    IndexedMesh mesh;
+    // Keyed by the vertex's numbers: a corner that triangles share is one vertex.
+    std::map<std::array<float, 6>, std::uint32_t> seen;
+    for (const MeshVertex& v : triangles) {
+        const std::array<float, 6> key{v.position.x, v.position.y, v.position.z,
+                                       v.normal.x,   v.normal.y,   v.normal.z};
+        const auto [it, added] =
+            seen.try_emplace(key, static_cast<std::uint32_t>(mesh.vertices.size()));
+        if (added)
+            mesh.vertices.push_back(v);
+        mesh.indices.push_back(it->second);
+    }
+    return mesh;
 }
 
 } // namespace engine

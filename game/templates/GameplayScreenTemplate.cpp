@@ -230,7 +230,7 @@ void GameplayScreenTemplate::Build(engine::SceneObject& root) {
     gui.best = &L::label(badge.object(), "Best", L::fill(), "0", 42, L::White);
     gui.count = &L::label(barObject, "Count", L::fill(), "x 0", 32, L::MutedInk, Align::Left);
     L::label(barObject, "BestCaption", L::fill(), "best tile", kCaptionFont, L::MutedInk);
-    gui.goal = &L::label(safeArea, "Goal", L::fill(), "", kGoalFont, L::MutedInk);
+    gui.goal = &L::label(safeArea, "Goal", L::fill(), "", kGoalFont, L::Ink);
     gui.undo = &buildUndoButton(safeArea);
     gui.undoLook = &gui.undo->object().addComponent<engine::CanvasGroup>();
     gui.bannerLook = &buildBanner(safeArea);

@@ -4,7 +4,7 @@
 #include "game/chain/InputManager.hpp"
 #include "game/config/GameSettings.hpp"
 #include "game/flow/GameManager.hpp"
-#include "game/rules/ChainFinder.hpp"
+#include "game/rules/CasualChooser.hpp"
 #include "game/tutorial/TutorialController.hpp"
 #include "game/util/Message.hpp"
 
@@ -15,9 +15,13 @@
 #include "engine/platform/Platform.hpp"
 
 Board::Chain HintController::HintChain(const Board& board) {
-    // TEMPORARY CHOICE until the casual player's chooser is in game/rules: the chain of the
-    // highest value that the chain finder meets first.
-    return ChainFinder::bestChain(board);
+    const int ten = GridController::WinningValue;
+    bool holdsTen = false;
+    for (int x = 0; x < board.width() && !holdsTen; ++x)
+        for (int y = 0; y < board.height() && !holdsTen; ++y)
+            holdsTen = board.value({x, y}) == ten;
+    // Until the board holds a 10, a chain that makes one is the move to show.
+    return CasualChooser::choose(board, holdsTen ? 0 : ten);
 }
 
 void HintController::Constructor(::GameManager* gameManager, ::GridController* gridController,

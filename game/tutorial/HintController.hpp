@@ -18,7 +18,8 @@ class HintController : public engine::Component {
 public:
     static constexpr float IdleSeconds = 8.0f;
 
-    // The chain the hint shows on the board, in drawing order; empty when the board holds none.
+    // The chain the hint shows on the board, in drawing order: the casual player's move
+    // (CasualChooser); empty when the board holds none.
     [[nodiscard]] static Board::Chain HintChain(const Board& board);
 
     void Constructor(::GameManager* gameManager, ::GridController* gridController,

@@ -318,6 +318,11 @@ TEST_F(LayoutTest, ThePauseMenuFitsEveryShape) {
             EXPECT_TRUE(inside(element(pause, last).r, element(pause, "Card").r))
                 << "the last button stays on its card";
     }
+    // The dark look's switch under the open menu: the card turns dark where it stands.
+    scene().findComponent<GameMenu>()->ToggleDarkLook();
+    frames(1);
+    ASSERT_TRUE(drawIn(kShapes[1], "390x844 pause dark"));
+    expectLaidOut({element(open(GUIScreenType::Pause), "Card")});
 }
 
 // A chain half drawn when the screen turns: the board moves, and the next cell the finger

@@ -211,6 +211,33 @@ describe("the game in a phone's browser", () => {
   });
 });
 
+describe("a phone that asks for dark colours", () => {
+  test("the game follows prefers-color-scheme, also when it changes while the page is hidden", async () => {
+    const server = await serve(SITE);
+    const { browser, context } = await launchPhone();
+    try {
+      const page = await openPage(context);
+      const backdrop = async (name) => {
+        await page.waitForTimeout(300);
+        const shot = await screenshot(page, `${SHOTS}/phone-${name}.png`);
+        const [r, g, b] = shot.pixel(PHONE.width / 2, PHONE.height / 2);
+        return r + g + b;
+      };
+      await page.emulateMedia({ colorScheme: "dark" });
+      await start(page, server.url + "?seed=3");
+      assert.ok(await backdrop("dark") < 200, "a light backdrop in the dark look");
+      await page.emulateMedia({ colorScheme: "light" });
+      await setHidden(page, true);
+      await setHidden(page, false);
+      assert.ok(await backdrop("light-again") > 500, "still dark after the system turned light");
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});
+
 describe("a browser without WebGL 2", () => {
   test("says so on the page and in the console", async () => {
     const server = await serve(SITE);

@@ -87,6 +87,7 @@ GlRenderer::~GlRenderer() {
     for (MeshBuffers& m : m_meshBuffers) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
         glDeleteBuffers(1, &m.instances);
     }
     for (Batch* b : {&m_backdrop, &m_world, &m_overlay}) {
@@ -102,17 +103,23 @@ GlRenderer::MeshBuffers& GlRenderer::meshBuffers(const MeshShape& shape) {
                                  [&](const MeshBuffers& m) { return m.shape == shape; });
     if (it != m_meshBuffers.end())
         return *it;
-    const std::vector<MeshVertex> geometry = buildMeshGeometry(shape);
+    const IndexedMesh geometry = indexMeshGeometry(buildMeshGeometry(shape));
     MeshBuffers m;
     m.shape = shape;
-    m.count = static_cast<GLsizei>(geometry.size());
+    m.count = static_cast<GLsizei>(geometry.indices.size());
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vertices);
+    glGenBuffers(1, &m.indices);
     glGenBuffers(1, &m.instances);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.size() * sizeof(MeshVertex)),
-                 geometry.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
+                 geometry.indices.data(), GL_STATIC_DRAW);
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     vertexAttribute(0, 3, stride, offsetof(MeshVertex, position));
     vertexAttribute(1, 3, stride, offsetof(MeshVertex, normal));
@@ -184,7 +191,8 @@ void GlRenderer::drawMeshes(const RenderQueue& queue, const QueueCrop* crop) {
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
                      instances.data(), GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, static_cast<GLsizei>(instances.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(instances.size()));
         ++m_drawCalls;
     }
 }

@@ -41,8 +41,9 @@ private:
         MeshShape shape;
         GLuint vao = 0;
         GLuint vertices = 0;
+        GLuint indices = 0;
         GLuint instances = 0;
-        GLsizei count = 0;
+        GLsizei count = 0; // indices
     };
     struct Batch {
         GLuint vao = 0;

@@ -44,4 +44,25 @@ TEST(MeshGeometryTest, ClosedOutwardFacingBodiesInsideTheirSize) {
     }
 }
 
+TEST(MeshGeometryTest, IndexingKeepsEveryTriangleAndStoresSharedCornersOnce) {
+    struct Case {
+        const char* name;
+        MeshShape shape;
+        std::size_t mostVertices; // distinct corners of the shape's grid
+    } cases[] = {
+        {"box", {MeshKind::Box, {1, 2, 0.5f}, 0}, 6 * 4},
+        {"rounded box", {MeshKind::RoundedBox, {1, 1, 0.4f}, 0.15f}, 6 * 12 * 12},
+        {"sphere", {MeshKind::Sphere, {1, 1, 1}, 0}, 17 * 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<MeshVertex> triangles = buildMeshGeometry(c.shape);
+        const IndexedMesh mesh = indexMeshGeometry(triangles);
+        ASSERT_EQ(mesh.indices.size(), triangles.size());
+        for (std::size_t i = 0; i < triangles.size(); ++i)
+            ASSERT_EQ(mesh.vertices.at(mesh.indices[i]), triangles[i]) << "corner " << i;
+        EXPECT_LE(mesh.vertices.size(), c.mostVertices);
+    }
+}
+
 } // namespace
