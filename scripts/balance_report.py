@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the balance study's report from the autoplay lines in DIR/raw (one file per
-configuration and bot, NAME_BOT.jsonl): DIR/games.csv (every game), DIR/configurations.csv
-(one row per configuration and bot), plots and DIR/index.html.
+"""Writes the balance study's report from the autoplay lines in DIR/raw (a file per shard,
+NAME_BOT_SHARD.jsonl): DIR/games.csv (every game), DIR/configurations.csv (one row per
+configuration and bot, with the win rate's 95 % Wilson interval), the modes' targets, plots and
+DIR/index.html.
 
     balance_report.py DIR [--wall-seconds S] [--jobs J]
 """
@@ -9,6 +10,7 @@ import argparse
 import csv
 import html
 import json
+import math
 import os
 import statistics
 
@@ -24,6 +26,27 @@ STRONG_WINS = (0.2, 0.6)
 SIMPLE_WINS_AT_MOST = 0.05
 MOVES_TO_WIN = (300, 1500)
 PHONE_PITCH = 48.0
+# What each mode must show over its games (docs/balance.md): (mode, bot, what, test, wanted).
+MODE_TARGETS = [
+    ("Relaxed", "casual", "win rate", lambda s: s["winRate"] >= 0.40, "at least 40 %"),
+    ("Relaxed", "casual", "median moves to the first 10",
+     lambda s: s["medianMovesToWin"] is not None and 80 <= s["medianMovesToWin"] <= 400,
+     "80 to 400"),
+    ("Expert", "strong", "win rate", lambda s: 0.10 <= s["winRate"] <= 0.35, "10 % to 35 %"),
+    ("Expert", "casual", "win rate", lambda s: s["winRate"] < 0.05, "under 5 %"),
+]
+Z95 = 1.959964
+
+
+def wilson(wins, games):
+    """The 95 % Wilson score interval of a win rate: (low, high)."""
+    if games == 0:
+        return (0.0, 1.0)
+    p = wins / games
+    centre = p + Z95 * Z95 / (2 * games)
+    spread = Z95 * math.sqrt(p * (1 - p) / games + Z95 * Z95 / (4 * games * games))
+    scale = 1 + Z95 * Z95 / games
+    return (max(0.0, (centre - spread) / scale), min(1.0, (centre + spread) / scale))
 
 
 def median(values):
@@ -40,9 +63,11 @@ def merged(chunks):
         best_tiles[str(g["best"])] = best_tiles.get(str(g["best"]), 0) + 1
     wall = sum(summary["wallSeconds"] for _, summary in chunks)
     moves = sum(g["moves"] for g in games)
-    summary = {key: first[key] for key in ("bot", "board", "range", "cellBound", "phonePitch")}
+    summary = {key: first.get(key, "") for key in ("bot", "mode", "config", "board", "range",
+                                                   "cellBound", "phonePitch")}
     summary.update({
         "games": len(games), "wins": len(wins), "winRate": len(wins) / len(games),
+        "winInterval": wilson(len(wins), len(games)),
         "stuck": sum(1 for g in games if g["stuck"]),
         "unfinished": sum(1 for g in games if g["unfinished"]),
         "medianMoves": median([g["moves"] for g in games]),
@@ -75,6 +100,8 @@ def read_runs(folder):
             raise SystemExit(f"balance_report: {name} has no summary line (the run failed)")
         size = f"{summary['board'][0]}x{summary['board'][1]}"
         values = f"{summary['range'][0]}-{summary['range'][1]}"
+        # NAME_BOT_SHARD: the configuration's name is what comes before the bot.
+        summary["config"] = name[:-len(".jsonl")].rpartition("_")[0].rpartition("_")[0]
         chunks.setdefault((size, values, summary["bot"]), []).append((games, summary))
     return {key: merged(parts) for key, parts in chunks.items()}
 
@@ -133,7 +160,9 @@ def write_configurations(folder, runs):
         rows.append({
             "size": size, "range": values, "bot": bot, "cells": s["board"][0] * s["board"][1],
             "cellBound": s["cellBound"], "phonePitch": round(s["phonePitch"], 1),
-            "games": s["games"], "wins": s["wins"], "winRate": s["winRate"], "stuck": s["stuck"],
+            "configuration": s["config"], "mode": s["mode"], "games": s["games"], "wins": s["wins"], "winRate": s["winRate"],
+            "winLow95": round(s["winInterval"][0], 3), "winHigh95": round(s["winInterval"][1], 3),
+            "stuck": s["stuck"],
             "unfinished": s["unfinished"],
             "medianMoves": s["medianMoves"], "medianMovesToWin": s["medianMovesToWin"],
             "bestValue": s["bestValue"],
@@ -146,6 +175,63 @@ def write_configurations(folder, runs):
         out.writeheader()
         out.writerows(rows)
     return rows
+
+
+def mode_targets(runs):
+    """Each target of a mode the sweep played: (mode, bot, what, measured, wanted, met)."""
+    by_mode = {(s["mode"], s["bot"]): s for _, s in runs.values()}
+    found = []
+    for mode, bot, what, test, wanted in MODE_TARGETS:
+        s = by_mode.get((mode, bot))
+        if s is None:
+            continue
+        if what == "win rate":
+            low, high = s["winInterval"]
+            measured = f"{s['winRate']:.0%} of {s['games']} (95 % CI {low:.0%} to {high:.0%})"
+        else:
+            measured = str(s["medianMovesToWin"])
+        found.append((mode, bot, what, measured, wanted, test(s)))
+    return found
+
+
+def label(key, summary):
+    """A run's name in the plots: its configuration's (a mode's, or a board and range) and bot."""
+    return f"{summary['config']} {key[2]}"
+
+
+def plot_win_intervals(folder, runs):
+    keys = sorted(runs, key=lambda k: (size_key(k[0]), range_key(k[1]), k[2]))
+    fig, panel = plt.subplots(figsize=(max(6, 0.45 * len(keys)), 4))
+    for i, key in enumerate(keys):
+        s = runs[key][1]
+        low, high = s["winInterval"]
+        panel.errorbar([i], [s["winRate"]], yerr=[[s["winRate"] - low], [high - s["winRate"]]],
+                       fmt="o", capsize=4)
+    panel.set_xticks(range(len(keys)), [label(k, runs[k][1]) for k in keys], rotation=90,
+                     fontsize=8)
+    panel.set_ylim(0, 1)
+    panel.set_ylabel("win rate (95 % Wilson interval)")
+    panel.set_title("games that made a 10")
+    return save(fig, folder, "win_rate_ci.png")
+
+
+def plot_moves_to_ten(folder, runs):
+    """The moves to the first 10 of each game that made one, as a distribution per run."""
+    keys = [k for k in sorted(runs, key=lambda k: (size_key(k[0]), range_key(k[1]), k[2]))
+            if any(g["won"] for g in runs[k][0])]
+    fig, panel = plt.subplots(figsize=(max(6, 0.45 * len(keys) + 2), 4))
+    if keys:
+        data = [[g["firstReached"][str(WIN)] for g in runs[k][0] if g["won"]] for k in keys]
+        panel.boxplot(data, showfliers=False)
+        for i, moves in enumerate(data, 1):
+            panel.plot([i + 0.12 * ((j % 5) - 2) / 2 for j in range(len(moves))], moves, ".",
+                       alpha=0.5, markersize=4)
+        panel.set_xticks(range(1, len(keys) + 1), [label(k, runs[k][1]) for k in keys],
+                         rotation=90, fontsize=8)
+        panel.set_yscale("log")
+    panel.set_ylabel("moves to the first 10")
+    panel.set_title("moves to the first 10 (games that made one)")
+    return save(fig, folder, "moves_to_first_10.png")
 
 
 def save(fig, folder, name):
@@ -257,8 +343,15 @@ def plot_lengths(folder, runs):
     return save(fig, folder, "game_length.png")
 
 
-def write_html(folder, rows, plots, args):
+def write_html(folder, rows, plots, args, targets):
     head = list(rows[0])
+    goals = "".join(
+        f"<tr><td>{html.escape(m)}</td><td>{html.escape(b)}</td><td>{html.escape(w)}</td>"
+        f"<td>{html.escape(v)}</td><td>{html.escape(want)}</td><td>{'yes' if met else 'NO'}</td></tr>"
+        for m, b, w, v, want, met in targets)
+    goal_table = ("<h2>The modes' targets</h2><table><tr><th>mode</th><th>bot</th><th>figure</th>"
+                  f"<th>measured</th><th>wanted</th><th>met</th></tr>{goals}</table>"
+                  if targets else "")
     table = "".join(
         "<tr{}>{}</tr>".format(' class="fits"' if row["fits"] else "",
                                "".join(f"<td>{html.escape(str(row[k]))}</td>" for k in head))
@@ -287,6 +380,7 @@ and {MOVES_TO_WIN[1]}, and the tile pitch on a 390 x 844 phone screen is at leas
 <p>The cell bound is the fewest cells on which a 10 can be made at all: with new tiles up to m,
 a tile of v &gt; m needs v - 1 tiles of v - 1 at once, built one after another, so
 cells(v) = (v - 2) + cells(v - 1) and cells(m) = 1.</p>
+{goal_table}
 <table><tr>{"".join(f"<th>{html.escape(k)}</th>" for k in head)}</tr>{table}</table>
 {figures}
 </body></html>
@@ -321,8 +415,15 @@ def main():
         ("Highest tile of each game", plot_best_tiles(args.folder, runs)),
         ("Moves to reach each value", plot_moves_to_values(args.folder, runs)),
         ("Game length", plot_lengths(args.folder, runs)),
+        ("Win rate with its 95 % interval", plot_win_intervals(args.folder, runs)),
+        ("Moves to the first 10", plot_moves_to_ten(args.folder, runs)),
     ]
-    write_html(args.folder, rows, plots, args)
+    targets = mode_targets(runs)
+    write_html(args.folder, rows, plots, args, targets)
+    with open(os.path.join(args.folder, "targets.csv"), "w", newline="") as f:
+        out = csv.writer(f, lineterminator="\n")
+        out.writerow(["mode", "bot", "figure", "measured", "wanted", "met"])
+        out.writerows([m, b, w, v, want, int(met)] for m, b, w, v, want, met in targets)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ contrast ratio of relative luminances between a digit and its tile.
 
 Run it to print the figures of the shipped palettes:
     python3 scripts/colour_vision.py [assets/_Configuration/Assets.json]
+(the modes' dealt values come from Gameplay.json beside the assets file).
 """
 
 import json
@@ -26,9 +27,9 @@ MACHADO = {
 }
 VISIONS = ("normal",) + tuple(MACHADO)
 
-# The values a board shows side by side (4 ... 11; 11 wears Number1's colours) and the least
-# difference each vision must keep between any two of them.
-BOARD_VALUES = tuple(range(4, 12))
+# A board shows side by side every value from the lowest any mode deals up to 11 (11 wears
+# Number1's colours); each vision keeps the least difference below between any two of them.
+HIGHEST_BOARD_VALUE = 11
 LEAST_DIFFERENCE = {"normal": 20.0, "protanopia": 10.0, "deuteranopia": 10.0, "tritanopia": 10.0}
 LEAST_CONTRAST = 4.5
 MATERIALS = ("NumberOld",) + tuple(f"Number{i}" for i in range(1, 11))
@@ -132,6 +133,23 @@ def difference(rgb1, rgb2, vision="normal"):
     return ciede2000(lab(simulate(rgb1, vision)), lab(simulate(rgb2, vision)))
 
 
+def board_values(gameplay):
+    """The values a board can show side by side: from the lowest that any of the gameplay
+    configuration's Modes deals (the first of its RandRange) up to 11."""
+    modes = gameplay.get("Modes") if isinstance(gameplay, dict) else None
+    if not isinstance(modes, list) or not modes:
+        raise ValueError("the gameplay configuration needs a list of Modes")
+    lowest = []
+    for mode in modes:
+        dealt = mode.get("RandRange") if isinstance(mode, dict) else None
+        if not (isinstance(dealt, list) and dealt and isinstance(dealt[0], int)
+                and 1 <= dealt[0] < HIGHEST_BOARD_VALUE):
+            raise ValueError(f"a mode's RandRange needs a lowest value from 1 to "
+                             f"{HIGHEST_BOARD_VALUE - 1}: {dealt!r}")
+        lowest.append(dealt[0])
+    return tuple(range(min(lowest), HIGHEST_BOARD_VALUE + 1))
+
+
 def material_of(value):
     """The material a value wears, by its remainder modulo 10 (0 wears Number10)."""
     r = value % 10
@@ -139,14 +157,16 @@ def material_of(value):
 
 
 class Palette:
-    """The tile colour and digit colour of every material of one look."""
+    """The tile colour and digit colour of every material of one look, and the values a board
+    shows side by side."""
 
-    def __init__(self, tiles, digits):
+    def __init__(self, tiles, digits, values):
         self.tiles = tiles
         self.digits = digits
+        self.values = values
 
     @staticmethod
-    def read(materials):
+    def read(materials, values):
         """From an object holding NumberOld and Number1 ... Number10, each {"color", "digit"?}."""
         tiles, digits = {}, {}
         for name in MATERIALS:
@@ -155,7 +175,7 @@ class Palette:
                 raise ValueError(f"{name} needs a colour")
             tiles[name] = parse_hex(entry["color"])
             digits[name] = parse_hex(entry.get("digit", "#FFFFFF"))
-        return Palette(tiles, digits)
+        return Palette(tiles, digits, values)
 
     def tile(self, value):
         return self.tiles[material_of(value)]
@@ -163,7 +183,7 @@ class Palette:
     def closest(self, vision):
         """The least difference between two board values' tiles, and that pair."""
         return min((difference(self.tile(a), self.tile(b), vision), a, b)
-                   for a, b in combinations(BOARD_VALUES, 2))
+                   for a, b in combinations(self.values, 2))
 
     def contrasts(self):
         return {name: contrast(self.tiles[name], self.digits[name]) for name in MATERIALS}
@@ -172,7 +192,7 @@ class Palette:
         """Every figure that falls short, in words; none for a palette that passes."""
         out = []
         for vision in VISIONS:
-            for a, b in combinations(BOARD_VALUES, 2):
+            for a, b in combinations(self.values, 2):
                 d = difference(self.tile(a), self.tile(b), vision)
                 if d < LEAST_DIFFERENCE[vision]:
                     out.append(f"{a} and {b} differ by {d:.1f} for {vision} vision "
@@ -183,21 +203,31 @@ class Palette:
         return out
 
 
-def looks(assets):
+def looks(assets, values):
     """The palettes of the configuration's looks: the light one at the top, the dark one in
     its "Dark" object."""
-    return {"light": Palette.read(assets), "dark": Palette.read(assets.get("Dark", {}))}
+    return {"light": Palette.read(assets, values),
+            "dark": Palette.read(assets.get("Dark", {}), values)}
 
 
 def read_assets(path):
     return json.loads(Path(path).read_text(encoding="utf-8"))
 
 
+CONFIGURATION = Path(__file__).resolve().parent.parent / "assets" / "_Configuration"
+
+
+def shipped_looks(assets_path=CONFIGURATION / "Assets.json"):
+    """The looks of an assets file, checked over the values of the Gameplay.json beside it."""
+    assets_path = Path(assets_path)
+    values = board_values(read_assets(assets_path.with_name("Gameplay.json")))
+    return looks(read_assets(assets_path), values)
+
+
 def main(argv):
-    path = argv[1] if len(argv) > 1 else Path(__file__).parent.parent / "assets/_Configuration/Assets.json"
     failed = False
-    for name, palette in looks(read_assets(path)).items():
-        print(f"{name} look")
+    for name, palette in shipped_looks(*argv[1:2]).items():
+        print(f"{name} look, values {palette.values[0]} ... {palette.values[-1]}")
         for vision in VISIONS:
             d, a, b = palette.closest(vision)
             print(f"  {vision:13} closest pair {a}/{b}: {d:5.1f} (at least {LEAST_DIFFERENCE[vision]:.0f})")

@@ -1,5 +1,6 @@
-"""Draws the tiles of the values a board shows (4 ... 11) in both looks, as every vision that
-the palette test checks sees them, into one picture (ImageMagick's convert draws it):
+"""Draws the tiles of the values a board shows (from the lowest any mode deals up to 11) in
+both looks, as every vision that the palette test checks sees them, into one picture
+(ImageMagick's convert draws it):
     python3 scripts/palette_picture.py [docs/palette.png]
 """
 
@@ -13,7 +14,10 @@ ROOT = Path(__file__).resolve().parent.parent
 FONT = ROOT / "assets" / "fonts" / "DejaVuSans-Bold.ttf"
 TILE, GAP, LABEL = 44, 8, 132
 ROW = TILE + GAP
-HALF = LABEL + len(cv.BOARD_VALUES) * ROW + GAP
+
+
+def half_width(palette):
+    return LABEL + len(palette.values) * ROW + GAP
 
 
 def draw_half(args, palette, background, left, vision):
@@ -21,10 +25,10 @@ def draw_half(args, palette, background, left, vision):
     top = 30 + cv.VISIONS.index(vision) * ROW
     strip = cv.to_hex(cv.simulate(background, vision))
     args += ["-fill", strip, "-draw", f"rectangle {left},{top - GAP // 2} "
-             f"{left + HALF - GAP},{top + TILE + GAP // 2}"]
+             f"{left + half_width(palette) - GAP},{top + TILE + GAP // 2}"]
     args += ["-fill", "#3B3052" if left == 0 else "#E8E0F0", "-pointsize", "15",
              "-annotate", f"+{left + 8}+{top + TILE // 2 + 6}", vision]
-    for i, value in enumerate(cv.BOARD_VALUES):
+    for i, value in enumerate(palette.values):
         x = left + LABEL + i * ROW
         tile = cv.to_hex(cv.simulate(palette.tile(value), vision))
         digit = cv.to_hex(cv.simulate(palette.digits[cv.material_of(value)], vision))
@@ -36,14 +40,15 @@ def draw_half(args, palette, background, left, vision):
 
 def main(argv):
     out = Path(argv[1]) if len(argv) > 1 else ROOT / "docs" / "palette.png"
-    assets = cv.read_assets(ROOT / "assets" / "_Configuration" / "Assets.json")
-    looks = cv.looks(assets)
+    assets = cv.read_assets(cv.CONFIGURATION / "Assets.json")
+    looks = cv.shipped_looks()
+    half = half_width(looks["light"])
     backgrounds = {"light": assets.get("Background", {}).get("top", "#FCEDDB"),
                    "dark": assets.get("Dark", {}).get("Background", {}).get("top", "#2A2740")}
-    width, height = 2 * HALF, 30 + len(cv.VISIONS) * ROW + GAP
+    width, height = 2 * half, 30 + len(cv.VISIONS) * ROW + GAP
     args = ["convert", "-size", f"{width}x{height}", "xc:#FFFFFF", "-font", str(FONT)]
     for n, look in enumerate(("light", "dark")):
-        left = n * HALF
+        left = n * half
         args += ["-fill", "#3B3052", "-pointsize", "16",
                  "-annotate", f"+{left + 8}+20", f"{look} look"]
         for vision in cv.VISIONS:

@@ -2,7 +2,8 @@
 # Installs what a fresh Debian 12 machine lacks to build, test and play numchain, then
 # configures and builds the default preset (not with --install-only). Safe to run again: it
 # installs only what is missing.
-# The scripts that need more install it themselves (fuzz.sh its clang, balance.sh its plots).
+# The scripts that need more install it themselves (fuzz.sh its clang); balance.sh also checks
+# for its plots and its cluster.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,8 @@ packages=(
     nlohmann-json3-dev libstb-dev libglm-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core python3
+    # The balance study's plots and cluster, which its tests run too.
+    python3-matplotlib python3-distributed
 )
 scripts/install-missing.sh setup "${packages[@]}"
 [ "${1:-}" = --install-only ] && exit 0

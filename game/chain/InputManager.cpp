@@ -227,13 +227,18 @@ void InputManager::PointAt(Number* tile) {
         tile->Position != tutorial.level->LegalStartPoint)
         return;
     // The first tile needs no test and no line: a line needs two points.
-    pressBoard = gridController->Values();
     lastSelected = tile;
     levelController->OnNumberSelected(tile, lineRenderer);
 }
 
-bool InputManager::CheckMove(const Number* number) const {
-    return pressBoard.next(levelController->SelectedCells(), number->Position) !=
+bool InputManager::CheckMove(const Number* number) {
+    const Array2D<Number*>& numbers = gridController->Numbers();
+    if (chainBoard.width() != numbers.width() || chainBoard.height() != numbers.height())
+        chainBoard = Board(numbers.width(), numbers.height());
+    for (const Number* tile : levelController->SelectedNumberTiles)
+        chainBoard.set(tile->Position, tile->Value());
+    chainBoard.set(number->Position, number->Value());
+    return chainBoard.next(levelController->SelectedCells(), number->Position) !=
            Board::Step::Refused;
 }
 

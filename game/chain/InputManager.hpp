@@ -54,8 +54,8 @@ public:
     void TouchPress(const Controls::CallbackContext& context);
     void TouchRelease(const Controls::CallbackContext& context);
     // Whether number may extend (or cut back) the chain that ends on lastSelected: the rules'
-    // answer (Board::next) on the board as it stood when the chain started.
-    [[nodiscard]] bool CheckMove(const Number* number) const;
+    // answer (Board::next) for the tiles' values as they are now.
+    [[nodiscard]] bool CheckMove(const Number* number);
     void RecreateLineRenderer();
     // The first collider on the mask's layers along the main camera's ray through the screen
     // point, up to 200 units past the board's centre; a hit without a collider when there is none.
@@ -96,10 +96,9 @@ private:
     void HideChainLine();
 
     Number* lastSelected = nullptr;
-    // The board's values when the chain started. No tile changes while a press lasts: every
-    // change of the board (a merge, a fall, a refill, a new board) runs with input locked,
-    // and a lock ends the press.
-    Board pressBoard;
+    // The chain's tiles and the one under the pointer, as the rules see them: Board::next reads
+    // only those cells, so the others are left empty instead of reading the whole board.
+    Board chainBoard;
     ::LevelController* levelController = nullptr;
     ::GridController* gridController = nullptr;
     ::GameManager* gameManager = nullptr;

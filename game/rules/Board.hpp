@@ -79,7 +79,7 @@ public:
     // What cell does to the chain being drawn (its cells in drawing order): it extends it (a
     // neighbour of the last tile, of the same value, while the chain is shorter than its
     // value), cuts it back (one of its own tiles next to the last one), or is refused. An empty
-    // chain starts on any tile.
+    // chain starts on any tile. It reads only the chain's cells and cell.
     [[nodiscard]] Step next(std::span<const Cell> chain, Cell cell) const;
     // Whether a release accepts the chain: value tiles of one value of 1 or more, each a
     // neighbour of the one before, none twice.

@@ -108,8 +108,9 @@ TEST(HostileFilesTest, AReplacementNeverWritesThroughWhatLiesAtItsTemporaryName)
         EXPECT_EQ(replaceFile(path, "new", why), c.replaced) << why;
         EXPECT_EQ(folder.read("victim"), "the victim's text");
         EXPECT_EQ(folder.read("file"), c.replaced ? "new" : "old");
-        if (!c.replaced)
+        if (!c.replaced) {
             EXPECT_NE(why.find("cannot write \"" + temporary + "\""), std::string::npos) << why;
+        }
         EXPECT_TRUE(log.errorLines().empty());
     }
 }

@@ -12,6 +12,7 @@ sys.path.insert(0, str(ROOT / "scripts"))
 import colour_vision as cv  # noqa: E402
 
 ASSETS = ROOT / "assets" / "_Configuration" / "Assets.json"
+GAMEPLAY = ROOT / "assets" / "_Configuration" / "Gameplay.json"
 
 
 class ColourMaths(unittest.TestCase):
@@ -52,12 +53,34 @@ class ColourMaths(unittest.TestCase):
         self.assertGreater(cv.difference(red, green, "tritanopia"), normal / 2)
 
 
+class BoardValues(unittest.TestCase):
+    def test_from_the_lowest_any_mode_deals_up_to_eleven(self):
+        cases = [([[4, 8]], range(4, 12)),
+                 ([[4, 8], [3, 7], [5, 9]], range(3, 12)),
+                 ([[1, 2]], range(1, 12))]
+        for dealt, expected in cases:
+            with self.subTest(dealt=dealt):
+                modes = [{"Name": f"M{i}", "RandRange": r} for i, r in enumerate(dealt)]
+                self.assertEqual(cv.board_values({"Modes": modes}), tuple(expected))
+
+    def test_modes_without_a_usable_lowest_value_are_refused(self):
+        for gameplay in [{}, {"Modes": []}, {"Modes": [{"Name": "A"}]},
+                         {"Modes": [{"RandRange": []}]}, {"Modes": [{"RandRange": ["3", 7]}]},
+                         {"Modes": [{"RandRange": [0, 7]}]}, {"Modes": [{"RandRange": [11, 12]}]},
+                         {"Modes": ["Relaxed"]}, []]:
+            with self.subTest(gameplay=gameplay):
+                with self.assertRaises(ValueError):
+                    cv.board_values(gameplay)
+
+
 class ShippedPalette(unittest.TestCase):
     def setUp(self):
         self.assets = cv.read_assets(ASSETS)
+        self.values = cv.board_values(cv.read_assets(GAMEPLAY))
 
     def test_every_look_meets_the_figures(self):
-        looks = cv.looks(self.assets)
+        looks = cv.shipped_looks(ASSETS)
+        self.assertEqual(next(iter(looks.values())).values, self.values)
         self.assertEqual(set(looks), {"light", "dark"})
         self.assertIn("Dark", self.assets, "the dark look has colours of its own")
         for name, palette in looks.items():
@@ -65,7 +88,7 @@ class ShippedPalette(unittest.TestCase):
                 self.assertEqual(palette.problems(), [])
 
     def test_eleven_wears_number1(self):
-        palette = cv.looks(self.assets)["light"]
+        palette = cv.looks(self.assets, self.values)["light"]
         self.assertEqual(palette.tile(11), palette.tiles["Number1"])
         self.assertEqual(palette.tile(10), palette.tiles["Number10"])
 
@@ -77,16 +100,29 @@ class ShippedPalette(unittest.TestCase):
                              ("Number8", "#9341BB")]:
             old[name] = {"color": colour}
         old["Number5"] = {"color": "#F2C94C"}
-        problems = cv.looks(old)["light"].problems()
+        problems = cv.looks(old, self.values)["light"].problems()
         self.assertTrue(any("6 and 7" in p and "protanopia" in p for p in problems), problems)
         self.assertTrue(any("7 and 8" in p and "normal" in p for p in problems), problems)
         self.assertTrue(any(p.startswith("Number5's digit") for p in problems), problems)
+
+    def test_a_three_like_its_neighbours_is_named_where_a_mode_deals_threes(self):
+        # The 3s the looks wore before a mode dealt them: a pale olive beside the dark look's
+        # gold 5, a dark olive that a red-green colour-blind eye takes for the light look's 11.
+        old = copy.deepcopy(self.assets)
+        old["Number3"] = {"color": "#786300"}
+        old["Dark"]["Number3"] = {"color": "#C8C060", "digit": "#1C1B29"}
+        looks = cv.looks(old, tuple(range(3, 12)))
+        self.assertTrue(any("3 and 5" in p and "normal" in p for p in looks["dark"].problems()))
+        self.assertTrue(any("3 and 11" in p and "deuteranopia" in p
+                            for p in looks["light"].problems()))
+        for look in cv.looks(old, tuple(range(4, 12))).values():
+            self.assertEqual(look.problems(), [])
 
     def test_a_look_without_every_material_is_refused(self):
         broken = copy.deepcopy(self.assets)
         del broken["Dark"]["Number7"]
         with self.assertRaisesRegex(ValueError, "Number7"):
-            cv.looks(broken)
+            cv.looks(broken, self.values)
 
 
 if __name__ == "__main__":

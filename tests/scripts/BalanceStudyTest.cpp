@@ -5,10 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,12 +61,12 @@ std::string text(const json& value) {
 TEST(BalanceStudyTest, ATinySweepWritesEveryGameOfItsRunsToTheReport) {
     TempFolder out;
     // Three games a run in chunks of two: each run is two processes, of two games and one.
-    const ChildProcess study =
-        ChildProcess::run("/bin/bash",
-                          {NUMCHAIN_SOURCE_DIR "/scripts/balance.sh", "--numchain",
-                           NUMCHAIN_EXECUTABLE, "--games", "3", "--chunk", "2", "--sizes",
-                           "5x6,6x7", "--ranges", "1-6", "--jobs", "2", "--out", out / "report"},
-                          "");
+    const ChildProcess study = ChildProcess::run(
+        "/bin/bash",
+        {NUMCHAIN_SOURCE_DIR "/scripts/balance.sh", "--numchain", NUMCHAIN_EXECUTABLE, "--games",
+         "3", "--chunk", "2", "--sizes", "5x6,6x7", "--ranges", "1-6", "--bots", "simple,strong",
+         "--workers", "2", "--out", out / "report"},
+        "");
     ASSERT_EQ(study.status, 0) << study.err;
     const std::filesystem::path report = out.path() / "report";
     for (const char* file : {"index.html", "win_rate.png", "best_tiles.png", "moves_to_values.png",
@@ -116,6 +121,65 @@ TEST(BalanceStudyTest, ATinySweepWritesEveryGameOfItsRunsToTheReport) {
             EXPECT_EQ(configuration.at("medianMoves"), std::to_string(lengths[1]));
         }
     EXPECT_EQ(row, games.size()) << "no game twice, none left out";
+}
+
+// The 95 % Wilson score interval of wins out of games.
+std::pair<double, double> wilson(int wins, int games) {
+    const double z = 1.959964;
+    const double p = static_cast<double>(wins) / games;
+    const double centre = p + z * z / (2.0 * games);
+    const double spread = z * std::sqrt(p * (1 - p) / games + z * z / (4.0 * games * games));
+    const double scale = 1 + z * z / games;
+    return {std::max(0.0, (centre - spread) / scale), std::min(1.0, (centre + spread) / scale)};
+}
+
+std::vector<std::string> lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(in, line);)
+        all.push_back(line);
+    return all;
+}
+
+// A real cluster: a dask-scheduler and two dask-worker processes on 127.0.0.1, on ports the
+// system picks; the sweep of two modes and two bots runs its shards on them, and the report
+// gives each mode and bot its win rate's interval and the plots.
+TEST(BalanceStudyTest, ASweepOfTheModesRunsItsShardsOnARealCluster) {
+    TempFolder out;
+    const ChildProcess study =
+        ChildProcess::run("/bin/bash",
+                          {NUMCHAIN_SOURCE_DIR "/tests/scripts/balance_cluster.sh",
+                           NUMCHAIN_EXECUTABLE, out / "report"},
+                          "", std::chrono::milliseconds(180'000));
+    ASSERT_EQ(study.status, 0) << study.err;
+    const std::filesystem::path report = out.path() / "report";
+
+    const std::vector<std::string> workers = lines(report / "cluster_workers.txt");
+    ASSERT_EQ(workers.size(), 2u);
+    const auto placed = readCsv(report / "raw" / "workers.csv");
+    EXPECT_EQ(placed.size(), 12u) << "two modes, two bots, three shards of one game";
+    for (const auto& shard : placed) {
+        SCOPED_TRACE(shard.at("shard"));
+        EXPECT_NE(std::find(workers.begin(), workers.end(), shard.at("worker")), workers.end())
+            << "run by a worker of the cluster";
+        EXPECT_TRUE(std::filesystem::exists(report / "raw" / (shard.at("shard") + ".jsonl")));
+    }
+
+    const auto configurations = readCsv(report / "configurations.csv");
+    ASSERT_EQ(configurations.size(), 4u);
+    for (const auto& row : configurations) {
+        SCOPED_TRACE(row.at("configuration") + " " + row.at("bot"));
+        EXPECT_TRUE(row.at("mode") == "Relaxed" || row.at("mode") == "Expert");
+        EXPECT_EQ(row.at("games"), "3");
+        const auto [low, high] = wilson(std::stoi(row.at("wins")), 3);
+        EXPECT_NEAR(std::stod(row.at("winLow95")), low, 1e-3);
+        EXPECT_NEAR(std::stod(row.at("winHigh95")), high, 1e-3);
+    }
+    for (const char* file : {"index.html", "win_rate_ci.png", "moves_to_first_10.png",
+                             "game_length.png", "targets.csv"})
+        EXPECT_GT(std::filesystem::file_size(report / file), 0u) << file;
+    // The casual bot's targets in both modes, the strong bot's not played.
+    EXPECT_EQ(readCsv(report / "targets.csv").size(), 3u);
 }
 
 } // namespace

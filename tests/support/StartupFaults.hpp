@@ -36,12 +36,12 @@ inline constexpr AssetFault kStartupFaults[] = {
      "\"MergeTime\": -0.5",
      "/_Configuration/Gameplay.json: member \"MergeTime\": expected a number from 0 to 5"},
     {"only zeros", "_Configuration/Gameplay.json", "\"RandRange\": [4, 8]", "\"RandRange\": [0, 1]",
-     "/_Configuration/Gameplay.json: member \"Modes[1].RandRange\": expected [lowest, one above "
+     "/_Configuration/Gameplay.json: member \"Modes[0].RandRange\": expected [lowest, one above "
      "the "
      "highest] with 1 <= lowest < highest <= 10"},
     {"negative values", "_Configuration/Gameplay.json", "\"RandRange\": [4, 8]",
      "\"RandRange\": [-5, 0]",
-     "/_Configuration/Gameplay.json: member \"Modes[1].RandRange\": expected [lowest, one above "
+     "/_Configuration/Gameplay.json: member \"Modes[0].RandRange\": expected [lowest, one above "
      "the "
      "highest] with 1 <= lowest < highest <= 10"},
     {"number beyond a double", "_Configuration/Gameplay.json", "0.45", "1e400",

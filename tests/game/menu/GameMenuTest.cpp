@@ -235,7 +235,10 @@ TEST_F(GameMenuTest, AskedForWhileANewBoardFallsInTheMenuWaitsForTheLastTile) {
 TEST_F(GameMenuTest, EscapeWhileANewGameIsDealtOpensTheMenuOnceTheBoardRests) {
     openMenu();
     tapButton(GUIScreenType::Pause, "NewGame");
-    tapButton(GUIScreenType::NewGameConfirm, "Classic");
+    GUIScreen* question = screen(GUIScreenType::NewGameConfirm);
+    ASSERT_NE(question, nullptr);
+    tap(GameScreens::centre(*question, "Classic"));
+    // At once, while the question still fades out.
     ASSERT_TRUE(grid().IsDealing());
     escape();
     EXPECT_FALSE(menu().IsOpen());

@@ -71,9 +71,10 @@ TEST_F(GameplayGUITest, TheFreeHeightOverTheBoardShowsTheNextGoalAndTheBestScore
         frames(2);
         const engine::SceneObject& goal = GameScreens::element(*bar, "Goal");
         EXPECT_EQ(goal.activeSelf(), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(GameScreens::text(*bar, "Goal"),
                       game().Mode().Name + " - best score 321\nNext goal: 10");
+        }
     }
 }
 
