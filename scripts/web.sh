@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser build: installs what is missing, builds a release into build-web/ and serves it
-# on http://localhost:8080 (Ctrl-C stops the server).
+# on http://localhost:8080 with the cache headers its files need (scripts/web_server.py;
+# Ctrl-C stops the server).
 #   scripts/web.sh           build and serve
 #   scripts/web.sh --build   build only
 #   scripts/web.sh --test    build, then run the browser tests (tests/web) in headless Chromium
@@ -54,7 +55,6 @@ case "$mode" in
         cmake --build --preset web
         ;;
     serve)
-        echo "web: serving on http://localhost:8080"
-        exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+        exec python3 scripts/web_server.py --port 8080 build-web/site
         ;;
 esac

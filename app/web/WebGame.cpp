@@ -11,14 +11,11 @@ constexpr const char* kDataFolder = "/data";
 // A page that nobody asks keeps at most this many broadcasts and log lines.
 constexpr std::size_t kRecordLimit = 5000;
 
-// Puts the reason on the page in place of the game (the console has the details).
+// Puts the reason on the page's failure line (the console has the details).
 // clang-format off
 EM_JS(void, showFailure, (const char* text), {
-    const note = document.getElementById("failure");
-    if (note) {
-        note.textContent = UTF8ToString(text);
-        note.hidden = false;
-    }
+    if (window.numchain && window.numchain.fail)
+        window.numchain.fail(UTF8ToString(text));
 });
 // clang-format on
 } // namespace
@@ -57,6 +54,11 @@ void WebGame::begin() {
                           running->rendered->backend());
     m_running = std::move(running);
     m_running->platform->run(*scene, *m_running->loop);
+}
+
+void WebGame::stop() {
+    if (m_running)
+        m_running->platform->leavePage();
 }
 
 std::string WebGame::request(std::string_view line) {

@@ -32,6 +32,8 @@ public:
 
     // Returns at once; the game starts once its data has loaded. It must outlive the page.
     void start();
+    // Another tab takes the game: it quits (it saves) as when the page is left.
+    void stop();
     // One reply line to one request line; an error reply until the game has started.
     [[nodiscard]] std::string request(std::string_view line);
 

@@ -1,5 +1,5 @@
 // The browser page's entry point: logs go to the console, the page's ?seed=N repeats a game,
-// and window.numchain.request reaches the game (app/web/site/page.js).
+// window.numchain.request reaches the game and another tab can stop it (app/web/site/page.js).
 #include "app/web/WebGame.hpp"
 
 #include "game/config/Configuration.hpp"
@@ -44,6 +44,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* numchain_request(app::WebGame* game,
     static std::string reply;
     reply = game->request(line);
     return reply.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void numchain_stop(app::WebGame* game) {
+    game->stop();
 }
 
 int main(int argc, char** argv) {

@@ -43,8 +43,9 @@ std::string after(const std::string& last) {
     const bool counted =
         last.size() >= 4 && last[dot] == '.' && counter != "999" &&
         std::all_of(counter.begin(), counter.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // At most 999: a counted name of "999" starts a new counter after it.
     const int next = counted ? std::stoi(counter) + 1 : 1;
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, ".%03d", next);
     return (counted ? last.substr(0, dot) : last) + text;
 }

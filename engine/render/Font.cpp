@@ -16,7 +16,6 @@ namespace {
 // Glyphs are baked this many pixels per em; the distance field keeps them sharp when drawn
 // larger or smaller.
 constexpr float kBakePixels = 64.0f;
-constexpr int kPadding = 6;
 constexpr unsigned char kOnEdge = 128;
 // The filled glyph is rasterised this many times finer than its distance field.
 constexpr int kSupersample = 4;
@@ -202,6 +201,16 @@ std::vector<std::u32string> Font::breakLines(std::u32string_view text, float wid
     return lines;
 }
 
+void Font::tighten(GlyphQuad& quad, float size) {
+    constexpr float inset = static_cast<float>(kPadding - kTightPadding);
+    const glm::vec2 by(inset / kBakePixels * size);
+    const glm::vec2 uvBy(inset / static_cast<float>(kAtlasSize));
+    quad.min += by;
+    quad.max -= by;
+    quad.uvMin += uvBy;
+    quad.uvMax -= uvBy;
+}
+
 std::vector<GlyphQuad> Font::layout(std::string_view utf8, const TextLayoutOptions& options) {
     return layout(decodeUtf8(utf8), options);
 }
@@ -229,6 +238,8 @@ std::vector<GlyphQuad> Font::layout(std::u32string_view text, const TextLayoutOp
                 return;
             const glm::vec2 min = glm::vec2(pen.x + x * o.size, pen.y) + g.offset * o.size;
             quads.push_back({min, min + g.size * o.size, g.uvMin, g.uvMax});
+            if (o.tight)
+                tighten(quads.back(), o.size);
         });
         pen.y -= kLineAdvance * o.size;
     }

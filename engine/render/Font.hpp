@@ -33,6 +33,11 @@ struct TextLayoutOptions {
     TextAlignV alignV = TextAlignV::Middle;
     // Breaks lines between words to fit the box's width.
     bool wrap = false;
+    // Each glyph's quad reaches only Font::kTightPadding bake pixels past the outline's box
+    // instead of the whole field around it: fewer pixels to shade and to redraw when it moves.
+    // The same picture wherever the glyph is drawn at least 32 screen pixels an em (half its
+    // bake size); smaller, its smoothed edge reaches farther and would be cut.
+    bool tight = false;
     bool operator==(const TextLayoutOptions&) const = default;
 };
 
@@ -74,6 +79,10 @@ public:
     // Width of one line of text at size 1.
     [[nodiscard]] float measure(std::u32string_view line);
 
+    // Bake pixels of field around a glyph's outline box in the atlas, and in a tight quad.
+    static constexpr int kPadding = 6;
+    static constexpr int kTightPadding = 2;
+
     [[nodiscard]] int atlasSize() const { return kAtlasSize; }
     [[nodiscard]] const std::vector<std::uint8_t>& atlas() const { return m_atlas; }
     [[nodiscard]] std::uint64_t atlasVersion() const { return m_atlasVersion; }
@@ -87,6 +96,8 @@ private:
     [[nodiscard]] std::vector<unsigned char> fieldOf(int index, int& w, int& h, int& xoff,
                                                      int& yoff) const;
     [[nodiscard]] float kerning(const Glyph& a, const Glyph& b) const;
+    // Cuts a glyph's quad, laid out at the given size, to kTightPadding around its outline.
+    static void tighten(GlyphQuad& quad, float size);
     // Calls place(glyph, pen x in ems) along one line; returns the line's width in ems.
     template <class F> float walk(std::u32string_view line, F&& place);
     [[nodiscard]] std::vector<std::u32string> breakLines(std::u32string_view text, float width);

@@ -27,6 +27,11 @@ public:
     // it when it changed or after invalidate(). True when it drew: the caller presents it.
     // A zero-sized screen (a minimised window) runs the logic only.
     bool step(glm::ivec2 screen);
+    // Before the first step: draws the backdrop of the scene's view alone, so that a new window
+    // shows its colours before the shaders of everything else are compiled at their first
+    // draw (a software rasteriser takes a tenth of a second for them). True when the backend
+    // drew it: the caller presents it. The next step draws the whole frame.
+    bool drawBackdrop(glm::ivec2 screen);
     // The next step draws even if nothing changed (the window was uncovered or resized).
     void invalidate() { m_mustDraw = true; }
     // Seconds of real time after the last step until the next one is needed when no input

@@ -21,6 +21,13 @@ public:
         (void)areas;
         draw(queue);
     }
+    // Only the backdrop of the queue's view, over the whole screen: a first picture that needs
+    // the cheapest shader alone, shown while the others are still to be compiled. False when
+    // the backend draws no such picture (then nothing is to be presented).
+    virtual bool drawBackdrop(const RenderQueue& queue) {
+        (void)queue;
+        return false;
+    }
     // Draw calls issued by the last draw().
     [[nodiscard]] virtual int drawCalls() const = 0;
 };

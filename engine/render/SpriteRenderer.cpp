@@ -20,6 +20,7 @@ void SpriteRenderer::emit(RenderQueue& queue, const glm::mat4& world) const {
             return;
         TextLayoutOptions options;
         options.size = m_size.y;
+        options.tight = m_tightGlyph;
         const std::vector<GlyphQuad> glyphs =
             font->layout(std::u32string_view(&m_glyph, 1), options);
         queue.beginItem(glm::vec3(world[3]), sortingOrder());

@@ -31,6 +31,10 @@ public:
     // Shows this glyph of the font (and switches the shape to Glyph).
     void setGlyph(char32_t codepoint);
     [[nodiscard]] char32_t glyph() const { return m_glyph; }
+    // A glyph drawn large (at least 32 screen pixels an em) can be drawn on a tight quad
+    // (TextLayoutOptions::tight): the same picture on fewer pixels.
+    [[nodiscard]] bool tightGlyph() const { return m_tightGlyph; }
+    void setTightGlyph(bool tight) { m_tightGlyph = tight; }
 
 protected:
     void emit(RenderQueue& queue, const glm::mat4& world) const override;
@@ -43,6 +47,7 @@ private:
     float m_softness = 0.0f;
     float m_rimWidth = 0.0f;
     char32_t m_glyph = 0;
+    bool m_tightGlyph = false;
 };
 
 } // namespace engine

@@ -24,8 +24,8 @@ void TrailRenderer::setBounds(const glm::vec2& min, const glm::vec2& max) {
 
 bool TrailRenderer::inBounds(const glm::vec3& world) const {
     const glm::vec2 p(world);
-    return !m_bounded || glm::all(glm::greaterThanEqual(p, m_boundsMin)) &&
-                             glm::all(glm::lessThanEqual(p, m_boundsMax));
+    return !m_bounded || (glm::all(glm::greaterThanEqual(p, m_boundsMin)) &&
+                          glm::all(glm::lessThanEqual(p, m_boundsMax)));
 }
 
 void TrailRenderer::onMoving() {

@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/templates/SaveNotice.hpp"
 #include "game/tutorial/HintController.hpp"
 
 #include "engine/ui/CanvasGroup.hpp"
@@ -112,6 +113,8 @@ DriverProtocol::Reply GameReport::state(const GameView& game) {
         hint.push_back(cellJson(cell));
     j["hint"] = std::move(hint);
     j["screens"] = screens(game);
+    const SaveNotice* notice = game.saveNotice();
+    j["notice"] = notice && !notice->shown().empty() ? Json(notice->shown()) : Json();
     j.update(clock(game));
     return j;
 }

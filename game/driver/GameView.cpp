@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
+#include "game/templates/SaveNotice.hpp"
 #include "game/tutorial/HintController.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -34,6 +35,10 @@ LevelController& GameView::levelController() const {
 
 GUIManager& GameView::guiManager() const {
     return m_container->get<GUIManager>();
+}
+
+const SaveNotice* GameView::saveNotice() const {
+    return m_scene->findComponent<SaveNotice>();
 }
 
 InputManager& GameView::inputManager() const {

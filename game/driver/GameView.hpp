@@ -19,6 +19,7 @@ class GUIManager;
 class GUIScreen;
 class InputManager;
 class LevelController;
+class SaveNotice;
 class UndoController;
 class HintController;
 
@@ -37,6 +38,8 @@ public:
     [[nodiscard]] GUIManager& guiManager() const;
     [[nodiscard]] InputManager& inputManager() const;
     [[nodiscard]] UndoController& undoController() const;
+    // The notice of an unreadable save file; null once it has gone.
+    [[nodiscard]] const SaveNotice* saveNotice() const;
     [[nodiscard]] HintController& hintController() const;
 
     // The screen point of a cell's resting position through the main camera; none when the

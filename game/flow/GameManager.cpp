@@ -55,7 +55,7 @@ void GameManager::onCreate() {
     const int refresh = platform.refreshRate();
     platform.setTargetFrameRate(refresh > 0 ? refresh : kFallbackFrameRate);
     PlayerProgressHelper::SetDataFolder(platform.dataFolder());
-    Progress = PlayerProgressHelper::ReadPlayerProgress();
+    Progress = PlayerProgressHelper::ReadPlayerProgress(&m_saveFound);
     Progress.FillData();
     m_mode = GameSettings::ModeName(platform.preferences());
 }
@@ -163,10 +163,14 @@ engine::Routine GameManager::LevelStart() {
         } else if (m_inTutorial && !GameSettings::ModeStored(Preferences())) {
             m_nextMode = GameMode::Relaxed;
         }
-        m_inTutorial = false;
+        const bool tutorialEnded = std::exchange(m_inTutorial, false);
         if (m_nextMode && !Progress.SaveExists)
             SetMode(*m_nextMode);
         m_nextMode.reset();
+        // The tutorial's end is written at once: a browser tab may be closed before the first
+        // move, and its last write may not reach the disk.
+        if (tutorialEnded)
+            PlayerProgressHelper::SavePlayerProgress(Progress);
         LoadNormalLevel();
         screens->Remove(GUIScreenType::Tutorial);
         screens->Open(GUIScreenType::Gameplay);

@@ -2,6 +2,7 @@
 
 #include "game/flow/GameState.hpp"
 #include "game/flow/PlayerProgress.hpp"
+#include "game/flow/PlayerProgressHelper.hpp"
 
 #include "engine/core/Component.hpp"
 
@@ -38,6 +39,8 @@ public:
     // Tutorial play with the level at Progress.tutorialLevel while that index is below the
     // number of tutorial levels; normal play otherwise. Computed afresh on every read.
     [[nodiscard]] TutorialLevelInfo TutorialLevel() const;
+    // What the save file held when the game started.
+    [[nodiscard]] PlayerProgressHelper::Found SaveFound() const { return m_saveFound; }
     // The mode of the game in progress (the board it is dealt on).
     [[nodiscard]] const GameMode& Mode() const;
     // The next new game (a restart after this call) is played in the named mode.
@@ -93,6 +96,7 @@ private:
     std::optional<PlayerProgress> m_storedGame;
     // A second pause without a resume between them writes nothing again.
     bool m_paused = false;
+    PlayerProgressHelper::Found m_saveFound = PlayerProgressHelper::Found::NoFile;
     std::string m_mode;
     // The mode the next new game is dealt in, when it is not the one being played.
     std::optional<std::string> m_nextMode;

@@ -24,6 +24,7 @@
 #include "game/screens/GUIScreen.hpp"
 #include "game/screens/Krel_GUIEventSystemLock.hpp"
 #include "game/templates/NumberTemplate.hpp"
+#include "game/templates/SaveNotice.hpp"
 #include "game/templates/ScreenTemplates.hpp"
 #include "game/templates/TutorialHandTemplate.hpp"
 #include "game/tutorial/HintController.hpp"
@@ -139,6 +140,7 @@ void buildCanvas(engine::Scene& scene) {
     engine::SceneObject& events = scene.createObject("EventSystem");
     events.addComponent<engine::EventSystem>();
     events.addComponent<Krel_GUIEventSystemLock>();
+    scene.createObject("SaveNotice").addComponent<SaveNotice>();
 }
 
 // A configuration asset: there, or one error line. A file that is there but broken has had its

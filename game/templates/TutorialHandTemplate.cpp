@@ -31,6 +31,9 @@ void TutorialHandTemplate::Build(engine::SceneObject& root) {
         engine::eulerToQuat({0.0f, 0.0f, TutorialController::ReleasedAngle}));
     auto& sprite = root.addComponent<engine::SpriteRenderer>();
     sprite.setGlyph(Glyph);
+    // Hundreds of pixels an em: the tight quad draws the same hand, and the board is redrawn
+    // under less of it at each pose.
+    sprite.setTightGlyph(true);
     sprite.setSize(glm::vec2(Size));
     sprite.setColor(kHandColor);
     sprite.setSortingOrder(kSortingOrder);

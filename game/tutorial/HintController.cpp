@@ -74,7 +74,15 @@ void HintController::OnLockInput(bool locked) {
 
 void HintController::Arm() {
     Disarm();
+    // With the switch off no wait is set: a resting game with no hint to show sleeps on.
+    if (!HintsOn())
+        return;
     m_wait = scene().tweens().delayedCall(&object(), IdleSeconds, [this] { OnIdle(); });
+}
+
+bool HintController::HintsOn() const {
+    engine::Platform* platform = scene().platform();
+    return platform && GameSettings::HintsOn(platform->preferences(), gameManager->Mode());
 }
 
 void HintController::Disarm() {
@@ -91,8 +99,7 @@ bool HintController::CanShow() const {
     if (gameManager->TutorialLevel().isTutorial || gridController->IsRestarting() ||
         gridController->Numbers().empty() || gridController->TilesMoving())
         return false;
-    engine::Platform* platform = scene().platform();
-    if (!platform || !GameSettings::HintsOn(platform->preferences(), gameManager->Mode()))
+    if (!HintsOn())
         return false;
     const InputManager* input = Input();
     return input && input->InputEnabled() && !input->Pressing() && !input->Resolving();

@@ -41,6 +41,8 @@ private:
     // The wait starts (again) from now.
     void Arm();
     void Disarm();
+    // The player's switch for this game's mode.
+    [[nodiscard]] bool HintsOn() const;
     void OnIdle();
     [[nodiscard]] InputManager* Input() const;
 

@@ -5,6 +5,7 @@
 #include "game/config/LevelsConfiguration.hpp"
 #include "game/config/TutorialLevelSO.hpp"
 #include "game/flow/GameManager.hpp"
+#include "game/flow/PlayerProgressHelper.hpp"
 #include "game/screens/GUIManager.hpp"
 #include "game/screens/GUIScreen.hpp"
 #include "game/tutorial/TutorialController.hpp"
@@ -145,13 +146,19 @@ TEST_F(ShippedTutorialTest, FollowingTheHandLeadsThroughEveryLevelIntoNormalPlay
         settle();
         EXPECT_EQ(count("IncreaseNumber"), resolves && level.MergeNumbers ? 1 : 0);
         EXPECT_EQ(game().Progress.tutorialLevel, static_cast<int>(i + 1));
+        if (i + 1 < levels.size())
+            EXPECT_EQ(dataFolder.read("krelpp"), firstSave) << "the tutorial wrote the save file";
     }
     settle();
     EXPECT_FALSE(game().TutorialLevel().isTutorial);
     EXPECT_TRUE(screenOpen(GUIScreenType::Gameplay));
     EXPECT_FALSE(screenOpen(GUIScreenType::Tutorial));
     EXPECT_EQ(scene().findComponent<TutorialController>()->Hand(), nullptr);
-    EXPECT_EQ(dataFolder.read("krelpp"), firstSave) << "the tutorial wrote the save file";
+    // Its end is written as normal play begins, with no board yet.
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_EQ(stored.tutorialLevel, static_cast<int>(levels.size()));
+    EXPECT_FALSE(stored.SaveExists);
+    EXPECT_EQ(stored.Points, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/platform/sdl/SdlPlatform.hpp"
 #include "engine/render/ChangedArea.hpp"
+#include "engine/render/Font.hpp"
 
 #include "tests/support/TempFolder.hpp"
 
@@ -15,14 +16,18 @@ namespace {
 // A lit body, a soft round shadow in the world and a UI square; `shift` moves all three.
 // `patch` adds a see-through square behind the shadow, half under it, drawn before every
 // other quad, and a second body before the first in their batch.
-RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
+RenderView viewOf(glm::ivec2 screen) {
     RenderView view;
     view.screen = screen;
     view.viewProjection = glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -100.0f, 100.0f);
     view.backgroundTop = {0.9f, 0.8f, 0.7f, 1.0f};
     view.backgroundBottom = {0.6f, 0.7f, 0.9f, 1.0f};
+    return view;
+}
+
+RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
     RenderQueue q;
-    q.reset(view, nullptr);
+    q.reset(viewOf(screen), nullptr);
     const MeshShape box{MeshKind::Box, glm::vec3(80.0f, 80.0f, 30.0f), 12.0f};
     if (patch)
         q.addMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(220.0f, 320.0f, 0.0f)),
@@ -98,9 +103,78 @@ TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
     }
 }
 
+// The first picture of a window, before any shader but the backdrop's has drawn: the same
+// pixels as a frame with nothing in it, and the next whole frame draws over all of it.
+TEST_P(GlRendererTest, TheBackdropAloneIsAnEmptyFrame) {
+    TempFolder folder;
+    const auto platform =
+        SdlPlatform::create({.windowSize = {320, 480}, .dataFolder = folder.path()});
+    ASSERT_TRUE(platform) << "needs a display (run under xvfb-run)";
+    const auto gl = GlRenderer::create(GetParam() && platform->presentsAreas());
+    ASSERT_TRUE(gl);
+    const glm::ivec2 size = platform->screenSize();
+    RenderQueue empty;
+    empty.reset(viewOf(size), nullptr);
+    empty.finish();
+    gl->draw(empty);
+    const std::vector<std::uint8_t> backdrop = gl->readPixels(size);
+    const RenderQueue full = frame(size, 0.0f);
+    gl->draw(full);
+    const std::vector<std::uint8_t> picture = gl->readPixels(size);
+    ASSERT_FALSE(picture == backdrop);
+    EXPECT_TRUE(gl->drawBackdrop(full));
+    EXPECT_EQ(gl->drawCalls(), 1);
+    EXPECT_TRUE(gl->readPixels(size) == backdrop);
+    gl->draw(full);
+    EXPECT_TRUE(gl->readPixels(size) == picture);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, GlRendererTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "KeepingItsPicture" : "Swapped";
                          });
+
+// A glyph drawn on a tight quad gives the pixels of the whole field's quad wherever it is drawn
+// at least 32 pixels an em, turned or not: the smoothed edge never reaches past the tight quad.
+TEST(TightGlyphTest, DrawsThePixelsOfTheWholeQuad) {
+    TempFolder folder;
+    const auto platform =
+        SdlPlatform::create({.windowSize = {480, 480}, .dataFolder = folder.path()});
+    ASSERT_TRUE(platform) << "needs a display (run under xvfb-run)";
+    const auto gl = GlRenderer::create();
+    ASSERT_TRUE(gl);
+    std::optional<Font> font = Font::load(NUMCHAIN_SOURCE_DIR "/assets/fonts/DejaVuSans-Bold.ttf");
+    ASSERT_TRUE(font);
+    const glm::ivec2 size = platform->screenSize();
+    const auto draw = [&](float pixelsPerEm, float degrees, bool tight) {
+        TextLayoutOptions options;
+        options.size = pixelsPerEm;
+        options.tight = tight;
+        RenderQueue q;
+        q.reset(viewOf(size), &*font);
+        const glm::vec3 centre(glm::vec2(size) * 0.5f, 10.0f);
+        q.beginItem(centre, 0);
+        q.addGlyphs(glm::rotate(glm::translate(glm::mat4(1.0f), centre), glm::radians(degrees),
+                                glm::vec3(0.0f, 0.0f, 1.0f)),
+                    font->layout(std::u32string_view(U"\u261A"), options),
+                    {0.12f, 0.15f, 0.22f, 0.9f});
+        q.finish();
+        gl->draw(q);
+        return gl->readPixels(size);
+    };
+    struct Case {
+        float pixelsPerEm;
+        float degrees;
+    } cases[] = {{32.0f, 0.0f}, {32.0f, -35.0f}, {300.0f, 0.0f}, {300.0f, -53.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pixelsPerEm << " pixels an em, turned " << c.degrees);
+        const std::vector<std::uint8_t> whole = draw(c.pixelsPerEm, c.degrees, false);
+        const std::vector<std::uint8_t> tight = draw(c.pixelsPerEm, c.degrees, true);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            differing += whole[i] != tight[i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
 
 } // namespace

@@ -238,17 +238,18 @@ TEST_F(LayoutTest, BoardAndHeaderFitEveryShapeForEveryBoardSize) {
 }
 
 // Tiles as wide as a fingertip (44 CSS pixels, the touch targets of the phones' guidelines) on
-// a 360 x 800 phone, for boards of up to 7 columns (every mode's: 6 x 7 and 7 x 8); 8 columns
-// come close. On tall phones the board sits at the foot of the screen, over the button row,
-// where a thumb reaches.
+// a 360 x 800 phone, for boards of up to 7 columns (every mode's: Relaxed 7 x 10, Classic 7 x 8,
+// Expert 5 x 10); 8 columns come close. On tall phones the board sits at the foot of the screen,
+// over the button row, where a thumb reaches.
 TEST_F(LayoutTest, TilesAreAsWideAsAFingerAndWhereAThumbReaches) {
     struct Case {
         glm::ivec2 cells;
         Shape shape;
         float narrowest;
     } cases[] = {
-        {{7, 8}, kShapes[0], 44.0f}, {{7, 8}, kShapes[1], 47.5f}, {{5, 6}, kShapes[0], 58.0f},
-        {{8, 8}, kShapes[0], 38.0f}, {{6, 7}, kShapes[0], 51.0f}, {{7, 8}, kShapes[7], 40.0f},
+        {{7, 8}, kShapes[0], 44.0f},  {{7, 8}, kShapes[1], 47.5f},  {{5, 6}, kShapes[0], 58.0f},
+        {{8, 8}, kShapes[0], 38.0f},  {{6, 7}, kShapes[0], 51.0f},  {{7, 8}, kShapes[7], 40.0f},
+        {{7, 10}, kShapes[0], 44.0f}, {{5, 10}, kShapes[0], 44.0f}, {{7, 10}, kShapes[7], 30.0f},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.shape.name) + " fingers " +

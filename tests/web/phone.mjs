@@ -2,7 +2,7 @@
 // Chromium (the system's, never a downloaded one), real touches through the DevTools protocol,
 // the page's driver requests, and the pixels of a screenshot.
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 import { inflateSync } from "node:zlib";
 import { chromium } from "playwright-core";
@@ -15,13 +15,26 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Serves the folder on a free loopback port until close().
+// Serves the folder on a free loopback port until close() as many static hosts do: each file
+// with its Last-Modified date and no Cache-Control, so the browser's HTTP cache takes a file
+// that is days old for fresh for a while. setRoot(folder) deploys another folder.
 export async function serve(root) {
   const server = createServer(async (req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
     try {
-      const body = await readFile(join(root, path.endsWith("/") ? path + "index.html" : path));
-      res.writeHead(200, { "Content-Type": TYPES[extname(path) || ".html"] || "application/octet-stream" });
+      const file = join(root, path.endsWith("/") ? path + "index.html" : path);
+      const modified = (await stat(file)).mtime;
+      modified.setMilliseconds(0);
+      const since = Date.parse(req.headers["if-modified-since"] || "");
+      if (since >= modified.getTime()) {
+        res.writeHead(304);
+        return res.end();
+      }
+      const body = await readFile(file);
+      res.writeHead(200, {
+        "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+        "Last-Modified": modified.toUTCString(),
+      });
       res.end(body);
     } catch {
       res.writeHead(404);
@@ -29,11 +42,15 @@ export async function serve(root) {
     }
   });
   await new Promise((ready) => server.listen(0, "127.0.0.1", ready));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    setRoot: (folder) => (root = folder),
+    close: () => server.close(),
+  };
 }
 
 // WebGL 2 through SwiftShader: without a GPU, Chromium's default refuses WebGL.
-const CHROMIUM_FLAGS = [
+export const CHROMIUM_FLAGS = [
   "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
   "--disable-background-networking", "--disable-component-update", "--disable-sync",
   "--no-first-run",
@@ -52,8 +69,17 @@ export async function launchPhone(extraFlags = []) {
     hasTouch: true,
     isMobile: true,
   });
-  // Every vibration the game asks for and every sound it starts, counted per page load.
+  // Every vibration the game asks for, every sound it starts and every animation-frame
+  // callback that runs, counted per page load.
   await context.addInitScript(() => {
+    window.frameCallbacks = 0;
+    window.frameTimes = [];
+    const requestFrame = window.requestAnimationFrame;
+    window.requestAnimationFrame = (callback) => requestFrame((time) => {
+      ++window.frameCallbacks;
+      if (window.frameTimes.length < 100000) window.frameTimes.push(time);
+      callback(time);
+    });
     window.vibrations = [];
     navigator.vibrate = (pattern) => {
       window.vibrations.push(pattern);
@@ -67,6 +93,18 @@ export async function launchPhone(extraFlags = []) {
     };
   });
   return { browser, context };
+}
+
+// Serves the site to a new phone for run({ server, browser, context }); closes both after.
+export async function withPhone(site, run, extraFlags = []) {
+  const server = await serve(site);
+  const { browser, context } = await launchPhone(extraFlags);
+  try {
+    return await run({ server, browser, context });
+  } finally {
+    await browser.close();
+    server.close();
+  }
 }
 
 // A page that records its console errors and uncaught exceptions.
@@ -84,6 +122,11 @@ export async function openPage(context) {
 export async function start(page, url) {
   if (url) await page.goto(url);
   else await page.reload();
+  return firstFrame(page);
+}
+
+// Waits for the loaded page's first drawn frame; its time from the navigation in milliseconds.
+export async function firstFrame(page) {
   await page.waitForFunction(() => performance.getEntriesByName("numchain-first-frame").length > 0,
                              null, { timeout: 20000 });
   return page.evaluate(() => performance.getEntriesByName("numchain-first-frame")[0].startTime);
@@ -141,12 +184,12 @@ export async function dragCells(page, cells) {
   await drag(page, points);
 }
 
-// Taps the button of the open screen once it shows (a text page's button shows after the
-// page has come in).
-export async function tapButton(page, screen, timeout = 20000) {
+// Taps the button of the open screen (the named one, when a name is given) once it shows (a
+// text page's button shows after the page has come in).
+export async function tapButton(page, screen, timeout = 20000, button = undefined) {
   const end = Date.now() + timeout;
   let reply;
-  while (!(reply = await request(page, { cmd: "button_point", screen })).ok) {
+  while (!(reply = await request(page, { cmd: "button_point", screen, button })).ok) {
     if (Date.now() > end) throw new Error(reply.error);
     await page.waitForTimeout(100);
   }
@@ -183,12 +226,15 @@ function decodePng(png, scale) {
       out[y * stride + i] = (row[i] + predictor) & 0xff;
     }
   }
+  const device = (x, y) => {
+    const at = y * stride + x * channels;
+    return [out[at], out[at + 1], out[at + 2]];
+  };
   return {
     width: width / scale, height: height / scale,
-    pixel(x, y) {
-      const at = Math.round(y * scale) * stride + Math.round(x * scale) * channels;
-      return [out[at], out[at + 1], out[at + 2]];
-    },
+    pixel: (x, y) => device(Math.round(x * scale), Math.round(y * scale)),
+    // A pixel of the screenshot itself, from its top left.
+    device,
   };
 }
 

@@ -3,46 +3,40 @@
 // reloads, hiding, going offline and turning the phone.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { fileURLToPath } from "node:url";
 import {
-  PHONE, ask, drag, dragCells, launchPhone, openPage, screenshot, serve, setHidden, settledBoard,
-  start, state, storedSave, tapButton, waitForState,
+  PHONE, ask, drag, launchPhone, openPage, screenshot, serve, setHidden, settledBoard, start, state,
+  storedSave, tapButton, waitForState,
 } from "./phone.mjs";
-
-const ROOT = fileURLToPath(new URL("../../", import.meta.url));
-const SITE = process.env.NUMCHAIN_SITE || ROOT + "build-web/site";
-const SHOTS = process.env.NUMCHAIN_SHOTS || ROOT + "build-web";
+import { SHOTS, SITE, level, makeMove, playTutorial } from "./play.mjs";
 
 // A notch above and a home bar below, as a phone's CSS reports them (env(safe-area-inset-*)).
 const INSET = { top: 47, bottom: 34 };
 
-const level = (name) => JSON.parse(readFileSync(`${ROOT}assets/${name}.json`, "utf8"));
+// Animation-frame callbacks and main-thread task time (Chromium's TaskDuration) over ms.
+async function mainThreadOver(page, ms) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const metrics = async () => Object.fromEntries(
+    (await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  const [calls, from] = [await page.evaluate(() => window.frameCallbacks), await metrics()];
+  await page.waitForTimeout(ms);
+  const callbacks = (await page.evaluate(() => window.frameCallbacks)) - calls;
+  const to = await metrics();
+  await cdp.detach();
+  const perSecond = (name) => ((to[name] - from[name]) * 1000) / (ms / 1000);
+  return { callbacks, taskMsPerSecond: perSecond("TaskDuration"), scriptMsPerSecond: perSecond("ScriptDuration") };
+}
 
-// A chain the game accepts that scores: v neighbouring tiles (diagonals too) of value v >= 3
-// (the merge steps score 0, 1, 2, ..., so 1s and 2s score nothing); none when the board has
-// none.
-function findChain(board) {
-  const columns = board.length, rows = board[0].length;
-  const extend = (chain) => {
-    const [x, y] = chain[chain.length - 1], value = board[x][y];
-    if (chain.length === value) return chain;
-    for (let dx = -1; dx <= 1; ++dx)
-      for (let dy = -1; dy <= 1; ++dy) {
-        const nx = x + dx, ny = y + dy;
-        if (nx < 0 || ny < 0 || nx >= columns || ny >= rows || board[nx][ny] !== value) continue;
-        if (chain.some(([cx, cy]) => cx === nx && cy === ny)) continue;
-        const found = extend([...chain, [nx, ny]]);
-        if (found) return found;
-      }
-    return null;
-  };
-  for (let x = 0; x < columns; ++x)
-    for (let y = 0; y < rows; ++y) {
-      const found = board[x][y] >= 3 && extend([[x, y]]);
-      if (found) return found;
-    }
-  return null;
+// The same figures for a page with nothing on it but a line of text.
+async function staticFloor(context, ms) {
+  const page = await context.newPage();
+  try {
+    await page.setContent("<!doctype html><title>static</title><p>A static page.</p>");
+    await page.waitForTimeout(500);
+    return await mainThreadOver(page, ms);
+  } finally {
+    await page.close();
+  }
 }
 
 describe("the game in a phone's browser", () => {
@@ -81,48 +75,45 @@ describe("the game in a phone's browser", () => {
   });
 
   test("the tutorial plays through with touches", async () => {
-    for (let guard = 0; guard < 10; ++guard) {
-      const s = await state(page);
-      if (!s.tutorial) break;
-      const current = level(s.tutorialLevel);
-      if (!current.GenerateBoard) {
-        await tapButton(page, "Tutorial");
-      } else {
-        await waitForState(page, settledBoard, `the board of ${s.tutorialLevel}`);
-        await dragCells(page, current.HandPathPoints.filter((p) => p.isTap).map((p) => p.HandDestination));
-      }
-      await waitForState(page, (t) => t.tutorialIndex > s.tutorialIndex, `the level after ${s.tutorialLevel}`);
-    }
-    const s = await waitForState(page, (t) => !t.tutorial && settledBoard(t), "normal play");
+    const s = await playTutorial(page);
     assert.equal(s.tutorialIndex, level("_Configuration/Levels").AllLevels.length);
     assert.ok(s.screens.some((x) => x.type === "Gameplay"));
   });
 
   test("a merge raises the score, vibrates and sounds", async () => {
-    const before = await waitForState(page, settledBoard, "a settled board");
-    const chain = findChain(before.board);
-    assert.ok(chain, `a move on ${JSON.stringify(before.board)}`);
     await page.evaluate(() => {
       window.vibrations = [];
       window.soundsStarted = 0;
     });
-    await dragCells(page, chain);
-    const after = await waitForState(page, (s) => s.points > before.points && settledBoard(s), "the merge");
+    const { before, after, chain } = await makeMove(page);
     assert.equal(after.points, before.points + ((chain.length - 1) * (chain.length - 2)) / 2);
     assert.ok((await page.evaluate(() => window.vibrations)).length > 0, "navigator.vibrate was called");
     assert.ok((await page.evaluate(() => window.soundsStarted)) > 0, "a sound was started");
   });
 
-  test("a still board runs no frames until a touch", async () => {
+  test("a still board sleeps: no animation frame and next to no main-thread work until a touch", async () => {
+    // The hint would come after 8 s of rest and move the hand: the player's switch turns it off.
+    const pauseShown = (s) => s.screens.some((x) => x.type === "Pause" && x.alpha === 1);
+    await page.keyboard.press("Escape");
+    await waitForState(page, pauseShown, "the pause menu");
+    await tapButton(page, "Pause", 20000, "Hints");
+    await waitForState(page, (s) => s.screens.some((x) => x.type === "Pause" && /off/.test(x.texts.hintsCaption)), "hints off");
+    await page.keyboard.press("Escape");
     await waitForState(page, settledBoard, "a settled board");
-    await page.waitForTimeout(1500);
-    const before = (await state(page)).frame;
-    await page.waitForTimeout(1000);
-    const still = (await state(page)).frame;
-    assert.ok(still - before <= 1, `${still - before} frames in a second of a still board`);
+    // The work a move leaves behind (the save's copy to IndexedDB, garbage collection) ends.
+    await page.waitForTimeout(3000);
+    const still = await mainThreadOver(page, 10000);
+    const floor = await staticFloor(context, 10000);
+    console.log(`still board over 10 s: ${still.callbacks} animation-frame callbacks, ` +
+                `${still.taskMsPerSecond.toFixed(2)} ms of main-thread tasks a second, ` +
+                `${still.scriptMsPerSecond.toFixed(2)} ms of script (a static page: ` +
+                `${floor.taskMsPerSecond.toFixed(2)} ms, ${floor.scriptMsPerSecond.toFixed(2)} ms)`);
+    assert.equal(still.callbacks, 0);
+    assert.ok(still.taskMsPerSecond <= 2, `${still.taskMsPerSecond} ms a second`);
+    const frame = (await state(page)).frame;
     await drag(page, [[2, 2]]);
     await page.waitForTimeout(300);
-    assert.ok((await state(page)).frame > still, "the touch ran frames");
+    assert.ok((await state(page)).frame > frame, "the touch ran frames");
   });
 
   test("the score bar keeps out of the notch", async () => {
@@ -139,7 +130,15 @@ describe("the game in a phone's browser", () => {
     await waitForState(page, settledBoard, "a settled board");
     const pauseOpen = (s) => s.screens.some((x) => x.type === "Pause");
     await page.keyboard.press("Escape");
-    await waitForState(page, pauseOpen, "the pause menu");
+    await waitForState(page, (s) => s.screens.some((x) => x.type === "Pause" && x.alpha === 1), "the pause menu");
+    // The dim over the game is even along its inner diagonal from the bottom left corner (a
+    // flat shape's edge fade once left a seam of lighter pixels there).
+    const shot = await screenshot(page, `${SHOTS}/phone-pause.png`);
+    const bottom = PHONE.height * PHONE.scale - 1;
+    for (let i = 4; i < 24; ++i) {
+      const [on, beside] = [shot.device(i, bottom - i), shot.device(i + 3, bottom - i)];
+      assert.ok(on.every((c, k) => Math.abs(c - beside[k]) < 10), `${on} on the diagonal, ${beside} beside it`);
+    }
     await page.keyboard.press("Escape");
     await waitForState(page, (s) => !pauseOpen(s) && s.settled, "the board again");
   });

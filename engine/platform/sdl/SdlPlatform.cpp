@@ -280,6 +280,8 @@ void SdlPlatform::waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadlin
 
 void SdlPlatform::run(Scene& scene, FrameLoop& loop) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (loop.drawBackdrop(screenSize()))
+        present();
     std::uint64_t next = SDL_GetPerformanceCounter();
     while (!scene.quitting()) {
         if (pumpEvents(scene))

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -29,7 +30,8 @@ std::optional<Key> keyOfCode(std::string code) {
 
 } // namespace
 
-WebInput::WebInput(const char* target, InputSystem& input) : m_target(target), m_input(&input) {
+WebInput::WebInput(const char* target, InputSystem& input, std::function<void()> arrived)
+    : m_target(target), m_input(&input), m_arrived(std::move(arrived)) {
     emscripten_set_mousedown_callback(target, this, EM_TRUE, &WebInput::onMouse);
     emscripten_set_mousemove_callback(target, this, EM_TRUE, &WebInput::onMouse);
     emscripten_set_mouseup_callback(target, this, EM_TRUE, &WebInput::onMouse);
@@ -71,7 +73,6 @@ glm::vec2 WebInput::toScreen(double x, double y) const {
 
 int WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& input = *static_cast<WebInput*>(self);
-    input.m_arrived = true;
     Mouse& mouse = input.m_input->mouse();
     input.m_mouseCss = glm::dvec2(static_cast<double>(e->targetX), static_cast<double>(e->targetY));
     mouse.setPosition(input.toScreen(input.m_mouseCss->x, input.m_mouseCss->y));
@@ -79,6 +80,7 @@ int WebInput::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
         mouse.setButton(true);
     if (e->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEUP)
         mouse.setButton(false);
+    input.m_arrived();
     return EM_TRUE;
 }
 
@@ -87,8 +89,8 @@ int WebInput::onKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
         return EM_FALSE;
     auto& input = *static_cast<WebInput*>(self);
     if (const std::optional<Key> key = keyOfCode(e->code)) {
-        input.m_arrived = true;
         input.m_input->keyboard().setKey(*key, type == EMSCRIPTEN_EVENT_KEYDOWN);
+        input.m_arrived();
     }
     return EM_FALSE;
 }
@@ -99,7 +101,6 @@ int WebInput::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 }
 
 void WebInput::touch(int type, const EmscriptenTouchEvent& e) {
-    m_arrived = true;
     Touchscreen& screen = m_input->touchscreen();
     for (int i = 0; i < e.numTouches; ++i) {
         const EmscriptenTouchPoint& t = e.touches[i];
@@ -121,6 +122,7 @@ void WebInput::touch(int type, const EmscriptenTouchEvent& e) {
             }
         }
     }
+    m_arrived();
 }
 
 } // namespace engine

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <optional>
-#include <utility>
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenMouseEvent;
@@ -19,11 +19,13 @@ class InputSystem;
 // bottom left, so points are scaled by the canvas's pixel ratio and y is flipped, here and
 // nowhere else. The first finger down is the primary touch until it lifts; the page's own
 // handling of the events (scrolling, zooming, the mouse events a browser makes from touches)
-// is turned off; keys keep theirs (the browser's shortcuts still work).
+// is turned off; keys keep theirs (the browser's shortcuts still work). Every event that reaches
+// the devices is told to the owner at once (a sleeping frame loop must wake).
 class WebInput {
 public:
-    // Listens to the element's events (a CSS selector such as "#canvas") until destroyed.
-    WebInput(const char* target, InputSystem& input);
+    // Listens to the element's events (a CSS selector such as "#canvas") until destroyed;
+    // calls arrived after each event that reached the devices.
+    WebInput(const char* target, InputSystem& input, std::function<void()> arrived);
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -32,8 +34,6 @@ public:
     // touch keep their place on the page and move to where that place now is in the drawing
     // buffer, with no way from the old point (as on the desktop when the window changes size).
     void setCanvasSize(glm::dvec2 css, glm::ivec2 pixels);
-    // Whether an event arrived since the last call (a sleeping loop must run a frame then).
-    [[nodiscard]] bool takeArrived() { return std::exchange(m_arrived, false); }
 
 private:
     static int onMouse(int type, const EmscriptenMouseEvent* event, void* self);
@@ -50,7 +50,7 @@ private:
     // The last points of the mouse and the primary touch, in CSS pixels.
     std::optional<glm::dvec2> m_mouseCss;
     std::optional<glm::dvec2> m_touchCss;
-    bool m_arrived = false;
+    std::function<void()> m_arrived;
 };
 
 } // namespace engine

@@ -6,12 +6,12 @@
 #include "engine/render/FrameLoop.hpp"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 namespace engine {
 
@@ -92,7 +92,10 @@ WebPlatform::WebPlatform(const Options& options, int context, WebStorage& storag
 }
 
 WebPlatform::~WebPlatform() {
+    if (m_timer != 0)
+        emscripten_clear_timeout(m_timer);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     emscripten_webgl_destroy_context(m_context);
 }
 
@@ -127,9 +130,12 @@ std::optional<bool> WebPlatform::prefersDarkColours() const {
 void WebPlatform::run(Scene& scene, FrameLoop& loop) {
     m_scene = &scene;
     m_loop = &loop;
-    m_input = std::make_unique<WebInput>(m_options.canvas.c_str(), scene.input());
+    m_input =
+        std::make_unique<WebInput>(m_options.canvas.c_str(), scene.input(), [this] { wake(); });
     m_input->setCanvasSize(m_css, m_pixels);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebPlatform::onVisibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
+                                   &WebPlatform::onResize);
     listenForPageExit(this);
     emscripten_set_main_loop_arg(&WebPlatform::frameCallback, this, 0, EM_FALSE);
 }
@@ -138,26 +144,45 @@ void WebPlatform::frameCallback(void* self) {
     static_cast<WebPlatform*>(self)->frame();
 }
 
+void WebPlatform::timerCallback(void* self) {
+    auto* platform = static_cast<WebPlatform*>(self);
+    platform->m_timer = 0;
+    platform->wake();
+}
+
 void WebPlatform::frame() {
     if (m_scene->quitting()) {
         emscripten_cancel_main_loop();
         return;
     }
-    const bool resized = fitCanvas();
-    if (resized)
+    if (fitCanvas())
         m_loop->invalidate();
-    const double now = emscripten_get_now() / 1000.0;
-    // Asleep: the scene needs no frame before its next timer and nothing arrived that could
-    // change that, so this animation frame passes without running the game.
-    const bool woken = std::exchange(m_woken, false) || m_input->takeArrived() || resized;
-    if (!woken && now < m_wakeAt)
-        return;
     if (m_loop->step(m_pixels) && !m_drawn) {
         m_drawn = true;
         markFirstFrame();
     }
-    m_wakeAt = now + std::min(m_loop->idleFor(), kLongestIdle);
     m_storage->flushIfChanged();
+    // Nothing moves: no animation frame until the scene's next timer or an event.
+    if (const double idle = m_loop->idleFor(); idle > 0.0)
+        sleep(std::min(idle, kLongestIdle));
+}
+
+void WebPlatform::sleep(double seconds) {
+    m_asleep = true;
+    emscripten_pause_main_loop();
+    if (m_timer != 0)
+        emscripten_clear_timeout(m_timer);
+    m_timer = emscripten_set_timeout(&WebPlatform::timerCallback, seconds * 1000.0, this);
+}
+
+void WebPlatform::wake() {
+    if (!m_asleep || m_hidden || m_scene->quitting())
+        return;
+    m_asleep = false;
+    if (m_timer != 0)
+        emscripten_clear_timeout(m_timer);
+    m_timer = 0;
+    emscripten_resume_main_loop();
 }
 
 bool WebPlatform::fitCanvas() {
@@ -194,16 +219,22 @@ int WebPlatform::onVisibility(int, const EmscriptenVisibilityChangeEvent* event,
     return EM_FALSE;
 }
 
+int WebPlatform::onResize(int, const EmscriptenUiEvent*, void* self) {
+    static_cast<WebPlatform*>(self)->wake();
+    return EM_FALSE;
+}
+
 void WebPlatform::setHidden(bool hidden) {
     if (hidden == m_hidden || !m_scene || m_scene->quitting())
         return;
     m_hidden = hidden;
     m_scene->pause(hidden);
-    if (hidden)
+    if (hidden) {
         m_storage->flush();
-    else
-        m_loop->invalidate();
-    m_woken = !hidden;
+        return;
+    }
+    m_loop->invalidate();
+    wake();
 }
 
 void WebPlatform::leavePage() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+struct EmscriptenUiEvent;
 struct EmscriptenVisibilityChangeEvent;
 
 namespace engine {
@@ -21,8 +22,8 @@ class WebStorage;
 // The browser: a canvas that fills the page with a WebGL 2 context, its touch and mouse
 // events, the safe area the page's CSS reports, vibration, Web Audio, and the data folder that
 // WebStorage keeps in IndexedDB. The browser drives the frame loop: one step per animation
-// frame while anything moves; while nothing does, animation frames pass without a step until
-// the scene's next timer, an input event or a resize.
+// frame while anything moves; while nothing does, the loop sleeps (it asks for no animation
+// frame at all) until the scene's next timer, an input event, a resize or the page being shown.
 // Hiding the page pauses the scene and showing it resumes it; leaving the page quits it. After
 // every frame, pause and quit, data the game wrote goes on to IndexedDB. The first drawn frame is
 // marked on the page's performance timeline.
@@ -72,8 +73,13 @@ public:
 private:
     WebPlatform(const Options& options, int context, WebStorage& storage);
     static void frameCallback(void* self);
+    static void timerCallback(void* self);
     static int onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    static int onResize(int type, const EmscriptenUiEvent* event, void* self);
     void frame();
+    // Stops asking for animation frames until wake() or the given seconds have passed.
+    void sleep(double seconds);
+    void wake();
     // Matches the drawing buffer to the canvas's CSS size and the pixel ratio; true when it
     // changed (the picture must be drawn again).
     bool fitCanvas();
@@ -92,8 +98,8 @@ private:
     glm::ivec2 m_pixels{0};
     ScreenRect m_safeArea;
     int m_targetFrameRate = 0;
-    double m_wakeAt = 0.0; // seconds on the page's clock
-    bool m_woken = false;
+    long m_timer = 0; // the pending wake-up of a sleeping loop, 0 when there is none
+    bool m_asleep = false;
     bool m_hidden = false;
     bool m_drawn = false;
 };

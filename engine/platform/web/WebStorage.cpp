@@ -36,9 +36,11 @@ EM_JS(void, mountAndRead, (const char* folder, LoadRequest* request), {
     }
 });
 
-// One copy to IndexedDB at a time: a request during a copy runs once the copy is done.
+// One copy to IndexedDB at a time: a request during a copy runs once the copy is done. The
+// page waits for the copies to end by adding a callback to Module.numchainStorage.idle.
 EM_JS(void, writeBack, (), {
-    const state = Module.numchainStorage || (Module.numchainStorage = {busy: false, again: false});
+    const state = Module.numchainStorage ||
+                  (Module.numchainStorage = {busy: false, again: false, idle: []});
     if (state.busy) {
         state.again = true;
         return;
@@ -51,7 +53,8 @@ EM_JS(void, writeBack, (), {
             if (error)
                 console.error("Storage: cannot write to IndexedDB: " + error);
             if (state.again)
-                run();
+                return run();
+            state.idle.splice(0).forEach((done) => done());
         });
     };
     run();

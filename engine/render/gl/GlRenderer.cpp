@@ -231,6 +231,29 @@ void GlRenderer::drawFrame(const RenderQueue& queue, const std::span<const Pixel
         m_target->present();
 }
 
+bool GlRenderer::drawBackdrop(const RenderQueue& queue) {
+    m_drawCalls = 0;
+    const RenderView& view = queue.view();
+    if (m_target)
+        m_target->bind(view.screen);
+    glViewport(0, 0, view.screen.x, view.screen.y);
+    drawBackdropLayer(view);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    if (m_target)
+        m_target->present();
+    return true;
+}
+
+void GlRenderer::drawBackdropLayer(const RenderView& view) {
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    backdropOf(view, m_backdropData);
+    drawBatch(m_backdrop, m_backdropData, m_backdropData.indices, m_backdropShader,
+              glm::mat4(1.0f));
+}
+
 void GlRenderer::drawLayers(const RenderQueue& queue, const QueueCrop* crop) {
     const RenderView& view = queue.view();
     glViewport(0, 0, view.screen.x, view.screen.y);
@@ -242,12 +265,7 @@ void GlRenderer::drawLayers(const RenderQueue& queue, const QueueCrop* crop) {
     uploadAtlas(queue);
 
     // The backdrop first, so the bodies' smoothed outlines blend over it.
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    backdropOf(view, m_backdropData);
-    drawBatch(m_backdrop, m_backdropData, m_backdropData.indices, m_backdropShader,
-              glm::mat4(1.0f));
+    drawBackdropLayer(view);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -32,6 +32,7 @@ public:
 
     void draw(const RenderQueue& queue) override;
     void drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas) override;
+    bool drawBackdrop(const RenderQueue& queue) override;
     [[nodiscard]] int drawCalls() const override { return m_drawCalls; }
     // The framebuffer's pixels as RGBA, bottom row first.
     [[nodiscard]] std::vector<std::uint8_t> readPixels(glm::ivec2 size) const;
@@ -61,6 +62,8 @@ private:
     void uploadAtlas(const RenderQueue& queue);
     // areas: null for the whole screen.
     void drawFrame(const RenderQueue& queue, const std::span<const PixelRect>* areas);
+    // Fills the viewport with the view's backdrop; depth is neither tested nor written.
+    void drawBackdropLayer(const RenderView& view);
     // crop: null for everything in the queue.
     void drawLayers(const RenderQueue& queue, const QueueCrop* crop);
 

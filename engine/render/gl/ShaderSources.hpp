@@ -102,7 +102,11 @@ void main() {
     } else if (vStyle.x > 0.5) {
         vec2 q = abs(vLocal) - vShape.xy + vShape.z;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-        float aa = fwidth(d);
+        // At least a pixel: on the shape's inner diagonals, where the nearest side changes, a
+        // step right and a step up both keep d, fwidth(d) is 0 there, and smoothstep over an
+        // empty range would leave a seam of uncovered pixels.
+        float pixel = max(fwidth(vLocal.x), fwidth(vLocal.y));
+        float aa = max(fwidth(d), pixel);
         float edge = 0.5 * max(vShape.w, aa);
         alpha = 1.0 - smoothstep(-edge, edge, d);
         if (vStyle.y > 0.0)

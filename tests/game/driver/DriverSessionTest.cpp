@@ -382,6 +382,7 @@ TEST_F(DriverSessionTest, StateAndEventsHaveTheDocumentedShape) {
                                                  "canUndo",
                                                  "hint",
                                                  "screens",
+                                                 "notice",
                                                  "time",
                                                  "frame"};
     EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()),

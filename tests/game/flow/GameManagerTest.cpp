@@ -326,8 +326,11 @@ TEST_F(TutorialGameManagerTest, ALongEnoughChainEndsTheLevelAndNormalPlayFollows
     EXPECT_FALSE(game().TutorialLevel().isTutorial);
     EXPECT_EQ(grid().Numbers().width(), 5);
     EXPECT_EQ(grid().Numbers().height(), 6);
-    // Nothing of the tutorial was written; the first normal save carries the index.
-    EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().tutorialLevel, 0);
+    // The tutorial's end is written as normal play begins (a browser tab may be closed before
+    // the first move); no board is stored until the first move.
+    const PlayerProgress stored = PlayerProgressHelper::ReadPlayerProgress();
+    EXPECT_EQ(stored.tutorialLevel, 1);
+    EXPECT_FALSE(stored.SaveExists);
     endChecks();
     settle();
     EXPECT_EQ(PlayerProgressHelper::ReadPlayerProgress().tutorialLevel, 1);

@@ -64,6 +64,15 @@ TEST_F(HintControllerTest, WaitingForTheHintKeepsNoFrameLoopAwake) {
     EXPECT_LE(idle, HintController::IdleSeconds - 1.0 + 1e-6);
 }
 
+// With the switch off there is nothing to wait for: the resting board sets no timer at all.
+TEST_F(HintControllerTest, WithTheSwitchOffARestingBoardWaitsForNothing) {
+    GameSettings::SetHintsOn(platform().preferences(), game().Mode(), false);
+    tap();
+    settle();
+    advance(1.0);
+    EXPECT_EQ(scene().secondsUntilNextFrame(), std::numeric_limits<double>::infinity());
+}
+
 TEST_F(HintControllerTest, TheSwitchAndTheMenuKeepItAway) {
     GameSettings::SetHintsOn(platform().preferences(), game().Mode(), false);
     advance(2 * HintController::IdleSeconds);

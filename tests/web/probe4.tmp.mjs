@@ -1,0 +1,13 @@
+import { launchPhone, openPage, serve, start, waitForState, settledBoard } from "./phone.mjs";
+import { playTutorial } from "./play.mjs";
+const server = await serve("/work/wt/web/build-web/site");
+const { browser, context } = await launchPhone();
+const page = await openPage(context);
+await page.setViewportSize({ width: 360, height: 800 });
+await start(page, server.url + "?seed=3");
+await playTutorial(page);
+await page.screenshot({ path: "/tmp/seam-play.png" });
+await page.keyboard.press("Escape");
+await waitForState(page, (s) => s.screens.some((x) => x.type === "Pause" && x.alpha === 1), "pause");
+await page.screenshot({ path: "/tmp/seam-pause.png" });
+await browser.close(); server.close();
