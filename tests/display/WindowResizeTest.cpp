@@ -182,4 +182,21 @@ TEST_F(WindowResizeTest, TheWindowShowsAWholeRedrawAfterEachResize) {
     }
 }
 
+// A copy that the X server refuses (here one past the window and the driver's buffer, as a
+// window that changed size again before its frame sends) is caught: the frame is swapped
+// instead and the next one drawn whole.
+TEST_F(WindowResizeTest, ARefusedCopyIsSwappedInstead) {
+    ASSERT_TRUE(open({390, 844})) << "needs a display (run under xvfb-run) and the assets";
+    if (!platform->presentsAreas())
+        GTEST_SKIP() << "this display's GL presents only whole frames";
+    int frameIndex = 0;
+    ASSERT_TRUE(runUntil({390, 844}, true, frameIndex));
+    const engine::PixelRect tooLarge{0, 0, 390 + 300, 844 + 300};
+    platform->present(std::span(&tooLarge, 1));
+    EXPECT_TRUE(platform->pumpEvents(game->scene())) << "the next frame is drawn whole";
+    loop->invalidate();
+    ASSERT_TRUE(runUntil({390, 844}, true, frameIndex));
+    EXPECT_EQ(differingPixels(windowPixels({390, 844}), wholeRedraw({390, 844})), 0);
+}
+
 } // namespace
