@@ -355,6 +355,37 @@ TEST_F(LayoutTest, ThePauseMenuFitsEveryShape) {
     expectLaidOut({element(open(GUIScreenType::Pause), "Card")});
 }
 
+// The new-game question: each mode's button with its note under it, and Cancel, on the card.
+TEST_F(LayoutTest, TheNewGameQuestionFitsEveryShape) {
+    settle();
+    scene().findComponent<GameMenu>()->Open();
+    advance(0.5);
+    scene().findComponent<GameMenu>()->AskNewGame();
+    advance(0.5);
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        if (!drawIn(s, std::string(s.name) + " new game"))
+            return;
+        const GUIScreen& question = open(GUIScreenType::NewGameConfirm);
+        const engine::Rect card = element(question, "Card").r;
+        expectLaidOut({element(question, "Card")});
+        std::vector<Box> rows;
+        for (const GameMode& mode : GameplayConfiguration::Instance()->Modes) {
+            rows.push_back(element(question, mode.Name.c_str()));
+            rows.push_back({mode.Name + "Note", GameScreens::element(question, mode.Name + "Note")
+                                                    .getComponent<engine::RectTransform>()
+                                                    ->screenRect()});
+        }
+        rows.push_back(element(question, "Cancel"));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(inside(rows[i].r, card)) << rows[i].name << " leaves the card";
+            for (std::size_t j = i + 1; j < rows.size(); ++j)
+                EXPECT_FALSE(overlap(rows[i].r, rows[j].r))
+                    << rows[i].name << " covers " << rows[j].name;
+        }
+    }
+}
+
 // A chain half drawn when the screen turns: the board moves, and the next cell the finger
 // reaches on the new screen joins the chain; the line to the finger ends under it.
 TEST_F(LayoutTest, TurningTheScreenMidChainKeepsTheChainUnderTheFinger) {
