@@ -1,5 +1,6 @@
 #include "game/templates/TutorialHandTemplate.hpp"
 
+#include "game/config/AssetsConfiguration.hpp"
 #include "game/screens/ScreenFit.hpp"
 #include "game/tutorial/TutorialController.hpp"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr glm::vec4 kHandColor{0.12f, 0.15f, 0.22f, 0.0f};
 // Drawn after everything else that is see-through on the board.
 constexpr int kSortingOrder = 100;
 
@@ -35,6 +35,9 @@ void TutorialHandTemplate::Build(engine::SceneObject& root) {
     // under less of it at each pose.
     sprite.setTightGlyph(true);
     sprite.setSize(glm::vec2(Size));
-    sprite.setColor(kHandColor);
+    // In the shown look's colour, see-through until the guide fades it in.
+    const AssetsConfiguration* assets = AssetsConfiguration::Instance();
+    const glm::vec4 colour = assets ? assets->ShownLook().hand : AssetsConfiguration::Look{}.hand;
+    sprite.setColor({glm::vec3(colour), 0.0f});
     sprite.setSortingOrder(kSortingOrder);
 }

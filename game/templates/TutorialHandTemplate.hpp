@@ -6,8 +6,8 @@ class TemplateRegistry;
 } // namespace engine
 
 // The tutorial hand as an editor would have saved it: a pointing hand from the game's font,
-// drawn dark so it reads on the light background and on every tile colour, invisible until the
-// guide fades it in, and turned to its released pose.
+// in the shown look's hand colour (dark on the light background, light on the dark one),
+// invisible until the guide fades it in, and turned to its released pose.
 class TutorialHandTemplate {
 public:
     // The name the assets configuration uses for the hand template.

@@ -13,12 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // After the test framework: Xlib's macros (None, Bool) break its templates.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
 
 namespace {
 
@@ -33,8 +36,13 @@ protected:
         if (!platform)
             return false;
         window = SDL_GL_GetCurrentWindow();
-        // The X server reads back only what lies on the screen.
+        // The X server reads back only what lies on the screen, and the other display tests'
+        // windows may lie over this one: kept in a picture of its own, it reads back whole.
         SDL_SetWindowPosition(window, 0, 0);
+        const std::optional<std::pair<Display*, Window>> x = xWindow();
+        if (!x)
+            return false;
+        XCompositeRedirectWindow(x->first, x->second, CompositeRedirectAutomatic);
         game = app::RenderedScene::create(*platform, NUMCHAIN_SOURCE_DIR "/assets",
                                           platform->presentsAreas());
         if (!game || !game->load(loadMainScene))
@@ -101,14 +109,20 @@ protected:
         return settled >= 10;
     }
 
-    // The window's pixels as the X server holds them, as RGBA, bottom row first.
-    std::vector<std::uint8_t> windowPixels(glm::ivec2 size) const {
+    std::optional<std::pair<Display*, Window>> xWindow() const {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+            return std::nullopt;
+        return std::pair(info.info.x11.display, info.info.x11.window);
+    }
+
+    // The window's pixels as the X server holds them, as RGBA, bottom row first.
+    std::vector<std::uint8_t> windowPixels(glm::ivec2 size) const {
+        const std::optional<std::pair<Display*, Window>> x = xWindow();
+        if (!x)
             return {};
-        XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, size.x, size.y,
-                                  AllPlanes, ZPixmap);
+        XImage* image = XGetImage(x->first, x->second, 0, 0, size.x, size.y, AllPlanes, ZPixmap);
         if (!image)
             return {};
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
@@ -180,6 +194,23 @@ TEST_F(WindowResizeTest, TheWindowShowsAWholeRedrawAfterEachResize) {
         ASSERT_FALSE(shown.empty()) << "the window's pixels cannot be read back";
         EXPECT_EQ(differingPixels(shown, wholeRedraw(c.to)), 0);
     }
+}
+
+// A copy that the X server refuses (here one past the window and the driver's buffer, as a
+// window that changed size again before its frame sends) is caught: the frame is swapped
+// instead and the next one drawn whole.
+TEST_F(WindowResizeTest, ARefusedCopyIsSwappedInstead) {
+    ASSERT_TRUE(open({390, 844})) << "needs a display (run under xvfb-run) and the assets";
+    if (!platform->presentsAreas())
+        GTEST_SKIP() << "this display's GL presents only whole frames";
+    int frameIndex = 0;
+    ASSERT_TRUE(runUntil({390, 844}, true, frameIndex));
+    const engine::PixelRect tooLarge{0, 0, 390 + 300, 844 + 300};
+    platform->present(std::span(&tooLarge, 1));
+    EXPECT_TRUE(platform->pumpEvents(game->scene())) << "the next frame is drawn whole";
+    loop->invalidate();
+    ASSERT_TRUE(runUntil({390, 844}, true, frameIndex));
+    EXPECT_EQ(differingPixels(windowPixels({390, 844}), wholeRedraw({390, 844})), 0);
 }
 
 } // namespace
