@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+    libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libxcomposite-dev
     nlohmann-json3-dev libstb-dev libglm-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core python3

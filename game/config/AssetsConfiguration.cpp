@@ -21,8 +21,10 @@ constexpr ColorField kColors[] = {
     {"Number10", &AssetsConfiguration::Number10},
 };
 
-// A look's materials and background from the reader's members; the materials are required.
+// A look's materials, background and hand from the reader's members; the materials are
+// required.
 void readLook(engine::AssetReader& in, AssetsConfiguration::Look& look) {
+    in.readColor("Hand", look.hand);
     in.readObject("Background", [&](engine::AssetReader& b) {
         b.require({"top", "bottom"});
         b.readColor("top", look.backgroundTop);

@@ -18,11 +18,13 @@ public:
     static constexpr std::size_t MaterialCount = 11;
 
     // The colours of one look: each material's tile and digit colours (NumberOld, Number1 ...
-    // Number10) and the background's gradient behind the board.
+    // Number10), the background's gradient behind the board, and the hand that shows a move
+    // (dark on the light background, light on the dark one).
     struct Look {
         std::array<engine::Material, MaterialCount> materials;
         glm::vec4 backgroundTop{0.99f, 0.93f, 0.86f, 1.0f};
         glm::vec4 backgroundBottom{0.93f, 0.82f, 0.86f, 1.0f};
+        glm::vec4 hand{0.12f, 0.15f, 0.22f, 1.0f};
     };
 
     std::string HandPrefab;   // template name of the tutorial hand

@@ -4,6 +4,7 @@
 #include "game/board/Number.hpp"
 #include "game/config/AssetsConfiguration.hpp"
 #include "game/config/GameSettings.hpp"
+#include "game/tutorial/TutorialController.hpp"
 #include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
@@ -11,6 +12,7 @@
 #include "engine/inject/Container.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 void LookKeeper::Constructor(::GridController* grid) {
     gridController = grid;
@@ -50,6 +52,14 @@ void LookKeeper::Dress(bool dark) {
                               assets->ShownLook().backgroundBottom);
 }
 
+void LookKeeper::RecolourHand(const glm::vec4& colour) const {
+    const auto* guide = scene().findComponent<TutorialController>();
+    engine::SceneObject* hand = guide ? guide->Hand() : nullptr;
+    auto* sprite = hand ? hand->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (sprite) // its alpha is the guide's fade
+        sprite->setColor({glm::vec3(colour), sprite->color().a});
+}
+
 void LookKeeper::Apply() {
     const AssetsConfiguration* assets = AssetsConfiguration::Instance();
     const bool dark = DarkWanted();
@@ -62,6 +72,7 @@ void LookKeeper::Apply() {
         for (int y = 0; y < tiles.height(); ++y)
             if (Number* tile = tiles(x, y))
                 tile->SetNumber(tile->Value());
+    RecolourHand(assets->ShownLook().hand);
     scene().bus().broadcast(Message::LookChanged);
     scene().bus().broadcast(Message::UpdatePoints);
 }

@@ -37,6 +37,7 @@ ScreenFit ScreenFit::compute(glm::vec2 screen, const engine::ScreenRect& safeAre
     fit.unit = engine::Canvas::scaleFor(screen, ReferenceScreen);
     fit.margin = MarginShare * std::min(screen.x, screen.y);
     fit.landscape = screen.x > screen.y;
+    fit.shows = header;
     fit.safeArea = {safeArea.x, safeArea.y, safeArea.width, safeArea.height};
     fit.content = inset(safeArea, fit.margin);
     const engine::Rect& c = fit.content;
@@ -58,13 +59,34 @@ ScreenFit ScreenFit::compute(glm::vec2 screen, const engine::ScreenRect& safeAre
     return fit;
 }
 
+glm::vec2 ScreenFit::handRoom() const {
+    // The tutorial's hand is over its board all the time: room for it right of and under the
+    // board. The hint hand in portrait play gets room under the board, which the height left
+    // over there gives; landscape play keeps its tiles finger-wide over the full height.
+    if (shows == Header::Tutorial)
+        return HandReach;
+    return landscape ? glm::vec2(0.0f) : glm::vec2(0.0f, HandReach.y);
+}
+
 void ScreenFit::placeBoard(glm::ivec2 boardCells) {
     cells = boardCells;
     const glm::vec2 n = glm::max(glm::vec2(cells), glm::vec2(1.0f));
-    cell = std::max(1e-3f, std::min(board.width / n.x, board.height / n.y));
+    // The hand lies nearer the camera than the board, so it shows larger, spread out from the
+    // board's centre: its reach past the tiles grows with the board.
+    const glm::vec2 room = handRoom();
+    const float magnification =
+        shows == Header::Tutorial ? TutorialHandMagnification : HintHandMagnification;
+    const glm::vec2 reach = glm::mix(room, (n * 0.5f + room) * magnification - n * 0.5f,
+                                     glm::greaterThan(room, glm::vec2(0.0f)));
+    // The hand may reach over the button row and the margins under the board, not past the
+    // safe area.
+    const float handHeight = board.yMax() - safeArea.y;
+    cell = std::max(1e-3f, std::min({board.width / (n.x + reach.x), board.height / n.y,
+                                     handHeight / (n.y + reach.y)}));
     const glm::vec2 size = n * cell;
-    const float x = board.center().x - size.x * 0.5f;
-    const float y = landscape ? board.center().y - size.y * 0.5f : board.y;
+    const float x = board.center().x - (size.x + reach.x * cell) * 0.5f;
+    const float y = std::max(landscape ? board.center().y - size.y * 0.5f : board.y,
+                             safeArea.y + reach.y * cell);
     tiles = {x, y, size.x, size.y};
     free = {};
     const float top = header.y - margin;

@@ -14,7 +14,8 @@ class Scene;
 // header in a band over the board, and in play a row for a button under it; landscape ones
 // (wider than tall) put the header in a column to the board's left, so the board keeps the full
 // height. Within its part the board is as large as it fits, at the part's foot in portrait
-// (where a thumb reaches on a tall phone), centred in landscape; the height it leaves free
+// (where a thumb reaches on a tall phone), centred in landscape, either way leaving the hand
+// that shows a move room to stay on the screen; the height it leaves free
 // under the header is the room for what the gameplay screen shows there. Rects are in screen
 // pixels.
 class ScreenFit {
@@ -40,6 +41,14 @@ public:
     static constexpr float BubbleHeight = 240.0f;
     static constexpr float TutorialColumn = 420.0f;
 
+    // How far the sprite of the hand that shows a move reaches past the tile it points at, to
+    // the right and below, in cells (the hand's template checks it against its size and place).
+    static constexpr glm::vec2 HandReach{1.25f, 1.75f};
+    // How much larger the hand shows than a board cell at its nearer depth, at most: the
+    // camera stands nearer for the tutorial's large cells than for a board in play.
+    static constexpr float TutorialHandMagnification = 1.25f;
+    static constexpr float HintHandMagnification = 1.1f;
+
     [[nodiscard]] static ScreenFit compute(glm::vec2 screen, const engine::ScreenRect& safeArea,
                                            Header header);
     // Lays a board of the cells out in the board's part: cell, tiles and free.
@@ -47,12 +56,16 @@ public:
     // The fit of the scene's current screen and board.
     [[nodiscard]] static ScreenFit of(const engine::Scene& scene, Header header);
 
+    // The room, in cells, the board leaves right of and under its tiles for the hand that
+    // shows a move.
+    [[nodiscard]] glm::vec2 handRoom() const;
     [[nodiscard]] float pixels(float units) const { return units * unit; }
 
     glm::vec2 screen{0.0f};
     float unit = 1.0f;   // pixels per canvas unit
     float margin = 0.0f; // pixels
     bool landscape = false;
+    Header shows = Header::Bar;
     engine::Rect safeArea;
     engine::Rect content; // the safe area less the margin
     engine::Rect header;

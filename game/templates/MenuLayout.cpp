@@ -17,11 +17,12 @@ namespace {
 // Canvas units (see ScreenLayout).
 constexpr float kTitleSpace = 120.0f;
 constexpr float kLinePitch = 52.0f;
-constexpr float kRowPitch = 92.0f;
 constexpr glm::vec2 kButtonSize{340.0f, 76.0f};
 constexpr float kCardWidth = 440.0f;
 constexpr float kBottomMargin = 36.0f;
 constexpr float kLineFontSize = 32.0f;
+constexpr float kNoteFontSize = 24.0f;
+constexpr float kNoteHeight = 34.0f;
 
 float topOfRows(int lines) {
     return kTitleSpace + kLinePitch * static_cast<float>(lines) + (lines > 0 ? 16.0f : 0.0f);
@@ -30,11 +31,12 @@ float topOfRows(int lines) {
 } // namespace
 
 engine::SceneObject& MenuLayout::Panel(engine::SceneObject& root, GUIScreenType type, int sortOrder,
-                                       const std::string& title, int lines, int rows) {
+                                       const std::string& title, int lines, int rows, float pitch) {
     GUIScreen& screen = ScreenLayout::screen(root, type, sortOrder);
     screen.UnscaledFades = true;
-    const float height = topOfRows(lines) + kRowPitch * static_cast<float>(rows) -
-                         (kRowPitch - kButtonSize.y) + kBottomMargin;
+    // The last row's note, if any, lies in the pitch's room under its button.
+    const float height = topOfRows(lines) + pitch * static_cast<float>(rows) -
+                         (RowPitch - kButtonSize.y) + kBottomMargin;
     engine::SceneObject& card = ScreenLayout::modalCard(root, title, {kCardWidth, height});
     auto& arranger = root.addComponent<ScreenArranger>();
     arranger.arrange = &ScreenLayout::fitCard;
@@ -44,8 +46,8 @@ engine::SceneObject& MenuLayout::Panel(engine::SceneObject& root, GUIScreenType 
 
 engine::Button& MenuLayout::Choice(engine::SceneObject& card, const std::string& name, int lines,
                                    int row, const std::string& caption, const glm::vec4& colour,
-                                   Call call) {
-    const float top = topOfRows(lines) + kRowPitch * static_cast<float>(row);
+                                   Call call, float pitch) {
+    const float top = topOfRows(lines) + pitch * static_cast<float>(row);
     engine::Button& button = ScreenLayout::button(
         card, name, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, kButtonSize}, caption, colour);
     Bind(button, std::move(call));
@@ -57,6 +59,15 @@ engine::Text& MenuLayout::Line(engine::SceneObject& card, const std::string& nam
     return ScreenLayout::label(card, name,
                                {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-40, kLinePitch}}, "",
                                kLineFontSize, ScreenLayout::Ink);
+}
+
+engine::Text& MenuLayout::Note(engine::SceneObject& card, const std::string& name, int lines,
+                               int row) {
+    const float top =
+        topOfRows(lines) + NotedRowPitch * static_cast<float>(row) + kButtonSize.y + 2.0f;
+    return ScreenLayout::label(card, name,
+                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-24, kNoteHeight}}, "",
+                               kNoteFontSize, ScreenLayout::Ink);
 }
 
 engine::Text& MenuLayout::Caption(engine::Button& button) {

@@ -5,7 +5,8 @@ class SceneObject;
 }
 
 // The question before a new game, over the pause panel: what is lost, a button for each mode
-// of the gameplay configuration (the new game's board), and Cancel.
+// of the gameplay configuration (the new game's board) with a note of its board's size and its
+// helps under it, the mode in play marked, and Cancel.
 class NewGameConfirmScreenTemplate {
 public:
     static constexpr const char* Name = "NewGameConfirmScreen";

@@ -1,5 +1,7 @@
 #include "game/templates/TutorialHandTemplate.hpp"
 
+#include "game/config/AssetsConfiguration.hpp"
+#include "game/screens/ScreenFit.hpp"
 #include "game/tutorial/TutorialController.hpp"
 
 #include "engine/core/Rotation.hpp"
@@ -9,12 +11,13 @@
 
 namespace {
 
-// A little larger than a tile, so the fingertip reaches the tile from the hand's place below
-// and to the right of it.
-constexpr float kHandSize = 2.5f;
-constexpr glm::vec4 kHandColor{0.12f, 0.15f, 0.22f, 0.0f};
 // Drawn after everything else that is see-through on the board.
 constexpr int kSortingOrder = 100;
+
+// The layout leaves the hand this room past the board.
+static_assert(ScreenFit::HandReach ==
+              glm::vec2(TutorialController::HandOffset.x, -TutorialController::HandOffset.y) +
+                  glm::vec2(TutorialHandTemplate::Size * 0.5f - 0.5f));
 
 } // namespace
 
@@ -31,7 +34,10 @@ void TutorialHandTemplate::Build(engine::SceneObject& root) {
     // Hundreds of pixels an em: the tight quad draws the same hand, and the board is redrawn
     // under less of it at each pose.
     sprite.setTightGlyph(true);
-    sprite.setSize(glm::vec2(kHandSize));
-    sprite.setColor(kHandColor);
+    sprite.setSize(glm::vec2(Size));
+    // In the shown look's colour, see-through until the guide fades it in.
+    const AssetsConfiguration* assets = AssetsConfiguration::Instance();
+    const glm::vec4 colour = assets ? assets->ShownLook().hand : AssetsConfiguration::Look{}.hand;
+    sprite.setColor({glm::vec3(colour), 0.0f});
     sprite.setSortingOrder(kSortingOrder);
 }

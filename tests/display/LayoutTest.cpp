@@ -6,6 +6,8 @@
 #include "game/flow/GameManager.hpp"
 #include "game/menu/GameMenu.hpp"
 #include "game/templates/FigureTemplate.hpp"
+#include "game/templates/TutorialHandTemplate.hpp"
+#include "game/tutorial/TutorialController.hpp"
 
 #include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/render/Camera.hpp"
@@ -96,6 +98,14 @@ Box figure(const engine::RenderQueue& frame, const engine::SceneObject& figure) 
                     project(frame.view(), feet + glm::vec3(w, FigureTemplate::Top * height, 0))})};
 }
 
+// The hand's sprite, unturned, where it stands to show the cell: the box its glyph turns in.
+Box handAt(const engine::RenderQueue& frame, const engine::Scene& scene, glm::ivec2 cell) {
+    const glm::vec3 at = scene.findComponent<TutorialController>()->HandPosition(cell);
+    const glm::vec3 half(TutorialHandTemplate::Size * 0.5f, TutorialHandTemplate::Size * 0.5f, 0);
+    return {"hand over (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")",
+            bounds({project(frame.view(), at - half), project(frame.view(), at + half)})};
+}
+
 Box element(const GUIScreen& screen, const char* name) {
     return {name,
             GameScreens::element(screen, name).getComponent<engine::RectTransform>()->screenRect()};
@@ -149,6 +159,21 @@ protected:
                 EXPECT_FALSE(overlap(boxes[i].r, boxes[j].r))
                     << boxes[i].name << " covers " << boxes[j].name;
         }
+    }
+    // The hand stands in the safe area over every cell of the block of cells at `from`: it
+    // reaches right of and below the tile it shows.
+    void expectHandsShown(const engine::RenderQueue& frame, glm::ivec2 block, glm::ivec2 from,
+                          bool right = true) const {
+        const engine::ScreenRect s = platform().safeArea();
+        const engine::Rect safe{s.x, s.y, s.width, s.height};
+        for (int x = from.x; x < from.x + block.x; ++x)
+            for (int y = from.y; y < from.y + block.y; ++y) {
+                const Box hand = handAt(frame, scene(), {x, y});
+                EXPECT_TRUE((!right || hand.r.xMax() <= safe.xMax() + 0.5f) &&
+                            hand.r.y >= safe.y - 0.5f)
+                    << hand.name << " at (" << hand.r.x << ", " << hand.r.y << ") size ("
+                    << hand.r.width << ", " << hand.r.height << ") leaves the safe area";
+            }
     }
     [[nodiscard]] GUIScreen& open(GUIScreenType type) const {
         GUIScreen* s = GameScreens(scene()).open(type);
@@ -249,6 +274,8 @@ TEST_F(LayoutTest, TilesAreAsWideAsAFingerAndWhereAThumbReaches) {
             EXPECT_LT(lowest, 0.25f * static_cast<float>(c.shape.size.y))
                 << "the board's foot is out of the thumb's reach";
             EXPECT_GT(bar.y - lowest, 0.0f);
+            // The hint hand showing a tile of the bottom row stays over the screen's foot.
+            expectHandsShown(*drawn, {c.cells.x, 1}, {0, 0}, false);
         }
     }
 }
@@ -279,6 +306,8 @@ TEST_F(LayoutTest, TheTutorialsPresenterBubbleAndBoardFitEveryShape) {
             if (!withBoard)
                 boxes.push_back(element(screen, "NextButton"));
             expectLaidOut(boxes);
+            if (withBoard)
+                expectHandsShown(frame, grid().Cells(), {0, 0});
         }
     }
 }
@@ -324,6 +353,37 @@ TEST_F(LayoutTest, ThePauseMenuFitsEveryShape) {
     frames(1);
     ASSERT_TRUE(drawIn(kShapes[1], "390x844 pause dark"));
     expectLaidOut({element(open(GUIScreenType::Pause), "Card")});
+}
+
+// The new-game question: each mode's button with its note under it, and Cancel, on the card.
+TEST_F(LayoutTest, TheNewGameQuestionFitsEveryShape) {
+    settle();
+    scene().findComponent<GameMenu>()->Open();
+    advance(0.5);
+    scene().findComponent<GameMenu>()->AskNewGame();
+    advance(0.5);
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        if (!drawIn(s, std::string(s.name) + " new game"))
+            return;
+        const GUIScreen& question = open(GUIScreenType::NewGameConfirm);
+        const engine::Rect card = element(question, "Card").r;
+        expectLaidOut({element(question, "Card")});
+        std::vector<Box> rows;
+        for (const GameMode& mode : GameplayConfiguration::Instance()->Modes) {
+            rows.push_back(element(question, mode.Name.c_str()));
+            rows.push_back({mode.Name + "Note", GameScreens::element(question, mode.Name + "Note")
+                                                    .getComponent<engine::RectTransform>()
+                                                    ->screenRect()});
+        }
+        rows.push_back(element(question, "Cancel"));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(inside(rows[i].r, card)) << rows[i].name << " leaves the card";
+            for (std::size_t j = i + 1; j < rows.size(); ++j)
+                EXPECT_FALSE(overlap(rows[i].r, rows[j].r))
+                    << rows[i].name << " covers " << rows[j].name;
+        }
+    }
 }
 
 // A chain half drawn when the screen turns: the board moves, and the next cell the finger

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,27 @@ namespace {
 constexpr int kFallbackRefreshRate = 60;
 // A sleeping loop still wakes this often, so a lost wake-up costs at most this long.
 constexpr double kLongestIdleMs = 60'000.0;
+
+// Xlib's calls that catch an X error in the requests a copy to the window sends: the default
+// handler ends the process.
+struct CopyErrors {
+    using Handler = int (*)(Display*, XErrorEvent*);
+    Handler (*setHandler)(Handler) = nullptr;
+    int (*sync)(Display*, Bool) = nullptr;
+    Handler previous = nullptr;
+    Display* display = nullptr;
+    unsigned long firstRequest = 0; // the first request of the copies
+    bool failed = false;
+};
+CopyErrors copyErrors;
+
+int noteCopyError(Display* display, XErrorEvent* e) {
+    // An error in an earlier request is none of the copy's: it goes where it would have gone.
+    if (display != copyErrors.display || e->serial < copyErrors.firstRequest)
+        return copyErrors.previous ? copyErrors.previous(display, e) : 0;
+    copyErrors.failed = true;
+    return 0;
+}
 
 std::string prepared(std::string folder) {
     if (folder.empty())
@@ -106,6 +128,8 @@ SdlPlatform::~SdlPlatform() {
     SDL_DestroyWindow(m_window);
     if (m_glx)
         SDL_UnloadObject(m_glx);
+    if (m_x11)
+        SDL_UnloadObject(m_x11);
     SDL_Quit();
 }
 
@@ -141,6 +165,7 @@ void SdlPlatform::setPaused(Scene& scene, bool paused) {
 
 bool SdlPlatform::pumpEvents(Scene& scene) {
     bool redraw = false;
+    bool resized = false;
     glm::ivec2 points{0};
     SDL_GetWindowSize(m_window, &points.x, &points.y);
     glm::ivec2 pixels = screenSize();
@@ -175,7 +200,7 @@ bool SdlPlatform::pumpEvents(Scene& scene) {
                 SDL_GetWindowSize(m_window, &points.x, &points.y);
                 pixels = screenSize();
                 m_input.resized(scene.input(), points, pixels);
-                redraw = true;
+                resized = true;
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 redraw = true;
@@ -189,7 +214,12 @@ bool SdlPlatform::pumpEvents(Scene& scene) {
             break;
         }
     }
-    return redraw;
+    // A back buffer that is only ever copied keeps its old size; a swap makes the driver read
+    // the new one, and the frame drawn next presents the whole window.
+    if (resized && m_copySubBuffer)
+        swapWhole();
+    const bool afterSwap = std::exchange(m_mustRedraw, false);
+    return redraw || resized || afterSwap;
 }
 
 void SdlPlatform::findCopySubBuffer() {
@@ -216,10 +246,37 @@ void SdlPlatform::findCopySubBuffer() {
     const char* extensions = query(info.info.x11.display, 0);
     if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer"))
         return;
+    m_x11 = SDL_LoadObject("libX11.so.6");
+    if (!m_x11)
+        return;
+    copyErrors.setHandler = reinterpret_cast<decltype(copyErrors.setHandler)>(
+        SDL_LoadFunction(m_x11, "XSetErrorHandler"));
+    copyErrors.sync = reinterpret_cast<decltype(copyErrors.sync)>(SDL_LoadFunction(m_x11, "XSync"));
+    if (!copyErrors.setHandler || !copyErrors.sync)
+        return;
     m_copySubBuffer = reinterpret_cast<CopySubBuffer>(
         address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
     m_display = info.info.x11.display;
     m_drawable = info.info.x11.window;
+}
+
+bool SdlPlatform::copyAreas(std::span<const PixelRect> areas) {
+    Display* display = static_cast<Display*>(m_display);
+    copyErrors.display = display;
+    copyErrors.firstRequest = NextRequest(display);
+    copyErrors.failed = false;
+    copyErrors.previous = copyErrors.setHandler(noteCopyError);
+    for (const PixelRect& a : areas)
+        m_copySubBuffer(m_display, m_drawable, a.x, a.y, a.width, a.height);
+    // Errors arrive after their requests: wait for every answer while the handler is ours.
+    copyErrors.sync(display, False);
+    copyErrors.setHandler(copyErrors.previous);
+    return !copyErrors.failed;
+}
+
+void SdlPlatform::swapWhole() {
+    SDL_GL_SwapWindow(m_window);
+    m_mustRedraw = true;
 }
 
 void SdlPlatform::openSound() {
@@ -236,7 +293,8 @@ void SdlPlatform::present() {
     }
     // Never swapped, so the back buffer keeps the picture for the next partial frame.
     const glm::ivec2 size = screenSize();
-    m_copySubBuffer(m_display, m_drawable, 0, 0, size.x, size.y);
+    const PixelRect whole{0, 0, size.x, size.y};
+    present(std::span(&whole, 1));
 }
 
 void SdlPlatform::present(std::span<const PixelRect> areas) {
@@ -244,8 +302,12 @@ void SdlPlatform::present(std::span<const PixelRect> areas) {
         present();
         return;
     }
-    for (const PixelRect& a : areas)
-        m_copySubBuffer(m_display, m_drawable, a.x, a.y, a.width, a.height);
+    if (copyAreas(areas))
+        return;
+    // The window and the driver's buffer disagree on the size (it changed again since the last
+    // resize event): the swap shows the back buffer as it is and takes the new size.
+    Log::debug("Window: a copy to the window failed; swapping instead");
+    swapWhole();
 }
 
 double SdlPlatform::framePeriod() const {
@@ -303,7 +365,8 @@ void SdlPlatform::run(Scene& scene, FrameLoop& loop) {
             next = now;
         // Nothing moves: sleep until the scene's next timer or the next event, whichever
         // comes first, but never run frames faster than the frame rate.
-        const double idle = std::min(loop.idleFor(), kLongestIdleMs / 1000.0);
+        // A swap left the back buffer undefined: the next frame comes without a sleep.
+        const double idle = m_mustRedraw ? 0.0 : std::min(loop.idleFor(), kLongestIdleMs / 1000.0);
         if (idle <= 0.0) {
             waitUntil(scene, loop, next, false);
             continue;

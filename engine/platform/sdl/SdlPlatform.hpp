@@ -24,6 +24,8 @@ class Scene;
 // on a desktop. On X11 the context comes through GLX, whose copy of a part of the back buffer
 // (GLX_MESA_copy_sub_buffer) lets a frame that changed in one place present only that place;
 // elsewhere (Wayland, a GLX without it) through EGL, and every frame presents the whole window.
+// The GL driver's back buffer takes a new window size only at a swap: a resize swaps once, and
+// the frame after it presents the whole window again.
 class SdlPlatform final : public Platform {
 public:
     struct Options {
@@ -59,7 +61,7 @@ public:
 
     // Takes the pending events: input goes to the scene's devices; closing the window quits
     // the scene; minimising, hiding or losing focus pauses it and coming back resumes it.
-    // True when the window needs drawing again (uncovered or resized).
+    // True when the window needs drawing again (uncovered or resized, or a copy failed).
     bool pumpEvents(Scene& scene);
     // Shows the back buffer's picture: the whole of it, or only the given areas of it where
     // the rest is on the screen already.
@@ -78,8 +80,15 @@ private:
                                    int height);
 
     SdlPlatform(SDL_Window* window, void* context, std::string dataFolder);
-    // Finds GLX_MESA_copy_sub_buffer when the context is a GLX one that has it.
+    // Finds GLX_MESA_copy_sub_buffer when the context is a GLX one that has it, with the Xlib
+    // calls that catch an X error in a copy.
     void findCopySubBuffer();
+    // Copies the areas of the back buffer to the window; false when the X server refused a
+    // copy (one that no longer fits the driver's buffer), which is then not fatal.
+    bool copyAreas(std::span<const PixelRect> areas);
+    // A real swap: the driver reads the window's size again; the buffer it leaves is undefined,
+    // so the next frame is drawn and presented whole.
+    void swapWhole();
     [[nodiscard]] double framePeriod() const;
     // Sleeps in the event queue until the deadline; an idle wait also ends at the first event.
     void waitUntil(Scene& scene, FrameLoop& loop, std::uint64_t deadline, bool idle);
@@ -98,6 +107,8 @@ private:
     bool m_paused = false;
     void* m_glx = nullptr; // GLX's library, while the platform may call into it
     CopySubBuffer m_copySubBuffer = nullptr;
+    void* m_x11 = nullptr; // Xlib's library, for the error handler around the copies
+    bool m_mustRedraw = false;
     void* m_display = nullptr;
     unsigned long m_drawable = 0;
 };

@@ -383,6 +383,37 @@ protected:
     }
 };
 
+// Each mode's button has a note of its board and helps from the configuration; the mode in
+// play is marked, after a new game in another mode too.
+TEST_F(GameMenuModesTest, TheQuestionNotesEachModesBoardAndMarksTheModeInPlay) {
+    GameplayConfiguration::Instance()->Modes[2].Undo = false;
+    GameplayConfiguration::Instance()->Modes[2].Hints = false;
+    settle();
+    struct Case {
+        const char* mode;
+        const char* note;
+    };
+    const Case classic[] = {{"Relaxed", "4 x 5 tiles, undo and hints"},
+                            {"Classic", "Now: 5 x 6 tiles, undo and hints"},
+                            {"Expert", "6 x 7 tiles, no undo, no hints"}};
+    const Case expert[] = {{"Relaxed", "4 x 5 tiles, undo and hints"},
+                           {"Classic", "5 x 6 tiles, undo and hints"},
+                           {"Expert", "Now: 6 x 7 tiles, no undo, no hints"}};
+    for (const auto* cases : {classic, expert}) {
+        openMenu();
+        tapButton(GUIScreenType::Pause, "NewGame");
+        const GUIScreen* question = screen(GUIScreenType::NewGameConfirm);
+        ASSERT_NE(question, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(cases[i].mode);
+            EXPECT_EQ(GameScreens::text(*question, std::string(cases[i].mode) + "Note"),
+                      cases[i].note);
+        }
+        tapButton(GUIScreenType::NewGameConfirm, "Expert");
+        settle();
+    }
+}
+
 TEST_F(GameMenuModesTest, EachModeDealsItsBoardAndKeepsItsOwnRecords) {
     settle();
     ASSERT_EQ(game().Mode().Name, "Classic") << "no mode stored";

@@ -90,13 +90,20 @@ TEST(ScreenFitTest, TheBoardSitsWhereAThumbReaches) {
         EXPECT_FLOAT_EQ(fit.tiles.width, fit.cell * static_cast<float>(c.cells.x));
         EXPECT_FLOAT_EQ(fit.tiles.height, fit.cell * static_cast<float>(c.cells.y));
         EXPECT_NEAR(fit.tiles.center().x, fit.board.center().x, 1e-3f);
-        // One side of the board's part is filled.
+        // One side of the board's part is filled, or its top when the hint hand's room under
+        // the board limits it.
         EXPECT_TRUE(std::abs(fit.tiles.width - fit.board.width) < 1e-3f ||
-                    std::abs(fit.tiles.height - fit.board.height) < 1e-3f);
-        if (fit.landscape)
+                    std::abs(fit.tiles.height - fit.board.height) < 1e-3f ||
+                    std::abs(fit.tiles.yMax() - fit.board.yMax()) < 1e-3f);
+        if (fit.landscape) {
             EXPECT_NEAR(fit.tiles.center().y, fit.board.center().y, 1e-3f);
-        else
-            EXPECT_FLOAT_EQ(fit.tiles.y, fit.board.y);
+        } else {
+            // As low as the part and the hint hand's room under the bottom row allow.
+            const float handRoom = fit.tiles.y - fit.safeArea.y;
+            EXPECT_GE(handRoom, ScreenFit::HandReach.y * fit.cell);
+            EXPECT_TRUE(std::abs(fit.tiles.y - fit.board.y) < 1e-3f ||
+                        handRoom < (ScreenFit::HandReach.y + 1.0f) * fit.cell);
+        }
         EXPECT_EQ(fit.free.height > fit.margin, c.freeLeft);
         if (fit.free.height > 0.0f) {
             EXPECT_TRUE(apart(fit.free, fit.tiles));

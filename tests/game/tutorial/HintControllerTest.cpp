@@ -9,6 +9,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/HeadlessPlatform.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 #include "tests/game/GameFixture.hpp"
 #include "tests/game/screens/GameScreens.hpp"
@@ -54,6 +55,37 @@ TEST_F(HintControllerTest, AfterEightSecondsWithoutATouchTheHandTracesAChainAndA
     EXPECT_TRUE(hint().Shown().empty()) << "the wait starts again when the board rests";
     advance(1.0);
     EXPECT_EQ(hint().Shown().size(), 3u);
+}
+
+// The hand reads on the background: dark in the light look, light in the dark one, and it
+// changes with a look that changes while it shows.
+TEST_F(HintControllerTest, TheHandWearsTheShownLook) {
+    const auto brightness = [this] {
+        const engine::SceneObject* hand = guide().Hand();
+        EXPECT_NE(hand, nullptr);
+        const glm::vec4 c =
+            hand ? hand->getComponent<engine::SpriteRenderer>()->color() : glm::vec4(0.5f);
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    const auto turn = [this](bool dark) {
+        platform().setPrefersDarkColours(dark);
+        scene().pause(true);
+        scene().pause(false);
+        frames(1);
+    };
+    advance(HintController::IdleSeconds + 0.5);
+    EXPECT_LT(brightness(), 0.3f) << "light look";
+    turn(true);
+    EXPECT_GT(brightness(), 0.7f) << "turned dark while it shows";
+    EXPECT_NEAR(guide().Hand()->getComponent<engine::SpriteRenderer>()->color().a,
+                TutorialController::VisibleAlpha, 1e-3f)
+        << "the fade is kept";
+    tap();
+    settle();
+    advance(HintController::IdleSeconds + 0.5);
+    EXPECT_GT(brightness(), 0.7f) << "a new hand in the dark look";
+    turn(false);
+    EXPECT_LT(brightness(), 0.3f) << "turned light while it shows";
 }
 
 // The wait is a timer: a resting board runs no frame until it is due.
