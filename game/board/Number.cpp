@@ -38,7 +38,9 @@ constexpr float kRestTolerance = 1e-5f;
 // forward, so it spins away.
 constexpr float kDestroyNudge = 0.3333f;
 constexpr glm::vec3 kDestroyImpulse{0.0f, 5.0f, -5.0f};
-constexpr double kDestroyLifetime = 4.0;
+// It shrinks away meanwhile, and faster as its centre nears the board's edge, so that it never
+// flies over the header or past the board's sides.
+constexpr float kVanishTime = 0.6f;
 
 } // namespace
 
@@ -131,6 +133,8 @@ void Number::DestroyGridObject() {
 }
 
 engine::Routine Number::DestroyRoutine() {
+    // The board lies centred on the origin.
+    const glm::vec2 half = glm::vec2(gridController->Cells()) * 0.5f;
     shadow->setActive(false);
     gridController->Numbers()(Position.x, Position.y) = nullptr;
     transform().setParent(nullptr, true);
@@ -141,8 +145,22 @@ engine::Routine Number::DestroyRoutine() {
     body.addForceAtPosition(kDestroyImpulse,
                             transform().position() + scene().random().insideUnitSphere(),
                             engine::ForceMode::Impulse);
-    co_await engine::seconds(kDestroyLifetime);
+    // Once shrunk, it never grows back, though it fall back over the board.
+    float scale = kRestingScale;
+    for (float elapsed = 0.0f; elapsed < kVanishTime; elapsed += scene().time().deltaTime) {
+        scale = std::min(scale, VanishingScale(half, elapsed / kVanishTime));
+        transform().setLocalScale(glm::vec3(scale));
+        co_await engine::nextFrame();
+    }
     scene().destroy(object());
+}
+
+float Number::VanishingScale(const glm::vec2& boardHalf, float progress) const {
+    // Half a cell from the edge, where a resting tile of the outer row lies, it is still whole;
+    // a tenth of a cell from it, what it may fly in a frame before the next look, it is gone.
+    const glm::vec2 room = boardHalf - glm::abs(glm::vec2(transform().position()));
+    const float nearEdge = (std::min(room.x, room.y) - 0.1f) / 0.4f;
+    return kRestingScale * std::clamp(std::min(1.0f - progress, nearEdge), 0.0f, 1.0f);
 }
 
 void Number::SetTextTransparent(float value, float duration) {

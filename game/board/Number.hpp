@@ -51,7 +51,8 @@ public:
     // Does nothing while the tile's object is inactive (not yet dropped in) or already at rest.
     void UnSelectNumber();
     void WrongMoveNumber();
-    // Frees the tile's cell at once and lets the tile tumble away; it is destroyed 4 s later.
+    // Frees the tile's cell at once and lets the tile tumble away, shrinking to nothing within
+    // the board's cells; it is destroyed 0.6 s later.
     void DestroyGridObject();
     // Fades the text's alpha to value over duration seconds (at once for duration <= 0).
     void SetTextTransparent(float value, float duration);
@@ -68,6 +69,9 @@ private:
     engine::Routine Select();
     engine::Routine Unselect();
     engine::Routine DestroyRoutine();
+    // A tumbling tile's scale: smaller as the time runs out (progress 0 to 1) and as its centre
+    // nears the edge of the board of that half size.
+    [[nodiscard]] float VanishingScale(const glm::vec2& boardHalf, float progress) const;
     engine::Routine FadeRoutine(float value, float duration);
 
     [[nodiscard]] glm::vec4 TileColor() const;

@@ -124,17 +124,39 @@ TEST_F(NumberTest, TextFadesToTheAlphaOverTheDuration) {
     }
 }
 
-TEST_F(NumberTest, DestroyedTileLeavesItsCellAtOnceAndTumblesAwayForFourSeconds) {
-    Number* n = tile({4, 2});
-    const std::uint64_t object = n->object().id();
-    n->DestroyGridObject();
-    EXPECT_EQ(tile({4, 2}), nullptr);
-    EXPECT_EQ(n->transform().parent(), nullptr);
-    EXPECT_FALSE(n->shadow->activeSelf());
-    const glm::vec3 start = n->transform().position();
-    advance(1.0);
-    ASSERT_TRUE(scene().isAlive(object));
-    EXPECT_LT(n->transform().position().z, start.z); // towards the player
-    advance(3.1);
-    EXPECT_FALSE(scene().isAlive(object));
+// A destroyed tile tumbles towards the player and shrinks away inside the board's cells, so it
+// never flies over the header: tiles of the outer rows and columns too.
+TEST_F(NumberTest, DestroyedTileLeavesItsCellAtOnceAndShrinksAwayWithinTheBoard) {
+    const glm::ivec2 cells = grid().Cells();
+    const glm::vec2 half = glm::vec2(cells) * 0.5f;
+    for (const glm::ivec2 cell : {glm::ivec2(cells.x - 1, 2), glm::ivec2(2, cells.y - 1),
+                                  glm::ivec2(0, 0), glm::ivec2(2, 2)}) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell.x << ", " << cell.y);
+        Number* n = tile(cell);
+        ASSERT_NE(n, nullptr);
+        const std::uint64_t object = n->object().id();
+        n->DestroyGridObject();
+        EXPECT_EQ(tile(cell), nullptr);
+        EXPECT_EQ(n->transform().parent(), nullptr);
+        EXPECT_FALSE(n->shadow->activeSelf());
+        const glm::vec3 start = n->transform().position();
+        float nearest = start.z;
+        int gone = 0; // frames it has been shrunk to nothing
+        for (int frame = 0; scene().isAlive(object); ++frame) {
+            ASSERT_LT(frame, 60) << "still there after a second";
+            const glm::vec2 at(n->transform().position());
+            const float reach = 0.5f * n->transform().localScale().x;
+            if (reach <= 0.0f)
+                ++gone;
+            else if (gone > 0)
+                ADD_FAILURE() << "shows again at frame " << frame;
+            if (reach > 0.0f)
+                EXPECT_LE(std::abs(at.x) + reach, half.x + 1e-3f) << "frame " << frame;
+            if (reach > 0.0f)
+                EXPECT_LE(std::abs(at.y) + reach, half.y + 1e-3f) << "frame " << frame;
+            nearest = std::min(nearest, n->transform().position().z);
+            frames(1);
+        }
+        EXPECT_LT(nearest, start.z); // towards the player
+    }
 }
