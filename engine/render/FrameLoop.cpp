@@ -26,7 +26,7 @@ bool FrameLoop::step(glm::ivec2 screen) {
 bool FrameLoop::drawBackdrop(glm::ivec2 screen) {
     if (screen.x <= 0 || screen.y <= 0)
         return false;
-    m_renderer->build(*m_scene, screen, m_next);
+    m_renderer->buildView(*m_scene, screen, m_next);
     m_mustDraw = true;
     return m_backend->drawBackdrop(m_next);
 }

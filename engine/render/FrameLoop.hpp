@@ -27,10 +27,11 @@ public:
     // it when it changed or after invalidate(). True when it drew: the caller presents it.
     // A zero-sized screen (a minimised window) runs the logic only.
     bool step(glm::ivec2 screen);
-    // Before the first step: draws the backdrop of the scene's view alone, so that a new window
-    // shows its colours before the shaders of everything else are compiled at their first
-    // draw (a software rasteriser takes a tenth of a second for them). True when the backend
-    // drew it: the caller presents it. The next step draws the whole frame.
+    // Before the first step: fills the screen with the colour of the scene's backdrop
+    // (RenderBackend::drawBackdrop), so that a new window shows it before the shaders of the
+    // first whole frame are compiled at their first draw (a software rasteriser takes tens of
+    // milliseconds for them). True when the backend drew it: the caller presents it. The next
+    // step draws the whole frame.
     bool drawBackdrop(glm::ivec2 screen);
     // The next step draws even if nothing changed (the window was uncovered or resized).
     void invalidate() { m_mustDraw = true; }

@@ -21,9 +21,10 @@ public:
         (void)areas;
         draw(queue);
     }
-    // Only the backdrop of the queue's view, over the whole screen: a first picture that needs
-    // the cheapest shader alone, shown while the others are still to be compiled. False when
-    // the backend draws no such picture (then nothing is to be presented).
+    // A first picture for a new window: the whole of it in the colour of the queue's backdrop
+    // (the mean of its top and bottom), drawn without a shader, so it is there before the
+    // shaders of the first whole frame are compiled. False when the backend draws no such
+    // picture (then nothing is to be presented).
     virtual bool drawBackdrop(const RenderQueue& queue) {
         (void)queue;
         return false;

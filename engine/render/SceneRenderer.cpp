@@ -110,4 +110,9 @@ void SceneRenderer::build(const Scene& scene, glm::ivec2 screen, RenderQueue& ou
     out.finish();
 }
 
+void SceneRenderer::buildView(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const {
+    out.reset(viewOf(scene, screen), m_font);
+    out.finish();
+}
+
 } // namespace engine

@@ -30,6 +30,9 @@ public:
     // Without a camera only the overlay is drawn (over the plain backdrop). Objects under a
     // canvas are left to the overlay drawers (see emitProjected).
     void build(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const;
+    // The camera's view alone, with nothing in it: a frame of the backdrop, built without laying
+    // out any text (which bakes the glyphs it meets for the first time).
+    void buildView(const Scene& scene, glm::ivec2 screen, RenderQueue& out) const;
     // Draws a world object that belongs to a canvas, with its subtree, into the overlay where
     // the queue stands, faded by alpha.
     void emitProjected(const SceneObject& object, float alpha, RenderQueue& queue) const;

@@ -20,7 +20,7 @@ void RecordsGUI::onStart() {
     played->setText("Games played: " + std::to_string(records.GamesPlayed));
     won->setText("Games won: " + std::to_string(records.GamesWon));
     bestScore->setText("Best score: " + std::to_string(best));
-    highestTile->setText("Highest tile: " + std::to_string(records.HighestTile));
+    highestTile->setText("Highest tile made: " + std::to_string(records.HighestTile));
     longestChain->setText("Longest chain: " + std::to_string(records.LongestChain));
     undos->setText("Undos: " + std::to_string(records.Undos));
 }

@@ -31,6 +31,10 @@ constexpr float kBadgeRise = 11.0f;
 // at the foot of that height, shown where it also leaves the banner its room.
 constexpr float kGoalHeight = 84.0f;
 constexpr float kGoalFont = 28.0f;
+// In landscape under the banner's room beneath the card, as wide as the card: smaller, on up to
+// three lines.
+constexpr float kGoalCardHeight = 100.0f;
+constexpr float kGoalCardFont = 22.0f;
 constexpr float kCountWidth = 70.0f;
 constexpr float kPadding = 10.0f;
 // The menu button sits in the bar's free slot: at its left end in a band, at its foot in a card.
@@ -154,15 +158,33 @@ void arrangeFooter(engine::SceneObject& root, const ScreenFit& fit) {
                    fit.safeArea, fit.unit));
 }
 
-// At the foot of the free height over the board, where there is room for it and the banner.
+// The goal's place: at the foot of the free height over the board in portrait, where there is
+// room for it and the banner; at the foot of the column under the card and the banner's room in
+// landscape. Empty where it does not fit.
+engine::Rect goalPlace(const ScreenFit& fit) {
+    if (fit.landscape) {
+        const float height = kGoalCardHeight * fit.unit;
+        const float top = fit.header.y - fit.margin - kBannerCardHeight * fit.unit - fit.margin;
+        if (top - fit.content.y < height)
+            return {};
+        return {fit.header.x, fit.content.y, fit.header.width, height};
+    }
+    const float height = kGoalHeight * fit.unit;
+    if (fit.free.height < height + kBannerSize.y * fit.unit)
+        return {};
+    return {fit.free.x, fit.free.y, fit.free.width, height};
+}
+
 void arrangeGoal(engine::SceneObject& root, const ScreenFit& fit) {
     engine::SceneObject& goal = *root.findDescendant("Goal");
-    const float height = kGoalHeight * fit.unit;
-    const bool room = fit.free.height >= height + kBannerSize.y * fit.unit;
+    auto* text = goal.getComponent<engine::Text>();
+    text->setWrap(fit.landscape);
+    text->setFontSize(fit.landscape ? kGoalCardFont : kGoalFont);
+    const engine::Rect place = goalPlace(fit);
+    const bool room = place.height > 0.0f;
     goal.setActive(room);
     if (room)
-        L::put(L::rectOf(root, "Goal"),
-               L::over({fit.free.x, fit.free.y, fit.free.width, height}, fit.safeArea, fit.unit));
+        L::put(L::rectOf(root, "Goal"), L::over(place, fit.safeArea, fit.unit));
 }
 
 void arrange(engine::SceneObject& root, const ScreenFit& fit) {

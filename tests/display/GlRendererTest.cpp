@@ -9,6 +9,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -103,9 +105,9 @@ TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
     }
 }
 
-// The first picture of a window, before any shader but the backdrop's has drawn: the same
-// pixels as a frame with nothing in it, and the next whole frame draws over all of it.
-TEST_P(GlRendererTest, TheBackdropAloneIsAnEmptyFrame) {
+// The first picture of a window, before any shader has run: every pixel in the mean of the
+// backdrop's two colours, and the next whole frame draws over all of it.
+TEST_P(GlRendererTest, TheFirstPictureIsTheBackdropsColour) {
     TempFolder folder;
     const auto platform =
         SdlPlatform::create({.windowSize = {320, 480}, .dataFolder = folder.path()});
@@ -113,18 +115,17 @@ TEST_P(GlRendererTest, TheBackdropAloneIsAnEmptyFrame) {
     const auto gl = GlRenderer::create(GetParam() && platform->presentsAreas());
     ASSERT_TRUE(gl);
     const glm::ivec2 size = platform->screenSize();
-    RenderQueue empty;
-    empty.reset(viewOf(size), nullptr);
-    empty.finish();
-    gl->draw(empty);
-    const std::vector<std::uint8_t> backdrop = gl->readPixels(size);
     const RenderQueue full = frame(size, 0.0f);
     gl->draw(full);
     const std::vector<std::uint8_t> picture = gl->readPixels(size);
-    ASSERT_FALSE(picture == backdrop);
-    EXPECT_TRUE(gl->drawBackdrop(full));
-    EXPECT_EQ(gl->drawCalls(), 1);
-    EXPECT_TRUE(gl->readPixels(size) == backdrop);
+    ASSERT_TRUE(gl->drawBackdrop(full));
+    const glm::vec4 mean = (full.view().backgroundTop + full.view().backgroundBottom) * 0.5f;
+    const std::vector<std::uint8_t> first = gl->readPixels(size);
+    std::size_t other = 0;
+    for (std::size_t i = 0; i < first.size(); i += 4)
+        for (int c = 0; c < 3; ++c)
+            other += std::abs(first[i + c] - std::lround(mean[c] * 255.0f)) > 1;
+    EXPECT_EQ(other, 0u);
     gl->draw(full);
     EXPECT_TRUE(gl->readPixels(size) == picture);
 }

@@ -223,7 +223,15 @@ TEST_F(LayoutTest, BoardAndHeaderFitEveryShapeForEveryBoardSize) {
             std::vector<Box> boxes = tiles(frame);
             ASSERT_EQ(boxes.size(), static_cast<std::size_t>(cells.x * cells.y));
             const engine::Rect board = bounds({boxes.front().r.min(), boxes.back().r.max()});
-            boxes.push_back(element(open(GUIScreenType::Gameplay), "TopBar"));
+            const GUIScreen& gameplay = open(GUIScreenType::Gameplay);
+            boxes.push_back(element(gameplay, "TopBar"));
+            // The goal and best score show in portrait over the board, in landscape under the
+            // card: apart from the tiles and the bar.
+            const bool goalShown = GameScreens::element(gameplay, "Goal").activeSelf();
+            if (s.size.x > s.size.y)
+                EXPECT_TRUE(goalShown) << "no goal line under the card";
+            if (goalShown)
+                boxes.insert(boxes.end() - 1, element(gameplay, "Goal"));
             expectLaidOut(boxes);
 
             // As large as the room beside or under the header allows: the board reaches across

@@ -234,24 +234,14 @@ void GlRenderer::drawFrame(const RenderQueue& queue, const std::span<const Pixel
 bool GlRenderer::drawBackdrop(const RenderQueue& queue) {
     m_drawCalls = 0;
     const RenderView& view = queue.view();
-    if (m_target)
-        m_target->bind(view.screen);
+    // Straight into the window: a clear runs no shader, and the next whole frame replaces it.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, view.screen.x, view.screen.y);
-    drawBackdropLayer(view);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
-    if (m_target)
-        m_target->present();
+    glDisable(GL_SCISSOR_TEST);
+    const glm::vec4 colour = (view.backgroundTop + view.backgroundBottom) * 0.5f;
+    glClearColor(colour.r, colour.g, colour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
     return true;
-}
-
-void GlRenderer::drawBackdropLayer(const RenderView& view) {
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    backdropOf(view, m_backdropData);
-    drawBatch(m_backdrop, m_backdropData, m_backdropData.indices, m_backdropShader,
-              glm::mat4(1.0f));
 }
 
 void GlRenderer::drawLayers(const RenderQueue& queue, const QueueCrop* crop) {
@@ -265,7 +255,12 @@ void GlRenderer::drawLayers(const RenderQueue& queue, const QueueCrop* crop) {
     uploadAtlas(queue);
 
     // The backdrop first, so the bodies' smoothed outlines blend over it.
-    drawBackdropLayer(view);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    backdropOf(view, m_backdropData);
+    drawBatch(m_backdrop, m_backdropData, m_backdropData.indices, m_backdropShader,
+              glm::mat4(1.0f));
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -62,8 +62,6 @@ private:
     void uploadAtlas(const RenderQueue& queue);
     // areas: null for the whole screen.
     void drawFrame(const RenderQueue& queue, const std::span<const PixelRect>* areas);
-    // Fills the viewport with the view's backdrop; depth is neither tested nor written.
-    void drawBackdropLayer(const RenderView& view);
     // crop: null for everything in the queue.
     void drawLayers(const RenderQueue& queue, const QueueCrop* crop);
 

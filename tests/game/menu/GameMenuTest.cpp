@@ -274,6 +274,18 @@ TEST_F(GameMenuTest, OpeningSavesOnceAndAPauseUnderTheMenuWritesNothingMore) {
     EXPECT_TRUE(std::filesystem::exists(saveFile()));
 }
 
+// The records say the highest tile is one the player made: the dealt tiles may be higher.
+TEST_F(GameMenuTest, TheRecordsNameTheHighestTileMade) {
+    platform().preferences().setInt("records.highestTile", 4);
+    platform().preferences().save();
+    restartGame();
+    openMenu();
+    tapButton(GUIScreenType::Pause, "Records");
+    const GUIScreen* records = screen(GUIScreenType::Records);
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(GameScreens::text(*records, "HighestTile"), "Highest tile made: 4");
+}
+
 TEST_F(GameMenuTest, NewGameAsksFirstThenDealsAFreshBoardKeepingTheBestScore) {
     settle();
     game().SetPoints(40);

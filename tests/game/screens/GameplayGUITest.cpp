@@ -53,6 +53,7 @@ TEST_F(GameplayGUITest, TheBarShowsTheScoreStepByStepAndTheBestTileValue) {
 // The free height a tall phone leaves over the board shows the mode, its best score and the next
 // goal;
 // a wide screen, whose board takes the full height, shows neither.
+// In portrait where the free height over the board has room; in landscape under the card.
 TEST_F(GameplayGUITest, TheFreeHeightOverTheBoardShowsTheNextGoalAndTheBestScore) {
     game().Progress.BestPoints = 321;
     setBoard(Board);
@@ -63,7 +64,7 @@ TEST_F(GameplayGUITest, TheFreeHeightOverTheBoardShowsTheNextGoalAndTheBestScore
     struct Case {
         glm::ivec2 screen;
         bool shown;
-    } cases[] = {{{360, 800}, true}, {{540, 600}, false}, {{844, 390}, false}};
+    } cases[] = {{{360, 800}, true}, {{540, 600}, false}, {{844, 390}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.x);
         platform().setScreenSize(c.screen);
