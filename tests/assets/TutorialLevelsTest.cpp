@@ -146,8 +146,9 @@ TEST_F(ShippedTutorialTest, FollowingTheHandLeadsThroughEveryLevelIntoNormalPlay
         settle();
         EXPECT_EQ(count("IncreaseNumber"), resolves && level.MergeNumbers ? 1 : 0);
         EXPECT_EQ(game().Progress.tutorialLevel, static_cast<int>(i + 1));
-        if (i + 1 < levels.size())
+        if (i + 1 < levels.size()) {
             EXPECT_EQ(dataFolder.read("krelpp"), firstSave) << "the tutorial wrote the save file";
+        }
     }
     settle();
     EXPECT_FALSE(game().TutorialLevel().isTutorial);

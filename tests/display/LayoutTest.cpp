@@ -228,8 +228,9 @@ TEST_F(LayoutTest, BoardAndHeaderFitEveryShapeForEveryBoardSize) {
             // The goal and best score show in portrait over the board, in landscape under the
             // card: apart from the tiles and the bar.
             const bool goalShown = GameScreens::element(gameplay, "Goal").activeSelf();
-            if (s.size.x > s.size.y)
+            if (s.size.x > s.size.y) {
                 EXPECT_TRUE(goalShown) << "no goal line under the card";
+            }
             if (goalShown)
                 boxes.insert(boxes.end() - 1, element(gameplay, "Goal"));
             expectLaidOut(boxes);

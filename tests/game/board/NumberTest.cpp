@@ -150,10 +150,10 @@ TEST_F(NumberTest, DestroyedTileLeavesItsCellAtOnceAndShrinksAwayWithinTheBoard)
                 ++gone;
             else if (gone > 0)
                 ADD_FAILURE() << "shows again at frame " << frame;
-            if (reach > 0.0f)
+            if (reach > 0.0f) {
                 EXPECT_LE(std::abs(at.x) + reach, half.x + 1e-3f) << "frame " << frame;
-            if (reach > 0.0f)
                 EXPECT_LE(std::abs(at.y) + reach, half.y + 1e-3f) << "frame " << frame;
+            }
             nearest = std::min(nearest, n->transform().position().z);
             frames(1);
         }
