@@ -1,8 +1,8 @@
 #include "game/templates/ScreenPaint.hpp"
 
 #include "game/config/AssetsConfiguration.hpp"
-#include "game/util/Message.hpp"
 #include "game/templates/ScreenLayout.hpp"
+#include "game/util/Message.hpp"
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Scene.hpp"
