@@ -60,14 +60,15 @@ std::uint64_t instanceKey(const MeshInstance& instance) {
     return k.key();
 }
 
-// The quads in the order they are drawn (each index group names its quad by its first
-// index), into order; false when a group names no whole quad.
-bool drawOrder(const VertexBatch& batch, std::vector<std::uint32_t>& order) {
+// The quads the indices draw, in the order they are drawn (each index group names its quad by
+// its first index), into order; false when a group names no whole quad.
+bool drawOrder(const VertexBatch& batch, std::span<const std::uint32_t> indices,
+               std::vector<std::uint32_t>& order) {
     order.clear();
-    if (batch.vertices.size() % kQuadVertices != 0 || batch.indices.size() % kQuadIndices != 0)
+    if (batch.vertices.size() % kQuadVertices != 0 || indices.size() % kQuadIndices != 0)
         return false;
-    for (std::size_t g = 0; g < batch.indices.size(); g += kQuadIndices) {
-        const std::uint32_t quad = batch.indices[g] / kQuadVertices;
+    for (std::size_t g = 0; g < indices.size(); g += kQuadIndices) {
+        const std::uint32_t quad = indices[g] / kQuadVertices;
         if ((quad + 1) * kQuadVertices > batch.vertices.size())
             return false;
         order.push_back(quad);
@@ -104,11 +105,16 @@ std::optional<std::span<const PixelRect>> ChangedArea::between(const RenderQueue
     if (!(next.view() == drawn.view()) || next.fontVersion() != drawn.fontVersion())
         return std::nullopt;
     m_view = &next.view();
-    m_boxes.clear();
+    m_changes.clear();
     m_whole = false;
     compareMeshes(next, drawn);
-    compareBatches(next.world(), drawn.world(), true);
-    compareBatches(next.overlay(), drawn.overlay(), false);
+    // Each layer on its own: a quad that went from one to the other changed both pictures.
+    compareBatches(next.world(), next.baseWorldIndices(), drawn.world(), drawn.baseWorldIndices(),
+                   true, true);
+    compareBatches(next.world(), next.overWorldIndices(), drawn.world(), drawn.overWorldIndices(),
+                   true, false);
+    compareBatches(next.overlay(), next.overlay().indices, drawn.overlay(), drawn.overlay().indices,
+                   false, false);
     if (m_whole)
         return std::nullopt;
     makeRects();
@@ -142,8 +148,13 @@ void ChangedArea::compareMeshBatches(const MeshShape& shape, std::span<const Mes
                    [&](std::size_t j) { addMesh(shape, drawn[j]); });
 }
 
-void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& drawn, bool world) {
-    if (!drawOrder(next, m_nextOrder) || !drawOrder(drawn, m_drawnOrder)) {
+void ChangedArea::compareBatches(const VertexBatch& next,
+                                 std::span<const std::uint32_t> nextIndices,
+                                 const VertexBatch& drawn,
+                                 std::span<const std::uint32_t> drawnIndices, bool world,
+                                 bool base) {
+    if (!drawOrder(next, nextIndices, m_nextOrder) ||
+        !drawOrder(drawn, drawnIndices, m_drawnOrder)) {
         m_whole = true;
         return;
     }
@@ -157,8 +168,8 @@ void ChangedArea::compareBatches(const VertexBatch& next, const VertexBatch& dra
         [&](std::size_t i, std::size_t j) {
             return sameQuad(next, m_nextOrder[i], drawn, m_drawnOrder[j]);
         },
-        [&](std::size_t i) { addQuad(next, m_nextOrder[i], world); },
-        [&](std::size_t j) { addQuad(drawn, m_drawnOrder[j], world); });
+        [&](std::size_t i) { addQuad(next, m_nextOrder[i], world, base); },
+        [&](std::size_t j) { addQuad(drawn, m_drawnOrder[j], world, base); });
 }
 
 template <class Same, class AddNext, class AddDrawn>
@@ -201,56 +212,60 @@ void ChangedArea::compareInOrder(Same same, AddNext addNext, AddDrawn addDrawn) 
 }
 
 void ChangedArea::addMesh(const MeshShape& shape, const MeshInstance& instance) {
-    add(ScreenBox::ofMesh(*m_view, shape, instance));
+    add(ScreenBox::ofMesh(*m_view, shape, instance), true);
 }
 
-void ChangedArea::addQuad(const VertexBatch& batch, std::size_t quad, bool world) {
-    add(ScreenBox::ofQuad(*m_view, batch, quad, world));
+void ChangedArea::addQuad(const VertexBatch& batch, std::size_t quad, bool world, bool base) {
+    add(ScreenBox::ofQuad(*m_view, batch, quad, world), base);
 }
 
-void ChangedArea::add(const std::optional<ScreenBox>& box) {
+void ChangedArea::add(const std::optional<ScreenBox>& box, bool base) {
     if (!box)
         m_whole = true;
     else if (!m_whole)
-        join(*box);
+        join({*box, base});
 }
 
-void ChangedArea::join(ScreenBox box) {
-    const auto growth = [&](const ScreenBox& other) {
+void ChangedArea::join(Change change) {
+    ScreenBox& box = change.box;
+    const auto growth = [&](const Change& other) {
         ScreenBox both = box;
-        both.add(other);
-        return both.area() - box.area() - other.area();
+        both.add(other.box);
+        return both.area() - box.area() - other.box.area();
     };
     for (;;) {
-        auto it = std::find_if(m_boxes.begin(), m_boxes.end(), [&](const ScreenBox& other) {
-            return box.overlaps(other) || growth(other) <= kJoinSlackPixels;
+        auto it = std::find_if(m_changes.begin(), m_changes.end(), [&](const Change& other) {
+            return box.overlaps(other.box) || growth(other) <= kJoinSlackPixels;
         });
-        if (it == m_boxes.end() && m_boxes.size() == kMaxAreas)
+        if (it == m_changes.end() && m_changes.size() == kMaxAreas)
             it = std::min_element(
-                m_boxes.begin(), m_boxes.end(),
-                [&](const ScreenBox& a, const ScreenBox& b) { return growth(a) < growth(b); });
-        if (it == m_boxes.end())
+                m_changes.begin(), m_changes.end(),
+                [&](const Change& a, const Change& b) { return growth(a) < growth(b); });
+        if (it == m_changes.end())
             break;
         // The joined box may now reach others: look again.
-        box.add(*it);
-        *it = m_boxes.back();
-        m_boxes.pop_back();
+        box.add(it->box);
+        change.base = change.base || it->base;
+        *it = m_changes.back();
+        m_changes.pop_back();
     }
-    m_boxes.push_back(box);
+    m_changes.push_back(change);
 }
 
 void ChangedArea::makeRects() {
     m_rects.clear();
     const glm::vec2 screen(m_view->screen);
-    for (const ScreenBox& box : m_boxes) {
+    for (const auto& [box, base] : m_changes) {
         const glm::vec2 low =
             glm::clamp(glm::floor(box.min - kMarginPixels), glm::vec2(0.0f), screen);
         const glm::vec2 high =
             glm::clamp(glm::ceil(box.max + kMarginPixels), glm::vec2(0.0f), screen);
         const glm::ivec2 origin(low);
         const glm::ivec2 size = glm::ivec2(high) - origin;
-        if (size.x > 0 && size.y > 0)
-            m_rects.push_back(PixelRect{origin.x, origin.y, size.x, size.y});
+        if (size.x <= 0 || size.y <= 0)
+            continue;
+        m_baseChanged[m_rects.size()] = base;
+        m_rects.push_back(PixelRect{origin.x, origin.y, size.x, size.y});
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,11 @@ public:
     // loop that asks every frame allocates nothing once they are large enough.
     [[nodiscard]] std::optional<std::span<const PixelRect>> between(const RenderQueue& next,
                                                                     const RenderQueue& drawn);
+    // For each rectangle of the last answer: whether the base layer (RenderQueue::
+    // kOverLayerOrder) changed inside it. Where it did not, only the over layer changed.
+    [[nodiscard]] std::span<const bool> baseChanged() const {
+        return std::span(m_baseChanged).first(m_rects.size());
+    }
 
 private:
     // A content key and a place in a drawing order.
@@ -37,7 +43,10 @@ private:
     void compareMeshes(const RenderQueue& next, const RenderQueue& drawn);
     void compareMeshBatches(const MeshShape& shape, std::span<const MeshInstance> next,
                             std::span<const MeshInstance> drawn);
-    void compareBatches(const VertexBatch& next, const VertexBatch& drawn, bool world);
+    // The quads that the index lists draw of each batch; base: they are of the base layer.
+    void compareBatches(const VertexBatch& next, std::span<const std::uint32_t> nextIndices,
+                        const VertexBatch& drawn, std::span<const std::uint32_t> drawnIndices,
+                        bool world, bool base);
     // The items of two frames in drawing order, given by their keys in m_nextKeys and
     // m_drawnKeys; same(i, j) tells whether next item i equals drawn item j. The items both
     // frames draw in the same order among themselves leave the picture as it was wherever
@@ -46,18 +55,25 @@ private:
     // not move the area over everything drawn after it.
     template <class Same, class AddNext, class AddDrawn>
     void compareInOrder(Same same, AddNext addNext, AddDrawn addDrawn);
+    // A box of what changed, and whether that is in the base layer.
+    struct Change {
+        ScreenBox box;
+        bool base = false;
+    };
+
     void addMesh(const MeshShape& shape, const MeshInstance& instance);
     // quad is one that drawOrder found whole in the batch.
-    void addQuad(const VertexBatch& batch, std::size_t quad, bool world);
-    void add(const std::optional<ScreenBox>& box);
-    // Joins the box to the ones it overlaps or nearly touches; past kMaxAreas, to the one it
+    void addQuad(const VertexBatch& batch, std::size_t quad, bool world, bool base);
+    void add(const std::optional<ScreenBox>& box, bool base);
+    // Joins the change to the ones it overlaps or nearly touches; past kMaxAreas, to the one it
     // grows least.
-    void join(ScreenBox box);
+    void join(Change change);
     void makeRects();
 
     const RenderView* m_view = nullptr;
-    std::vector<ScreenBox> m_boxes;
+    std::vector<Change> m_changes;
     std::vector<PixelRect> m_rects;
+    std::array<bool, kMaxAreas> m_baseChanged{};
     bool m_whole = false;
     std::vector<std::uint32_t> m_nextOrder;
     std::vector<std::uint32_t> m_drawnOrder;

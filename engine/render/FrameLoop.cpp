@@ -40,7 +40,7 @@ bool FrameLoop::draw(glm::ivec2 screen) {
     // After a full picture, only what changed since is drawn again.
     m_areas = m_mustDraw ? std::nullopt : m_changedArea.between(m_next, m_drawn);
     if (m_areas)
-        m_backend->drawChanged(m_next, *m_areas);
+        m_backend->drawChanged(m_next, *m_areas, m_changedArea.baseChanged());
     else
         m_backend->draw(m_next);
     std::swap(m_next, m_drawn);

@@ -34,8 +34,9 @@ void QueueCrop::crop(const RenderQueue& queue, const PixelRect& area) {
                 m_instances.push_back(instance);
         m_batchEnds.push_back(m_instances.size());
     }
-    cropBatch(queue.world(), true, m_world);
-    cropBatch(queue.overlay(), false, m_overlay);
+    cropBatch(queue.world(), queue.baseWorldIndices(), true, m_baseWorld);
+    cropBatch(queue.world(), queue.overWorldIndices(), true, m_overWorld);
+    cropBatch(queue.overlay(), queue.overlay().indices, false, m_overlay);
 }
 
 std::span<const MeshInstance> QueueCrop::instances(std::size_t batch) const {
@@ -43,12 +44,12 @@ std::span<const MeshInstance> QueueCrop::instances(std::size_t batch) const {
     return std::span(m_instances).subspan(begin, m_batchEnds[batch] - begin);
 }
 
-void QueueCrop::cropBatch(const VertexBatch& batch, bool world,
-                          std::vector<std::uint32_t>& out) const {
+void QueueCrop::cropBatch(const VertexBatch& batch, std::span<const std::uint32_t> indices,
+                          bool world, std::vector<std::uint32_t>& out) const {
     out.clear();
-    const std::size_t groups = batch.indices.size() / kQuadIndices;
+    const std::size_t groups = indices.size() / kQuadIndices;
     for (std::size_t g = 0; g < groups; ++g) {
-        const auto first = batch.indices.begin() + static_cast<std::ptrdiff_t>(g * kQuadIndices);
+        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(g * kQuadIndices);
         const std::uint32_t quad = *first / kQuadVertices;
         // A group that names no whole quad of the batch is kept as it is.
         const bool whole = (quad + 1) * kQuadVertices <= batch.vertices.size() &&
@@ -58,9 +59,8 @@ void QueueCrop::cropBatch(const VertexBatch& batch, bool world,
             out.insert(out.end(), first, first + kQuadIndices);
     }
     // Indices past the last whole group (none in a batch of quads) are kept too.
-    out.insert(out.end(),
-               batch.indices.begin() + static_cast<std::ptrdiff_t>(groups * kQuadIndices),
-               batch.indices.end());
+    out.insert(out.end(), indices.begin() + static_cast<std::ptrdiff_t>(groups * kQuadIndices),
+               indices.end());
 }
 
 } // namespace engine

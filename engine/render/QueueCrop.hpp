@@ -20,18 +20,22 @@ public:
 
     // The bodies of the queue's mesh batch `batch` (in the queue's order) that reach the area.
     [[nodiscard]] std::span<const MeshInstance> instances(std::size_t batch) const;
-    // The index groups of the world and overlay batches whose quads reach the area.
-    [[nodiscard]] const std::vector<std::uint32_t>& worldIndices() const { return m_world; }
+    // The index groups of the world batch's layers and of the overlay batch whose quads reach
+    // the area.
+    [[nodiscard]] const std::vector<std::uint32_t>& baseWorldIndices() const { return m_baseWorld; }
+    [[nodiscard]] const std::vector<std::uint32_t>& overWorldIndices() const { return m_overWorld; }
     [[nodiscard]] const std::vector<std::uint32_t>& overlayIndices() const { return m_overlay; }
 
 private:
-    void cropBatch(const VertexBatch& batch, bool world, std::vector<std::uint32_t>& out) const;
+    void cropBatch(const VertexBatch& batch, std::span<const std::uint32_t> indices, bool world,
+                   std::vector<std::uint32_t>& out) const;
 
     const RenderView* m_view = nullptr;
     PixelRect m_area;
     std::vector<MeshInstance> m_instances;
     std::vector<std::size_t> m_batchEnds; // one past each batch's last instance in m_instances
-    std::vector<std::uint32_t> m_world;
+    std::vector<std::uint32_t> m_baseWorld;
+    std::vector<std::uint32_t> m_overWorld;
     std::vector<std::uint32_t> m_overlay;
 };
 

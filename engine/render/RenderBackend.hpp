@@ -15,10 +15,14 @@ public:
     virtual ~RenderBackend() = default;
     virtual void draw(const RenderQueue& queue) = 0;
     // The next frame after the one drawn last, differing from it only inside `areas`: a
-    // backend that keeps the last picture redraws those parts alone. The default draws
-    // everything.
-    virtual void drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas) {
+    // backend that keeps the last picture redraws those parts alone. baseChanged[i] tells
+    // whether the base layer (RenderQueue::kOverLayerOrder) changed inside areas[i]; where it
+    // did not, a backend that keeps a picture of the base layer draws only what lies over it.
+    // The default draws everything.
+    virtual void drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas,
+                             std::span<const bool> baseChanged) {
         (void)areas;
+        (void)baseChanged;
         draw(queue);
     }
     // A first picture for a new window: the whole of it in the colour of the queue's backdrop

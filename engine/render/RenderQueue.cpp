@@ -18,6 +18,7 @@ void RenderQueue::reset(const RenderView& view, Font* font) {
     m_scratch.clear();
     m_world.clear();
     m_overlay.clear();
+    m_baseWorldIndices = 0;
 }
 
 void RenderQueue::addMesh(const MeshShape& shape, const glm::mat4& model, const glm::vec4& color) {
@@ -127,16 +128,28 @@ void RenderQueue::finish() {
         return a.firstIndex < b.firstIndex;
     });
     m_world.clear();
+    m_baseWorldIndices = 0;
     m_world.vertices.swap(m_scratch.vertices);
     m_world.indices.reserve(m_scratch.indices.size());
-    for (const Item& item : m_items)
+    for (const Item& item : m_items) {
+        if (item.sortingOrder < kOverLayerOrder)
+            m_baseWorldIndices += item.indexCount;
         m_world.indices.insert(m_world.indices.end(),
                                m_scratch.indices.begin() +
                                    static_cast<std::ptrdiff_t>(item.firstIndex),
                                m_scratch.indices.begin() +
                                    static_cast<std::ptrdiff_t>(item.firstIndex + item.indexCount));
+    }
     std::erase_if(m_meshes, [](const MeshBatch& b) { return b.instances.empty(); });
     m_fontVersion = m_font ? m_font->atlasVersion() : 0;
+}
+
+std::span<const std::uint32_t> RenderQueue::baseWorldIndices() const {
+    return std::span(m_world.indices).first(m_baseWorldIndices);
+}
+
+std::span<const std::uint32_t> RenderQueue::overWorldIndices() const {
+    return std::span(m_world.indices).subspan(m_baseWorldIndices);
 }
 
 int RenderQueue::drawCallCount() const {
@@ -147,7 +160,8 @@ int RenderQueue::drawCallCount() const {
 
 bool RenderQueue::operator==(const RenderQueue& other) const {
     return m_view == other.m_view && m_fontVersion == other.m_fontVersion &&
-           m_meshes == other.m_meshes && m_world == other.m_world && m_overlay == other.m_overlay;
+           m_meshes == other.m_meshes && m_world == other.m_world &&
+           m_baseWorldIndices == other.m_baseWorldIndices && m_overlay == other.m_overlay;
 }
 
 } // namespace engine

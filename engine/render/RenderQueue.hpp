@@ -85,10 +85,16 @@ struct RenderView {
 // One frame's draw lists, built headless from the scene and handed to a backend: solid bodies
 // grouped by shape, see-through world items sorted back to front into one batch, and the
 // screen overlay (UI) in drawing order. A backend issues one call per mesh shape plus one per
-// non-empty batch (and one for the backdrop).
+// non-empty batch (and one for the backdrop); the world batch may take one call for each layer.
 class RenderQueue {
 public:
     enum class Layer { World, Overlay };
+
+    // The backdrop, the solid bodies and the world items sorted below this order make the base
+    // layer: what holds still while things move over it (a board's tiles and their shadows).
+    // Where the base layer did not change, a backend that keeps a picture of it copies that
+    // back and draws only the rest (the over layer: later world items and the overlay).
+    static constexpr int kOverLayerOrder = -1;
 
     void reset(const RenderView& view, Font* font);
     [[nodiscard]] const RenderView& view() const { return m_view; }
@@ -122,6 +128,9 @@ public:
 
     [[nodiscard]] const std::vector<MeshBatch>& meshes() const { return m_meshes; }
     [[nodiscard]] const VertexBatch& world() const { return m_world; }
+    // The world batch's indices of the base layer's items, then those of the over layer's.
+    [[nodiscard]] std::span<const std::uint32_t> baseWorldIndices() const;
+    [[nodiscard]] std::span<const std::uint32_t> overWorldIndices() const;
     [[nodiscard]] const VertexBatch& overlay() const { return m_overlay; }
     [[nodiscard]] int drawCallCount() const;
     // The font atlas' version when the frame was finished: a new one changes every text.
@@ -151,6 +160,7 @@ private:
     VertexBatch m_scratch;
     VertexBatch m_world;
     VertexBatch m_overlay;
+    std::size_t m_baseWorldIndices = 0; // the first ones of m_world.indices
     std::uint64_t m_fontVersion = 0;
 };
 

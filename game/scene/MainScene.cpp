@@ -41,6 +41,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/RenderQueue.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -56,8 +57,9 @@ namespace {
 constexpr float kChainLineWidth = 0.28f;
 constexpr float kPointerLineWidth = 0.1f;
 // The chain line lies in front of the raised tiles (see lineOffset), so it is drawn before the
-// other see-through parts of the board: the tiles' numbers stay readable on top of it.
-constexpr int kChainLineSortingOrder = -1;
+// other see-through parts of the board (the tiles' numbers stay readable on top of it) but
+// after the tiles' shadows: the first order over the base layer.
+constexpr int kChainLineSortingOrder = engine::RenderQueue::kOverLayerOrder;
 
 // The chain's ends: a ring round the line's start, a dot a little wider than the line at its
 // head.

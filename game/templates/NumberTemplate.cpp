@@ -8,6 +8,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderQueue.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/TrailRenderer.hpp"
@@ -102,6 +103,9 @@ void NumberTemplate::Build(engine::SceneObject& root) {
     shadowSprite.setCornerRadius(0.25f);
     shadowSprite.setSoftness(0.15f);
     shadowSprite.setColor({0.0f, 0.0f, 0.0f, 0.25f});
+    // Under everything see-through: the chain line lies over it, and the board with its
+    // shadows makes the base layer, kept in a picture while a chain is drawn over it.
+    shadowSprite.setSortingOrder(engine::RenderQueue::kOverLayerOrder - 1);
 
     auto& outline = root.createChild("Outline").addComponent<engine::SpriteRenderer>();
     outline.transform().setLocalPosition({0.0f, 0.0f, face});

@@ -15,9 +15,6 @@ using namespace engine;
 
 namespace {
 
-// A lit body, a soft round shadow in the world and a UI square; `shift` moves all three.
-// `patch` adds a see-through square behind the shadow, half under it, drawn before every
-// other quad, and a second body before the first in their batch.
 RenderView viewOf(glm::ivec2 screen) {
     RenderView view;
     view.screen = screen;
@@ -27,29 +24,44 @@ RenderView viewOf(glm::ivec2 screen) {
     return view;
 }
 
-RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
+// A lit body, a soft round shadow in the base layer, two small squares over the base (one in
+// front of the body, one behind it) and a UI square.
+struct Parts {
+    float shift = 0.0f;      // moves the body, its shadow and the UI square
+    float markShift = 0.0f;  // moves the two squares over the base alone
+    bool shadowOver = false; // the shadow drawn over the base instead of in it
+    // A see-through square behind the shadow, half under it, drawn before every other quad,
+    // and a second body before the first in their batch.
+    bool patch = false;
+};
+
+void addSquare(RenderQueue& q, glm::vec3 centre, float half, int order, float softness,
+               glm::vec4 colour) {
+    q.beginItem(centre, order);
+    q.addRoundedRect({centre + glm::vec3(-half, -half, 0), centre + glm::vec3(half, -half, 0),
+                      centre + glm::vec3(half, half, 0), centre + glm::vec3(-half, half, 0)},
+                     {half, half}, half * 0.3f, softness, colour);
+}
+
+RenderQueue frame(glm::ivec2 screen, const Parts& p) {
+    constexpr int kBase = RenderQueue::kOverLayerOrder - 1;
     RenderQueue q;
     q.reset(viewOf(screen), nullptr);
     const MeshShape box{MeshKind::Box, glm::vec3(80.0f, 80.0f, 30.0f), 12.0f};
-    if (patch)
+    if (p.patch)
         q.addMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(220.0f, 320.0f, 0.0f)),
                   {0.9f, 0.6f, 0.2f, 1.0f});
-    q.addMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(150.0f + shift, 200.0f, 0.0f)),
+    q.addMesh(box, glm::translate(glm::mat4(1.0f), glm::vec3(150.0f + p.shift, 200.0f, 0.0f)),
               {0.2f, 0.6f, 0.5f, 1.0f});
-    const glm::vec3 c(160.0f + shift, 180.0f, 10.0f);
-    if (patch) {
-        const glm::vec3 p(200.0f, 150.0f, 20.0f);
-        q.beginItem(p, 0);
-        q.addRoundedRect({p + glm::vec3(-30, -30, 0), p + glm::vec3(30, -30, 0),
-                          p + glm::vec3(30, 30, 0), p + glm::vec3(-30, 30, 0)},
-                         {30.0f, 30.0f}, 6.0f, 1.0f, {0.8f, 0.1f, 0.1f, 0.5f});
-    }
-    q.beginItem(c, 0);
-    q.addRoundedRect({c + glm::vec3(-50, -50, 0), c + glm::vec3(50, -50, 0),
-                      c + glm::vec3(50, 50, 0), c + glm::vec3(-50, 50, 0)},
-                     {50.0f, 50.0f}, 20.0f, 12.0f, {0.0f, 0.0f, 0.0f, 0.3f});
+    if (p.patch)
+        addSquare(q, {200.0f, 150.0f, 20.0f}, 30.0f, kBase, 1.0f, {0.8f, 0.1f, 0.1f, 0.5f});
+    addSquare(q, {160.0f + p.shift, 180.0f, 10.0f}, 50.0f, p.shadowOver ? 0 : kBase, 12.0f,
+              {0.0f, 0.0f, 0.0f, 0.3f});
+    for (const float z : {-20.0f, 20.0f})
+        addSquare(q, {130.0f + p.markShift, 190.0f + z, z}, 10.0f, 0, 1.0f,
+                  {0.9f, 0.9f, 0.1f, 0.8f});
     q.beginOverlay();
-    const glm::vec2 ui(60.0f + shift, 400.0f);
+    const glm::vec2 ui(60.0f + p.shift, 400.0f);
     q.addRoundedRect({glm::vec3(ui, 0), glm::vec3(ui.x + 40, ui.y, 0),
                       glm::vec3(ui.x + 40, ui.y + 40, 0), glm::vec3(ui.x, ui.y + 40, 0)},
                      {20.0f, 20.0f}, 8.0f, 1.0f, {1.0f, 1.0f, 1.0f, 1.0f});
@@ -59,7 +71,8 @@ RenderQueue frame(glm::ivec2 screen, float shift, bool patch = false) {
 
 // Redrawing only the changed area over the last picture gives the very pixels of a whole
 // redraw, in the window's back buffer too when the window keeps its picture and takes only the
-// areas that changed.
+// areas that changed; where only what lies over the base layer changed, over the base layer's
+// kept picture (the squares over the base still test against the body's depth there).
 class GlRendererTest : public testing::TestWithParam<bool> {};
 
 TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
@@ -73,17 +86,23 @@ TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
     const auto gl = GlRenderer::create(windowKeepsPicture);
     ASSERT_TRUE(gl);
     const glm::ivec2 size = platform->screenSize();
-    // Each frame's changes lie in two places apart (the body and its shadow apart from the UI
-    // square; the new body apart from the new quad): two areas, each drawn with only what
-    // reaches it.
     struct Case {
         const char* name;
         RenderQueue first, second;
         std::size_t areas;
-    } cases[] = {{"everything moved", frame(size, 0.0f), frame(size, 25.0f), 2},
-                 {"a quad and a body came first in their orders", frame(size, 0.0f),
-                  frame(size, 0.0f, true), 2},
-                 {"a quad and a body went", frame(size, 0.0f, true), frame(size, 0.0f), 2}};
+        std::optional<bool> baseChanged; // in every area; null: some areas only
+    } cases[] = {
+        // The body and its shadow apart from the UI square: two areas, each drawn with only
+        // what reaches it.
+        {"everything moved", frame(size, {}), frame(size, {.shift = 25.0f}), 2, std::nullopt},
+        {"only what lies over the base moved", frame(size, {}), frame(size, {.markShift = 30.0f}),
+         1, false},
+        {"a quad and a body came first in their orders", frame(size, {}),
+         frame(size, {.patch = true}), 2, true},
+        {"a quad and a body went", frame(size, {.patch = true}), frame(size, {}), 2, true},
+        {"the shadow went over the base", frame(size, {}), frame(size, {.shadowOver = true}), 1,
+         true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChangedArea changed;
@@ -94,8 +113,11 @@ TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
         for (const PixelRect& area : *areas)
             pixels += area.width * area.height;
         EXPECT_LT(pixels, size.x * size.y / 2) << "a part of the screen";
+        if (c.baseChanged)
+            for (const bool base : changed.baseChanged())
+                EXPECT_EQ(base, *c.baseChanged);
         gl->draw(c.first);
-        gl->drawChanged(c.second, *areas);
+        gl->drawChanged(c.second, *areas, changed.baseChanged());
         const std::vector<std::uint8_t> partial = gl->readPixels(size);
         gl->draw(c.second);
         const std::vector<std::uint8_t> whole = gl->readPixels(size);
@@ -115,7 +137,7 @@ TEST_P(GlRendererTest, TheFirstPictureIsTheBackdropsColour) {
     const auto gl = GlRenderer::create(GetParam() && platform->presentsAreas());
     ASSERT_TRUE(gl);
     const glm::ivec2 size = platform->screenSize();
-    const RenderQueue full = frame(size, 0.0f);
+    const RenderQueue full = frame(size, {});
     gl->draw(full);
     const std::vector<std::uint8_t> picture = gl->readPixels(size);
     ASSERT_TRUE(gl->drawBackdrop(full));

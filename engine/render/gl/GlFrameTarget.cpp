@@ -14,38 +14,34 @@ void GlFrameTarget::release() {
     m_size = glm::ivec2(0);
 }
 
-bool GlFrameTarget::bind(glm::ivec2 size) {
-    if (m_framebuffer != 0 && size == m_size) {
-        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+bool GlFrameTarget::resize(glm::ivec2 size) {
+    if (m_framebuffer != 0 && size == m_size)
         return true;
-    }
     release();
     m_size = size;
     glGenFramebuffers(1, &m_framebuffer);
     glGenRenderbuffers(1, &m_color);
-    glGenRenderbuffers(1, &m_depth);
     glBindRenderbuffer(GL_RENDERBUFFER, m_color);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+    if (m_hasDepth) {
+        glGenRenderbuffers(1, &m_depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+    }
     return false;
 }
 
-void GlFrameTarget::present() const {
-    const PixelRect whole{0, 0, m_size.x, m_size.y};
-    present(std::span(&whole, 1));
-}
-
-void GlFrameTarget::present(std::span<const PixelRect> areas) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+void GlFrameTarget::copy(GLuint from, GLuint to, std::span<const PixelRect> areas) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     for (const PixelRect& a : areas)
         glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, a.x, a.y, a.x + a.width,
                           a.y + a.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
 } // namespace engine

@@ -10,27 +10,31 @@
 
 namespace engine {
 
-// An off-screen picture the size of the window that outlives the swap, so a frame can redraw
-// only the part that changed and copy the whole picture to the window afterwards. The
-// window's own back buffer holds nothing useful after a swap.
+// An off-screen picture that outlives the frame: the whole frame, for a window whose own back
+// buffer holds nothing useful after a swap, or the base layer alone, to copy back where only
+// what lies over it changed.
 class GlFrameTarget {
 public:
-    GlFrameTarget() = default;
+    // depth: the picture has a depth buffer of its own, so it can be drawn into.
+    explicit GlFrameTarget(bool depth) : m_hasDepth(depth) {}
     ~GlFrameTarget();
     GlFrameTarget(const GlFrameTarget&) = delete;
     GlFrameTarget& operator=(const GlFrameTarget&) = delete;
 
-    // Makes the target the size given and draws into it from now on. True when it still holds
-    // the last picture drawn (same size as before), so drawing only a part of it is enough.
-    bool bind(glm::ivec2 size);
-    // Copies the picture, or only the given areas of it, to the window's back buffer and draws
-    // into the window again.
-    void present() const;
-    void present(std::span<const PixelRect> areas) const;
+    // Makes the picture the size given. True when it already was, so it still holds what was
+    // drawn into it; after a new size it holds nothing yet, and is bound for drawing.
+    bool resize(glm::ivec2 size);
+    [[nodiscard]] GLuint framebuffer() const { return m_framebuffer; }
+    [[nodiscard]] glm::ivec2 size() const { return m_size; }
+
+    // Copies the areas from one framebuffer to the same places of another (0: the window's
+    // back buffer), outside any scissor, and leaves the destination bound for drawing.
+    static void copy(GLuint from, GLuint to, std::span<const PixelRect> areas);
 
 private:
     void release();
 
+    bool m_hasDepth;
     GLuint m_framebuffer = 0;
     GLuint m_color = 0;
     GLuint m_depth = 0;

@@ -32,6 +32,10 @@ void backdropOf(const RenderView& view, VertexBatch& b) {
                               glm::vec2(static_cast<float>(ShapeMode::Solid), 0.0f)});
     b.indices = {0, 1, 2, 0, 2, 3};
 }
+
+PixelRect wholeOf(glm::ivec2 size) {
+    return {0, 0, size.x, size.y};
+}
 } // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create(bool windowKeepsPicture) {
@@ -70,8 +74,11 @@ GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop, bool wi
     // A multisampled window cannot take a copy of a single-sampled picture; it is drawn whole.
     GLint sampleBuffers = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
-    if (sampleBuffers == 0)
-        m_target = std::make_unique<GlFrameTarget>();
+    if (sampleBuffers == 0) {
+        m_base = std::make_unique<GlFrameTarget>(false);
+        if (!m_windowKeepsPicture)
+            m_target = std::make_unique<GlFrameTarget>(true);
+    }
     glGenTextures(1, &m_atlas);
     glBindTexture(GL_TEXTURE_2D, m_atlas);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -148,9 +155,20 @@ void GlRenderer::uploadAtlas(const RenderQueue& queue) {
                  GL_UNSIGNED_BYTE, font->atlas().data());
 }
 
-void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data,
-                           std::span<const std::uint32_t> indices, const GlShader& program,
-                           const glm::mat4& viewProjection) {
+void GlRenderer::uploadBatches(const RenderQueue& queue) {
+    backdropOf(queue.view(), m_backdropData);
+    const std::pair<const Batch*, const VertexBatch*> batches[] = {
+        {&m_backdrop, &m_backdropData}, {&m_world, &queue.world()}, {&m_overlay, &queue.overlay()}};
+    for (const auto& [batch, data] : batches) {
+        glBindBuffer(GL_ARRAY_BUFFER, batch->vertices);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data->vertices.size() * sizeof(RenderVertex)),
+                     data->vertices.data(), GL_STREAM_DRAW);
+    }
+}
+
+void GlRenderer::drawBatch(const Batch& batch, std::span<const std::uint32_t> indices,
+                           const GlShader& program, const glm::mat4& viewProjection) {
     if (indices.empty())
         return;
     glUseProgram(program.program());
@@ -158,10 +176,6 @@ void GlRenderer::drawBatch(const Batch& batch, const VertexBatch& data,
                        glm::value_ptr(viewProjection));
     glUniform1i(program.uniform("uAtlas"), 0);
     glBindVertexArray(batch.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, batch.vertices);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(RenderVertex)),
-                 data.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
@@ -201,34 +215,103 @@ void GlRenderer::draw(const RenderQueue& queue) {
     drawFrame(queue, nullptr);
 }
 
-void GlRenderer::drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas) {
-    drawFrame(queue, &areas);
+void GlRenderer::drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas,
+                             std::span<const bool> baseChanged) {
+    const Areas changed{areas, baseChanged};
+    drawFrame(queue, &changed);
 }
 
-void GlRenderer::drawFrame(const RenderQueue& queue, const std::span<const PixelRect>* areas) {
+void GlRenderer::drawFrame(const RenderQueue& queue, const Areas* areas) {
     m_drawCalls = 0;
-    const bool kept = m_target && m_target->bind(queue.view().screen);
-    const bool partial = areas && kept;
-    if (partial) {
-        // Everything outside the areas keeps the last picture's pixels; each area is drawn
-        // whole (backdrop and all) with only what reaches it.
-        glEnable(GL_SCISSOR_TEST);
-        for (const PixelRect& area : *areas) {
-            glScissor(area.x, area.y, area.width, area.height);
-            m_crop.crop(queue, area);
-            drawLayers(queue, &m_crop);
-        }
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        drawLayers(queue, nullptr);
-    }
-    if (!m_target)
-        return;
-    // A window that keeps its picture takes only the parts that changed.
-    if (partial && m_windowKeepsPicture)
-        m_target->present(*areas);
+    const glm::ivec2 size = queue.view().screen;
+    // Making a picture binds it: the frame's own target is bound last.
+    const bool baseKept = this->baseKept(size);
+    const bool kept = bindTarget(size);
+    glViewport(0, 0, size.x, size.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_atlas);
+    uploadAtlas(queue);
+    uploadBatches(queue);
+    if (areas && kept && baseKept && areas->baseChanged.size() == areas->rects.size())
+        drawAreas(queue, *areas);
     else
-        m_target->present();
+        drawWhole(queue);
+    glBindVertexArray(0);
+    if (m_target) {
+        const PixelRect whole = wholeOf(size);
+        GlFrameTarget::copy(m_target->framebuffer(), 0, std::span(&whole, 1));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::bindTarget(glm::ivec2 size) {
+    if (m_target) {
+        const bool kept = m_target->resize(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_target->framebuffer());
+        return kept;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The window's back buffer keeps what was drawn into it until the platform swaps, which
+    // it follows with a whole frame.
+    const bool kept = m_windowKeepsPicture && m_base && m_windowPicture == size;
+    m_windowPicture = size;
+    return kept;
+}
+
+bool GlRenderer::baseKept(glm::ivec2 size) {
+    if (!m_base)
+        return false;
+    if (!m_base->resize(size))
+        m_baseValid = false;
+    return m_baseValid;
+}
+
+GLuint GlRenderer::targetFramebuffer() const {
+    return m_target ? m_target->framebuffer() : 0;
+}
+
+void GlRenderer::drawWhole(const RenderQueue& queue) {
+    const GLuint target = targetFramebuffer();
+    glDisable(GL_SCISSOR_TEST);
+    drawBase(queue, nullptr);
+    if (m_base) {
+        const PixelRect whole = wholeOf(queue.view().screen);
+        GlFrameTarget::copy(target, m_base->framebuffer(), std::span(&whole, 1));
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        m_baseValid = true;
+    }
+    drawOver(queue, nullptr);
+}
+
+void GlRenderer::drawAreas(const RenderQueue& queue, const Areas& areas) {
+    const GLuint target = targetFramebuffer();
+    const auto scissor = [](const PixelRect& a) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(a.x, a.y, a.width, a.height);
+    };
+    // The base layer is drawn where it changed and kept from there; elsewhere its kept picture
+    // comes back. Then each area takes what lies over the base.
+    for (std::size_t i = 0; i < areas.rects.size(); ++i) {
+        if (!areas.baseChanged[i])
+            continue;
+        scissor(areas.rects[i]);
+        m_crop.crop(queue, areas.rects[i]);
+        drawBase(queue, &m_crop);
+    }
+    for (std::size_t i = 0; i < areas.rects.size(); ++i) {
+        const PixelRect& a = areas.rects[i];
+        if (areas.baseChanged[i])
+            GlFrameTarget::copy(target, m_base->framebuffer(), std::span(&a, 1));
+        else
+            GlFrameTarget::copy(m_base->framebuffer(), target, std::span(&a, 1));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    for (const PixelRect& a : areas.rects) {
+        scissor(a);
+        m_crop.crop(queue, a);
+        drawOver(queue, &m_crop);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool GlRenderer::drawBackdrop(const RenderQueue& queue) {
@@ -244,23 +327,17 @@ bool GlRenderer::drawBackdrop(const RenderQueue& queue) {
     return true;
 }
 
-void GlRenderer::drawLayers(const RenderQueue& queue, const QueueCrop* crop) {
+void GlRenderer::drawBase(const RenderQueue& queue, const QueueCrop* crop) {
     const RenderView& view = queue.view();
-    glViewport(0, 0, view.screen.x, view.screen.y);
     // The backdrop covers every pixel, so only depth needs clearing.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_atlas);
-    uploadAtlas(queue);
 
     // The backdrop first, so the bodies' smoothed outlines blend over it.
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    backdropOf(view, m_backdropData);
-    drawBatch(m_backdrop, m_backdropData, m_backdropData.indices, m_backdropShader,
-              glm::mat4(1.0f));
+    drawBatch(m_backdrop, m_backdropData.indices, m_backdropShader, glm::mat4(1.0f));
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -276,17 +353,27 @@ void GlRenderer::drawLayers(const RenderQueue& queue, const QueueCrop* crop) {
     glDisable(GL_CULL_FACE);
 
     glDepthMask(GL_FALSE);
-    drawBatch(m_world, queue.world(),
-              crop ? std::span(crop->worldIndices()) : std::span(queue.world().indices), m_shape,
-              view.viewProjection);
+    drawBatch(m_world, crop ? std::span(crop->baseWorldIndices()) : queue.baseWorldIndices(),
+              m_shape, view.viewProjection);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::drawOver(const RenderQueue& queue, const QueueCrop* crop) {
+    const RenderView& view = queue.view();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    drawBatch(m_world, crop ? std::span(crop->overWorldIndices()) : queue.overWorldIndices(),
+              m_shape, view.viewProjection);
 
     glDisable(GL_DEPTH_TEST);
     const glm::vec2 screen = view.screen;
-    drawBatch(m_overlay, queue.overlay(),
+    drawBatch(m_overlay,
               crop ? std::span(crop->overlayIndices()) : std::span(queue.overlay().indices),
               m_shape, glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
     glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
 }
 
 std::vector<std::uint8_t> GlRenderer::readPixels(glm::ivec2 size) const {

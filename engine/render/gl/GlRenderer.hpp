@@ -15,11 +15,13 @@
 namespace engine {
 
 // Draws draw lists with OpenGL ES 3.0: the backdrop, the solid bodies (one instanced call per
-// shape), the see-through world batch and the overlay batch. A window without multisampling
-// is drawn through an off-screen picture that keeps the last frame, so a frame that changed
-// in a few places redraws only there and copies the picture to the window: only those places
-// when the window keeps its own picture between frames (the platform presents without
-// swapping), else the whole of it.
+// shape), the see-through world batch and the overlay batch. A frame that changed in a few
+// places redraws only there: straight into the window's back buffer when the window keeps its
+// picture between frames (the platform presents only those places), else into an off-screen
+// picture that keeps the last frame and is copied whole to the window. A picture of the base
+// layer (RenderQueue::kOverLayerOrder) is kept beside it: where only the over layer changed,
+// that is copied back and only what lies over it is drawn. A multisampled window is drawn
+// whole every frame.
 class GlRenderer final : public RenderBackend {
 public:
     // Needs a current context. windowKeepsPicture: the window's back buffer keeps the last
@@ -31,7 +33,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void draw(const RenderQueue& queue) override;
-    void drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas) override;
+    void drawChanged(const RenderQueue& queue, std::span<const PixelRect> areas,
+                     std::span<const bool> baseChanged) override;
     bool drawBackdrop(const RenderQueue& queue) override;
     [[nodiscard]] int drawCalls() const override { return m_drawCalls; }
     // The framebuffer's pixels as RGBA, bottom row first.
@@ -52,18 +55,34 @@ private:
         GLuint indices = 0;
     };
 
+    struct Areas {
+        std::span<const PixelRect> rects;
+        std::span<const bool> baseChanged;
+    };
+
     GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop, bool windowKeepsPicture);
     MeshBuffers& meshBuffers(const MeshShape& shape);
+    // The frame's vertices, once for all the areas drawn.
+    void uploadBatches(const RenderQueue& queue);
     // indices: the batch's own, or the part of them a crop kept.
-    void drawBatch(const Batch& batch, const VertexBatch& data,
-                   std::span<const std::uint32_t> indices, const GlShader& program,
-                   const glm::mat4& viewProjection);
+    void drawBatch(const Batch& batch, std::span<const std::uint32_t> indices,
+                   const GlShader& program, const glm::mat4& viewProjection);
     void drawMeshes(const RenderQueue& queue, const QueueCrop* crop);
     void uploadAtlas(const RenderQueue& queue);
     // areas: null for the whole screen.
-    void drawFrame(const RenderQueue& queue, const std::span<const PixelRect>* areas);
-    // crop: null for everything in the queue.
-    void drawLayers(const RenderQueue& queue, const QueueCrop* crop);
+    void drawFrame(const RenderQueue& queue, const Areas* areas);
+    // Binds the framebuffer the frame is drawn into; true when it holds the last frame drawn.
+    bool bindTarget(glm::ivec2 size);
+    // The framebuffer frames are drawn into: the off-screen picture or the window's (0).
+    [[nodiscard]] GLuint targetFramebuffer() const;
+    // Whether the base layer's picture holds the last frame's base layer everywhere.
+    bool baseKept(glm::ivec2 size);
+    void drawWhole(const RenderQueue& queue);
+    void drawAreas(const RenderQueue& queue, const Areas& areas);
+    // crop: null for everything in the queue. The base layer clears the depth first; the over
+    // layer tests against the bodies' depth that the base layer left.
+    void drawBase(const RenderQueue& queue, const QueueCrop* crop);
+    void drawOver(const RenderQueue& queue, const QueueCrop* crop);
 
     GlShader m_mesh;
     GlShader m_shape;
@@ -72,8 +91,13 @@ private:
     Batch m_backdrop;
     Batch m_world;
     Batch m_overlay;
-    std::unique_ptr<GlFrameTarget> m_target; // null on a multisampled window
+    // The whole frame, for a window that does not keep its picture; null otherwise.
+    std::unique_ptr<GlFrameTarget> m_target;
+    // The base layer; null on a multisampled window.
+    std::unique_ptr<GlFrameTarget> m_base;
+    bool m_baseValid = false;
     bool m_windowKeepsPicture = false;
+    glm::ivec2 m_windowPicture{0}; // the size of the last frame drawn into the window
     GLuint m_atlas = 0;
     std::uint64_t m_atlasVersion = 0;
     int m_drawCalls = 0;

@@ -26,8 +26,8 @@ std::array<glm::vec3, 4> square(glm::vec2 at, float size) {
             glm::vec3(at.x + size, at.y + size, 0.0f), glm::vec3(at.x, at.y + size, 0.0f)};
 }
 
-void worldSquare(RenderQueue& q, glm::vec2 at, float z = 0.0f) {
-    q.beginItem({at, z}, 0);
+void worldSquare(RenderQueue& q, glm::vec2 at, float z = 0.0f, int order = 0) {
+    q.beginItem({at, z}, order);
     q.addQuad(square(at, 10.0f), {}, glm::vec4(1.0f), glm::vec4(0.0f), ShapeMode::Solid);
 }
 
@@ -39,6 +39,8 @@ struct Frame {
     bool ballFirst = false;  // the ball's batch drawn before the boxes'
     glm::vec2 first{300.0f, 300.0f};
     float firstDepth = 1.0f;
+    glm::vec2 second{305.0f, 300.0f};
+    int secondOrder = 0;
     glm::vec2 ui{400.0f, 800.0f};
     bool extraUi = false;
     bool extraWorld = false;
@@ -62,7 +64,7 @@ struct Frame {
         if (!ballFirst)
             ball();
         worldSquare(q, first, firstDepth);
-        worldSquare(q, {305.0f, 300.0f}, 0.0f);
+        worldSquare(q, second, 0.0f, secondOrder);
         if (extraWorld)
             worldSquare(q, {50.0f, 500.0f}, 5.0f); // furthest, so drawn first
         q.beginOverlay();
@@ -150,6 +152,40 @@ TEST(ChangedAreaTest, CoversWhatChangedAndOnlyThat) {
         c.change(next);
         ChangedArea area;
         expectAreas(area.between(next.build(), drawn), c.expected);
+    }
+}
+
+// Each rectangle tells whether the base layer changed in it: only then must a backend that keeps
+// the base layer's picture draw it again there.
+TEST(ChangedAreaTest, TellsWhereTheBaseLayerChanged) {
+    constexpr int kBase = RenderQueue::kOverLayerOrder - 1;
+    struct LayerCase {
+        const char* name;
+        std::function<void(Frame&)> both, change;
+        bool baseChanged;
+    };
+    const LayerCase cases[] = {
+        {"a body moved", [](Frame&) {}, [](Frame& f) { f.body.x += 30.0f; }, true},
+        {"a square of the base layer moved", [](Frame& f) { f.secondOrder = kBase; },
+         [](Frame& f) { f.second.x += 30.0f; }, true},
+        {"a world square over the base moved", [](Frame& f) { f.secondOrder = kBase; },
+         [](Frame& f) { f.first.y += 30.0f; }, false},
+        {"a UI square moved", [](Frame&) {}, [](Frame& f) { f.ui.x += 30.0f; }, false},
+        // Drawn the same, but now kept in the base layer's picture as well.
+        {"a square went into the base layer", [](Frame&) {},
+         [](Frame& f) { f.secondOrder = kBase; }, true},
+    };
+    for (const LayerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frame drawn;
+        c.both(drawn);
+        Frame next = drawn;
+        c.change(next);
+        ChangedArea area;
+        const auto rects = area.between(next.build(), drawn.build());
+        ASSERT_TRUE(rects);
+        ASSERT_EQ(rects->size(), 1u);
+        EXPECT_EQ(area.baseChanged()[0], c.baseChanged);
     }
 }
 
