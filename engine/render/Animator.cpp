@@ -2,6 +2,7 @@
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/time/PoseSteps.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,14 +11,11 @@
 
 namespace engine {
 
-namespace {
-constexpr float kStepSlack = 1e-3f;
-} // namespace
-
 void Animator::setController(AnimatorController controller) {
     m_controller = std::move(controller);
     m_clip = m_controller->clip(getInteger(m_controller->parameter()));
     m_stateTime = 0.0f;
+    m_stateStart = scene().time().time;
     setUpdating(true);
     m_blendFrom = m_pose;
     evaluate();
@@ -37,6 +35,7 @@ void Animator::setInteger(const std::string& name, int value) {
     setUpdating(true);
     m_blendFrom = m_pose;
     m_stateTime = 0.0f;
+    m_stateStart = scene().time().time;
     evaluate();
 }
 
@@ -67,8 +66,8 @@ float Animator::sampledTime() const {
     if (m_clip && !m_clip->loop && m_stateTime >= m_clip->length)
         return m_clip->length;
     const float rate = m_clip ? m_clip->sampleRate : 0.0f;
-    // A little slack, so that the frame woken for a step always lands on it.
-    return rate > 0.0f ? std::floor(m_stateTime * rate + kStepSlack) / rate : m_stateTime;
+    return rate > 0.0f ? static_cast<float>(steppedElapsed(m_stateStart, scene().time().time, rate))
+                       : m_stateTime;
 }
 
 double Animator::secondsToNextPose() const {
@@ -78,8 +77,7 @@ double Animator::secondsToNextPose() const {
     const float timeScale = scene().time().timeScale;
     if (timeScale <= 0.0f)
         return std::numeric_limits<double>::infinity();
-    const double next = (std::floor(m_stateTime * rate + kStepSlack) + 1.0) / rate;
-    return (next - m_stateTime) / timeScale;
+    return secondsToNextStep(scene().time().time, rate) / timeScale;
 }
 
 bool Animator::playing() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/time/PoseSteps.hpp"
 #include "engine/tween/AnimationCurve.hpp"
 
 #include <algorithm>
@@ -15,8 +16,6 @@ namespace engine {
 
 namespace {
 constexpr double kTimeSlack = 1e-6;
-// A little slack in a stepped tween's steps, so that the frame woken for a step lands on it.
-constexpr double kStepSlack = 1e-3;
 } // namespace
 
 struct TweenManager::Impl {
@@ -24,6 +23,8 @@ struct TweenManager::Impl {
         std::uint64_t id = 0;          // 0 marks a free slot
         SceneObject* target = nullptr; // null for a delayed call that lives with the scene
         std::int64_t createdFrame = 0;
+        double createdAt = 0.0;         // the scene's game time in that frame
+        double createdAtUnscaled = 0.0; // and its unscaled time
         float duration = 0.0f;
         double elapsed = 0.0;
         bool unscaled = false;
@@ -45,7 +46,7 @@ struct TweenManager::Impl {
     std::uint64_t nextId = 1;
     int updating = 0;
 
-    Entry& allocate(SceneObject* target, std::int64_t frame) {
+    Entry& allocate(SceneObject* target, const Time& time) {
         Entry* e = nullptr;
         if (!free.empty()) {
             e = free.back();
@@ -57,7 +58,9 @@ struct TweenManager::Impl {
         *e = Entry{};
         e->id = nextId++;
         e->target = target;
-        e->createdFrame = frame;
+        e->createdFrame = time.frameCount;
+        e->createdAt = time.time;
+        e->createdAtUnscaled = time.unscaledTime;
         order.push_back(e);
         ++active;
         if (target)
@@ -146,7 +149,7 @@ TweenManager::~TweenManager() = default;
 
 TweenRef TweenManager::tween(SceneObject& target, float duration,
                              std::function<void(float)> apply) {
-    Impl::Entry& e = m_impl->allocate(&target, m_scene->time().frameCount);
+    Impl::Entry& e = m_impl->allocate(&target, m_scene->time());
     e.duration = duration;
     e.apply = std::move(apply);
     return {this, e.id};
@@ -225,7 +228,7 @@ TweenRef TweenManager::floatTo(SceneObject& target, float from, float to, float 
 
 TweenRef TweenManager::delayedCall(SceneObject* target, float delay, std::function<void()> fn,
                                    bool unscaled) {
-    Impl::Entry& e = m_impl->allocate(target, m_scene->time().frameCount);
+    Impl::Entry& e = m_impl->allocate(target, m_scene->time());
     e.duration = delay;
     e.unscaled = unscaled;
     e.isCall = true;
@@ -259,11 +262,9 @@ double TweenManager::secondsUntilDue(const Time& time) const {
         if (!e->isCall && e->stepRate <= 0.0f)
             return 0.0;
         double left = std::max(0.0, e->duration - e->elapsed);
-        if (!e->isCall) {
-            const double next =
-                (std::floor(e->elapsed * e->stepRate + kStepSlack) + 1.0) / e->stepRate;
-            left = std::min(left, next - e->elapsed);
-        }
+        if (!e->isCall)
+            left = std::min(
+                left, secondsToNextStep(e->unscaled ? time.unscaledTime : time.time, e->stepRate));
         if (e->unscaled)
             soonest = std::min(soonest, left);
         else if (time.timeScale > 0.0f)
@@ -284,9 +285,11 @@ void TweenManager::update(const Time& time) {
         const bool done = e.elapsed + kTimeSlack >= e.duration;
         if (!e.isCall) {
             // A stepped tween shows the pose of the last step it passed.
-            const double shown = e.stepRate > 0.0f
-                                     ? std::floor(e.elapsed * e.stepRate + kStepSlack) / e.stepRate
-                                     : e.elapsed;
+            const double shown =
+                e.stepRate > 0.0f
+                    ? steppedElapsed(e.unscaled ? e.createdAtUnscaled : e.createdAt,
+                                     e.unscaled ? time.unscaledTime : time.time, e.stepRate)
+                    : e.elapsed;
             const float t = done ? 1.0f : static_cast<float>(shown / e.duration);
             e.apply(e.curve ? e.curve->evaluate(t) : (done ? 1.0f : e.ease(t)));
         }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -18,6 +19,11 @@ namespace engine {
 
 namespace {
 constexpr int kFallbackRefreshRate = 60;
+// Threads of Mesa's software rasteriser, unless the user sets LP_NUM_THREADS: it wakes every
+// one of them for each frame, however small the part that changed, and on a machine with
+// many cores waking them costs more than drawing a dragged chain. Four still draw a whole
+// 540 x 960 frame in under 20 ms. Other drivers do not read it.
+constexpr const char* kSoftwareRasteriserThreads = "4";
 // A sleeping loop still wakes this often, so a lost wake-up costs at most this long.
 constexpr double kLongestIdleMs = 60'000.0;
 
@@ -85,6 +91,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options) {
         Log::error("Window: no display (DISPLAY is not set)");
         return nullptr;
     }
+    // Read when the GL driver loads, with the first window.
+    setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0);
     // With only an X display, trying the other drivers just adds their complaints.
     if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");

@@ -1,10 +1,14 @@
 #include "engine/render/Animator.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/tween/Ease.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <set>
 
 using namespace engine;
 
@@ -133,3 +137,44 @@ TEST_F(AnimatorTest, OffsetMatrixAppliesScaleThenRotationThenMove) {
 }
 
 } // namespace
+
+// Stepped motions started at different frames still show their poses in the same frames: at
+// one rate, or at a rate that divides the other's, a screen with both draws no extra frames.
+TEST(SteppedMotionTest, AnimatorsAndTweensStepInTheSameFrames) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    Scene scene;
+    SceneObject& first = scene.createObject("first tween");
+    SceneObject& second = scene.createObject("second tween");
+    Animator& animator = scene.createObject("figure").addComponent<Animator>();
+    AnimatorController c;
+    c.setBlendTime(0.0f);
+    c.addState(1, {[](float t) { return Pose{{t, 0, 0}}; }, 10.0f, false, 15.0f});
+    animator.setController(c);
+    const auto tween = [&](SceneObject& o) {
+        scene.tweens().moveTo(o, {100, 0, 0}, 10.0f).setEase(easeLinear).setStepRate(30.0f);
+    };
+    tween(first);
+    std::set<int> firstSteps;
+    std::set<int> secondSteps;
+    std::set<int> animatorSteps;
+    glm::vec3 last[3]{};
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame == 3)
+            animator.setInteger("State", 1);
+        if (frame == 7)
+            tween(second);
+        scene.frame(kFrame);
+        const glm::vec3 now[3] = {first.transform().position(), second.transform().position(),
+                                  animator.pose().position};
+        std::set<int>* steps[3] = {&firstSteps, &secondSteps, &animatorSteps};
+        for (int i = 0; i < 3; ++i)
+            if (now[i] != last[i])
+                steps[i]->insert(frame);
+        std::copy(now, now + 3, last);
+    }
+    EXPECT_NEAR(static_cast<double>(firstSteps.size()), 60.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(animatorSteps.size()), 29.0, 1.0);
+    for (const std::set<int>* steps : {&secondSteps, &animatorSteps})
+        for (const int frame : *steps)
+            EXPECT_TRUE(firstSteps.contains(frame)) << "a pose at frame " << frame;
+}
