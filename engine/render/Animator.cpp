@@ -10,10 +10,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kStepSlack = 1e-3f;
-} // namespace
-
 void Animator::setController(AnimatorController controller) {
     m_controller = std::move(controller);
     m_clip = m_controller->clip(getInteger(m_controller->parameter()));
@@ -66,20 +62,16 @@ float Animator::sampledTime() const {
     // A clip played once ends on its last pose, wherever its last step fell.
     if (m_clip && !m_clip->loop && m_stateTime >= m_clip->length)
         return m_clip->length;
-    const float rate = m_clip ? m_clip->sampleRate : 0.0f;
-    // A little slack, so that the frame woken for a step always lands on it.
-    return rate > 0.0f ? std::floor(m_stateTime * rate + kStepSlack) / rate : m_stateTime;
+    return m_clip ? m_clip->stepAt(m_stateTime) : m_stateTime;
 }
 
 double Animator::secondsToNextPose() const {
-    const float rate = m_clip ? m_clip->sampleRate : 0.0f;
-    if (rate <= 0.0f || m_stateTime < m_controller->blendTime())
+    if (!m_clip || !m_clip->stepped() || m_stateTime < m_controller->blendTime())
         return 0.0;
     const float timeScale = scene().time().timeScale;
     if (timeScale <= 0.0f)
         return std::numeric_limits<double>::infinity();
-    const double next = (std::floor(m_stateTime * rate + kStepSlack) + 1.0) / rate;
-    return (next - m_stateTime) / timeScale;
+    return (static_cast<double>(m_clip->nextStep(m_stateTime)) - m_stateTime) / timeScale;
 }
 
 bool Animator::playing() const {

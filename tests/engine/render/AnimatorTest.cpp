@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace engine;
@@ -119,6 +120,39 @@ TEST_F(AnimatorTest, SampledClipPlayedOnceHoldsItsEndPose) {
     EXPECT_NEAR(a.pose().position.x, 0.2f, 1e-5f) << "stepped while it plays";
     advance(0.1f);
     EXPECT_NEAR(a.pose().position.x, 0.25f, 1e-5f);
+}
+
+// A clip with listed steps shows the pose of the last step passed, in every round of a loop,
+// and sleeps until the next one; played once, it holds its end after its last step.
+TEST_F(AnimatorTest, ListedStepsStepThePoseThereAndSleepBetween) {
+    AnimatorController c;
+    c.setBlendTime(0.0f);
+    c.addState(1, {[](float t) { return Pose{{0, t, 0}}; }, 1.0f, true, 0.0f, {0.0f, 0.1f, 0.4f}});
+    c.addState(2, {[](float t) { return Pose{{0, t, 0}}; }, 0.5f, false, 0.0f, {0.0f, 0.2f}});
+    Animator& a = scene.createObject("figure").addComponent<Animator>();
+    a.setController(std::move(c));
+    struct Step {
+        int state;
+        float dt;
+        float y;
+        double idle;
+    };
+    const Step steps[] = {
+        {1, 0.05f, 0.0f, 0.05}, {1, 0.05f, 0.1f, 0.3},
+        {1, 0.3f, 0.4f, 0.6},   {1, 0.65f, 0.0f, 0.05},
+        {1, 0.1f, 0.1f, 0.25},  {2, 0.3f, 0.2f, 0.2},
+        {2, 0.15f, 0.2f, 0.05}, {2, 0.1f, 0.5f, std::numeric_limits<double>::infinity()}};
+    for (const Step& s : steps) {
+        a.setInteger("State", s.state);
+        scene.frame(s.dt);
+        SCOPED_TRACE(a.stateTime());
+        EXPECT_NEAR(a.pose().position.y, s.y, 1e-4f);
+        if (std::isinf(s.idle)) {
+            EXPECT_EQ(scene.secondsUntilNextFrame(), s.idle);
+        } else {
+            EXPECT_NEAR(scene.secondsUntilNextFrame(), s.idle, 1e-4);
+        }
+    }
 }
 
 TEST_F(AnimatorTest, OffsetMatrixAppliesScaleThenRotationThenMove) {
