@@ -2,7 +2,6 @@
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/time/PoseSteps.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,7 +14,6 @@ void Animator::setController(AnimatorController controller) {
     m_controller = std::move(controller);
     m_clip = m_controller->clip(getInteger(m_controller->parameter()));
     m_stateTime = 0.0f;
-    m_stateStart = scene().time().time;
     setUpdating(true);
     m_blendFrom = m_pose;
     evaluate();
@@ -35,7 +33,6 @@ void Animator::setInteger(const std::string& name, int value) {
     setUpdating(true);
     m_blendFrom = m_pose;
     m_stateTime = 0.0f;
-    m_stateStart = scene().time().time;
     evaluate();
 }
 
@@ -65,19 +62,16 @@ float Animator::sampledTime() const {
     // A clip played once ends on its last pose, wherever its last step fell.
     if (m_clip && !m_clip->loop && m_stateTime >= m_clip->length)
         return m_clip->length;
-    const float rate = m_clip ? m_clip->sampleRate : 0.0f;
-    return rate > 0.0f ? static_cast<float>(steppedElapsed(m_stateStart, scene().time().time, rate))
-                       : m_stateTime;
+    return m_clip ? m_clip->stepAt(m_stateTime) : m_stateTime;
 }
 
 double Animator::secondsToNextPose() const {
-    const float rate = m_clip ? m_clip->sampleRate : 0.0f;
-    if (rate <= 0.0f || m_stateTime < m_controller->blendTime())
+    if (!m_clip || !m_clip->stepped() || m_stateTime < m_controller->blendTime())
         return 0.0;
     const float timeScale = scene().time().timeScale;
     if (timeScale <= 0.0f)
         return std::numeric_limits<double>::infinity();
-    return secondsToNextStep(scene().time().time, rate) / timeScale;
+    return (static_cast<double>(m_clip->nextStep(m_stateTime)) - m_stateTime) / timeScale;
 }
 
 bool Animator::playing() const {

@@ -47,7 +47,6 @@ private:
     Pose m_pose;
     Pose m_blendFrom;
     float m_stateTime = 0.0f;
-    double m_stateStart = 0.0; // the scene's game time when the state began
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Decorative motion drawn at a lower rate than the frames shows a new pose only at the scene
+// A tween stepped at a lower rate than the frames shows a new pose only at the scene
 // clock's multiples of 1 / rate, whatever time it started: motions at one rate (or at a rate
 // that divides it) change the picture in the same frames, so a screen with two of them draws
 // no more frames than the faster one needs.

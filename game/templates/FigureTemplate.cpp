@@ -11,8 +11,10 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,7 +68,8 @@ constexpr Part kParts[] = {
     {"Mouth", engine::SpriteShape::RoundedRectangle, {0.0f, 0.665f}, {0.07f, 0.025f}, kFace},
 };
 
-// Sparkles around the head; they belong to the figure, so every pose shows them.
+// Sparkles around the head: they belong to the figure, so every screen shows them, but they
+// stay still while the body moves.
 constexpr glm::vec3 kSparkles[] = {
     {-0.42f, 0.95f, 0.24f}, {0.44f, 1.02f, 0.18f}, {0.36f, 0.55f, 0.14f}};
 
@@ -97,25 +100,55 @@ engine::Pose cheer(float t) {
     return pose;
 }
 
-// Poses per second: the slow sway looks as smooth at this rate as at every frame, at a
-// fraction of the drawing; the quicker hops get a few more.
-constexpr float kSwayRate = 24.0f;
+// Poses per second of the quicker hops.
 constexpr float kHopRate = 30.0f;
 
-// A slow greeting sway for the tutorial.
+// A slow greeting sway for the tutorial: a tilt to either side, about the feet.
+constexpr float kSwayDegrees = 5.0f;
+constexpr float kSwaySeconds = 1.6f;
+
 engine::Pose wave(float t) {
     engine::Pose pose;
-    pose.rotation.z = 5.0f * std::sin(t * glm::two_pi<float>() / 1.6f);
+    pose.rotation.z = kSwayDegrees * std::sin(t * glm::two_pi<float>() / kSwaySeconds);
     return pose;
 }
 
 } // namespace
 
-engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height) {
+std::vector<float> FigureTemplate::SwaySteps(float pixels) {
+    // The top of the bun, the point farthest from the feet, travels this far to either side.
+    const float reach = glm::radians(kSwayDegrees) * BodyTop * pixels;
+    // A figure taller than any screen would still get no more than a few hundred steps.
+    constexpr float MaxTilts = 64.0f;
+    const int tilts =
+        static_cast<int>(std::clamp(std::ceil(reach / SwayStepPixels), 1.0f, MaxTilts));
+    // The times in one round where the tilt passes tilt / tilts of its way to a side: up to
+    // one side, back, down to the other and back.
+    std::vector<float> times;
+    times.reserve(4 * static_cast<std::size_t>(tilts));
+    const float secondsPerRadian = kSwaySeconds / glm::two_pi<float>();
+    const auto at = [&](float phase) { times.push_back(phase * secondsPerRadian); };
+    const auto arc = [&](int tilt) {
+        return std::asin(static_cast<float>(tilt) / static_cast<float>(tilts));
+    };
+    for (int tilt = 0; tilt < tilts; ++tilt)
+        at(arc(tilt));
+    for (int tilt = tilts; tilt > 0; --tilt)
+        at(glm::pi<float>() - arc(tilt));
+    for (int tilt = 0; tilt < tilts; ++tilt)
+        at(glm::pi<float>() + arc(tilt));
+    for (int tilt = tilts; tilt > 0; --tilt)
+        at(glm::two_pi<float>() - arc(tilt));
+    return times;
+}
+
+engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height, float pixels) {
     root.transform().setLocalScale(glm::vec3(height));
+    // The body takes the poses; the sparkles around it stay where they are.
+    engine::SceneObject& body = root.createChild("Body");
     int order = 0;
     for (const Part& part : kParts)
-        addPart(root, part, ++order);
+        addPart(body, part, ++order);
     for (const glm::vec3& sparkle : kSparkles) {
         Part star{"Sparkle",
                   engine::SpriteShape::Glyph,
@@ -129,9 +162,10 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
     // A still pose: a clip of no length asks for no frames.
     controller.addState(ScreenFigure::IdleState,
                         {[](float) { return engine::Pose{}; }, 0.0f, false});
-    controller.addState(ScreenFigure::WaveState, {wave, 1.6f, true, kSwayRate});
+    controller.addState(ScreenFigure::WaveState,
+                        {wave, kSwaySeconds, true, 0.0f, SwaySteps(pixels)});
     controller.addState(ScreenFigure::CheerState, {cheer, 0.9f, true, kHopRate});
-    auto& animator = root.addComponent<engine::Animator>();
+    auto& animator = body.addComponent<engine::Animator>();
     animator.setController(std::move(controller));
     return animator;
 }
@@ -139,7 +173,7 @@ engine::Animator& FigureTemplate::Build(engine::SceneObject& root, float height)
 engine::Animator& FigureTemplate::BuildOnScreen(engine::SceneObject& screenRoot,
                                                 const std::string& name, float pixels) {
     engine::SceneObject& figure = screenRoot.createChild(name);
-    engine::Animator& animator = Build(figure, ScreenFigure::HeightFor(screenRoot, pixels));
+    engine::Animator& animator = Build(figure, ScreenFigure::HeightFor(screenRoot, pixels), pixels);
     figure.addComponent<ScreenFigure>().units = pixels;
     figure.addComponent<engine::WorldOnCanvas>();
     return animator;

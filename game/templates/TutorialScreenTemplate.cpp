@@ -104,7 +104,7 @@ void TutorialScreenTemplate::Build(engine::SceneObject& root) {
     engine::SceneObject& mark = root.createChild("WomanCanvasPosition");
     gui.WomanCanvasPosition = &L::rect(mark, L::at({0, 0}, {0, 0}, {0, 0}));
     gui.WomanAnimator = &FigureTemplate::BuildOnScreen(root, "Woman", ScreenFit::PresenterHeight);
-    gui.WomanPrefab = &gui.WomanAnimator->object();
+    gui.WomanPrefab = gui.WomanAnimator->object().parent();
     // After the presenter, so that it lies over her stars and takes the taps.
     engine::Button& skip =
         L::button(root, "SkipButton", L::at({1, 0}, {0, 0}, kSkipButtonSize), "Skip", kSkipGrey);

@@ -33,6 +33,6 @@ void WinScreenTemplate::Build(engine::SceneObject& root) {
 
     gui.WomanAnimator =
         &FigureTemplate::BuildOnScreen(root, "Figure", ScreenLayout::ResultFigureHeight);
-    gui.WomanPrefab = &gui.WomanAnimator->object();
+    gui.WomanPrefab = gui.WomanAnimator->object().parent();
     arranger.Apply();
 }

@@ -1,14 +1,11 @@
 #include "engine/render/Animator.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "engine/tween/Ease.hpp"
-#include "engine/tween/TweenManager.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <limits>
-#include <set>
 
 using namespace engine;
 
@@ -125,6 +122,39 @@ TEST_F(AnimatorTest, SampledClipPlayedOnceHoldsItsEndPose) {
     EXPECT_NEAR(a.pose().position.x, 0.25f, 1e-5f);
 }
 
+// A clip with listed steps shows the pose of the last step passed, in every round of a loop,
+// and sleeps until the next one; played once, it holds its end after its last step.
+TEST_F(AnimatorTest, ListedStepsStepThePoseThereAndSleepBetween) {
+    AnimatorController c;
+    c.setBlendTime(0.0f);
+    c.addState(1, {[](float t) { return Pose{{0, t, 0}}; }, 1.0f, true, 0.0f, {0.0f, 0.1f, 0.4f}});
+    c.addState(2, {[](float t) { return Pose{{0, t, 0}}; }, 0.5f, false, 0.0f, {0.0f, 0.2f}});
+    Animator& a = scene.createObject("figure").addComponent<Animator>();
+    a.setController(std::move(c));
+    struct Step {
+        int state;
+        float dt;
+        float y;
+        double idle;
+    };
+    const Step steps[] = {
+        {1, 0.05f, 0.0f, 0.05}, {1, 0.05f, 0.1f, 0.3},
+        {1, 0.3f, 0.4f, 0.6},   {1, 0.65f, 0.0f, 0.05},
+        {1, 0.1f, 0.1f, 0.25},  {2, 0.3f, 0.2f, 0.2},
+        {2, 0.15f, 0.2f, 0.05}, {2, 0.1f, 0.5f, std::numeric_limits<double>::infinity()}};
+    for (const Step& s : steps) {
+        a.setInteger("State", s.state);
+        scene.frame(s.dt);
+        SCOPED_TRACE(a.stateTime());
+        EXPECT_NEAR(a.pose().position.y, s.y, 1e-4f);
+        if (std::isinf(s.idle)) {
+            EXPECT_EQ(scene.secondsUntilNextFrame(), s.idle);
+        } else {
+            EXPECT_NEAR(scene.secondsUntilNextFrame(), s.idle, 1e-4);
+        }
+    }
+}
+
 TEST_F(AnimatorTest, OffsetMatrixAppliesScaleThenRotationThenMove) {
     Animator& a = scene.createObject("o").addComponent<Animator>();
     AnimatorController c;
@@ -137,44 +167,3 @@ TEST_F(AnimatorTest, OffsetMatrixAppliesScaleThenRotationThenMove) {
 }
 
 } // namespace
-
-// Stepped motions started at different frames still show their poses in the same frames: at
-// one rate, or at a rate that divides the other's, a screen with both draws no extra frames.
-TEST(SteppedMotionTest, AnimatorsAndTweensStepInTheSameFrames) {
-    constexpr float kFrame = 1.0f / 60.0f;
-    Scene scene;
-    SceneObject& first = scene.createObject("first tween");
-    SceneObject& second = scene.createObject("second tween");
-    Animator& animator = scene.createObject("figure").addComponent<Animator>();
-    AnimatorController c;
-    c.setBlendTime(0.0f);
-    c.addState(1, {[](float t) { return Pose{{t, 0, 0}}; }, 10.0f, false, 15.0f});
-    animator.setController(c);
-    const auto tween = [&](SceneObject& o) {
-        scene.tweens().moveTo(o, {100, 0, 0}, 10.0f).setEase(easeLinear).setStepRate(30.0f);
-    };
-    tween(first);
-    std::set<int> firstSteps;
-    std::set<int> secondSteps;
-    std::set<int> animatorSteps;
-    glm::vec3 last[3]{};
-    for (int frame = 0; frame < 120; ++frame) {
-        if (frame == 3)
-            animator.setInteger("State", 1);
-        if (frame == 7)
-            tween(second);
-        scene.frame(kFrame);
-        const glm::vec3 now[3] = {first.transform().position(), second.transform().position(),
-                                  animator.pose().position};
-        std::set<int>* steps[3] = {&firstSteps, &secondSteps, &animatorSteps};
-        for (int i = 0; i < 3; ++i)
-            if (now[i] != last[i])
-                steps[i]->insert(frame);
-        std::copy(now, now + 3, last);
-    }
-    EXPECT_NEAR(static_cast<double>(firstSteps.size()), 60.0, 1.0);
-    EXPECT_NEAR(static_cast<double>(animatorSteps.size()), 29.0, 1.0);
-    for (const std::set<int>* steps : {&secondSteps, &animatorSteps})
-        for (const int frame : *steps)
-            EXPECT_TRUE(firstSteps.contains(frame)) << "a pose at frame " << frame;
-}

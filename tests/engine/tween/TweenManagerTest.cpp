@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 using namespace engine;
 
@@ -201,3 +202,41 @@ TEST_F(TweenManagerTest, SecondsUntilDueNamesTheNextChange) {
 }
 
 } // namespace
+
+// Stepped tweens started at different frames still show their poses in the same frames: at
+// one rate, or at a rate that divides the other's, a screen with both draws no extra frames.
+TEST(SteppedTweensTest, StepInTheSameFramesWhenTheyStarted) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    Scene scene;
+    SceneObject* objects[] = {&scene.createObject("from frame 0, 30 a second"),
+                              &scene.createObject("from frame 3, 15 a second"),
+                              &scene.createObject("from frame 7, 30 a second")};
+    const struct {
+        int startFrame;
+        float rate;
+    } starts[] = {{0, 30.0f}, {3, 15.0f}, {7, 30.0f}};
+    std::set<int> steps[3];
+    glm::vec3 last[3]{};
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int i = 0; i < 3; ++i)
+            if (frame == starts[i].startFrame)
+                scene.tweens()
+                    .moveTo(*objects[i], {100, 0, 0}, 10.0f)
+                    .setEase(easeLinear)
+                    .setStepRate(starts[i].rate);
+        scene.frame(kFrame);
+        for (int i = 0; i < 3; ++i) {
+            const glm::vec3 now = objects[i]->transform().position();
+            if (now != last[i])
+                steps[i].insert(frame);
+            last[i] = now;
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(steps[0].size()), 60.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(steps[1].size()), 29.0, 1.0);
+    for (int i = 1; i < 3; ++i) {
+        SCOPED_TRACE(objects[i]->name());
+        for (const int frame : steps[i])
+            EXPECT_TRUE(steps[0].contains(frame)) << "a pose at frame " << frame;
+    }
+}

@@ -42,7 +42,7 @@ TEST_F(WinGUITest, ShowsTheScoresAndTheCheeringFigureOnTheCard) {
     EXPECT_FALSE(input().InputEnabled());
 
     engine::SceneObject& figure = GameScreens::element(*screen, "Figure");
-    EXPECT_EQ(figure.getComponent<engine::Animator>()->getInteger("State"), 2);
+    EXPECT_EQ(figure.getComponentInChildren<engine::Animator>()->getInteger("State"), 2);
     const glm::vec3 feet = figure.transform().position();
     EXPECT_FLOAT_EQ(feet.z, -10.0f);
     const glm::vec3 onScreen = engine::Camera::main(scene())->worldToScreenPoint(feet);

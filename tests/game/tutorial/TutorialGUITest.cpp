@@ -88,7 +88,7 @@ TEST_F(TutorialGUITest, ThePresenterStandsInFrontUnderItsMarkInTheTutorialPose) 
     startGame();
     settle();
     engine::SceneObject& figure = part("Woman");
-    EXPECT_EQ(figure.getComponent<engine::Animator>()->getInteger("State"),
+    EXPECT_EQ(figure.getComponentInChildren<engine::Animator>()->getInteger("State"),
               ScreenFigure::WaveState);
     const glm::vec3 world = figure.transform().position();
     EXPECT_FLOAT_EQ(world.z, -10.0f);
