@@ -7,7 +7,10 @@
 # once, in turn, so that the machine's load falls on all alike; each figure is the median of RUNS
 # runs (default 5) of SECONDS_PER_FIGURE seconds (default 10), given beside the median of its
 # ratios to the bare window redrawn at 60 Hz in the same run (start-up: the median of its
-# differences from the bare window's). Before the memory, idle, drag and tutorial figures the
+# differences from the bare window's). The game asks Mesa's software rasteriser for fewer
+# threads than the driver's default (engine/platform/sdl/SdlPlatform.cpp); the bare window is
+# measured at the driver's default and again at the game's count, and each figure is given
+# against both. Before the memory, idle, drag and tutorial figures the
 # game is left SETTLE_SECONDS seconds (default 4) to come to rest.
 #
 #   bench/window/measure.sh [BUILD_DIR]        # default: build
@@ -54,6 +57,8 @@ export DISPLAY=":$display"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 ticks_per_second="$(getconf CLK_TCK)"
+game_threads="$(sed -n 's/.*kSoftwareRasteriserThreads = "\([0-9]*\)".*/\1/p' "$root/engine/platform/sdl/SdlPlatform.cpp")"
+[[ "$game_threads" =~ ^[0-9]+$ ]] || { echo "measure.sh: the game's rasteriser threads are not in SdlPlatform.cpp" >&2; exit 1; }
 
 # CPU ticks (user + system) of every thread of the process.
 cpu_ticks() { awk '{ s = $0; sub(/.*\) /, "", s); split(s, f, " "); print f[12] + f[13] }' "/proc/$1/stat"; }
@@ -224,6 +229,9 @@ for run in $(seq "$runs"); do
     start_window "$bare" --fps 60
     add_sample bare_redraw "$(sample "$game_pid" "$window_seconds")"
     stop_game
+    start_window env LP_NUM_THREADS="$game_threads" "$bare" --fps 60
+    add_sample bare_threads "$(sample "$game_pid" "$window_seconds")"
+    stop_game
 
     # A settled board: start-up, memory, idle, then a held chain and a dragged one.
     rm -rf "$work/board" && settled_folder "$work/board"
@@ -258,12 +266,13 @@ median() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } EN
 pairwise() { paste -d' ' <(tr ' ' '\n' <<<"$1" | grep -v '^$') <(tr ' ' '\n' <<<"$2" | grep -v '^$') | awk "{ a = \$1; b = \$2; printf \"%.3f \", ($3) }"; }
 
 floor="${figures[bare_redraw_cpu]}"
+ratio_to() { median "$(pairwise "${figures[${1}_cpu]}" "$2" 'b > 0 ? a / b : 0')"; }
 cpu_line() {
-    local label=$1 name=$2 ratio
-    ratio=$(median "$(pairwise "${figures[${name}_cpu]}" "$floor" 'b > 0 ? a / b : 0')")
-    printf '%-44s %6s %% CPU (%.2fx the bare 60 Hz window), %s wake-ups/s, %s of the main thread\n' \
-        "$label" "$(median "${figures[${name}_cpu]}")" "$ratio" "$(median "${figures[${name}_wake]}")" \
-        "$(median "${figures[${name}_main]}")"
+    local label=$1 name=$2
+    printf '%-44s %6s %% CPU (%.2fx the bare 60 Hz window, %.2fx at %s threads), %s wake-ups/s, %s of the main thread\n' \
+        "$label" "$(median "${figures[${name}_cpu]}")" "$(ratio_to "$name" "$floor")" \
+        "$(ratio_to "$name" "${figures[bare_threads_cpu]}")" "$game_threads" \
+        "$(median "${figures[${name}_wake]}")" "$(median "${figures[${name}_main]}")"
 }
 startup_line() {
     local label=$1 name=$2
@@ -275,6 +284,7 @@ echo "medians of $runs runs, ${window_seconds} s each, 540 x 960 under Xvfb with
 printf '%-44s %6s ms\n' "bare window: start to first drawn frame" "$(median "${figures[bare_startup]}")"
 cpu_line "bare window, still" bare_still
 cpu_line "bare window, redrawn at 60 Hz" bare_redraw
+cpu_line "bare window, 60 Hz, $game_threads rasteriser threads" bare_threads
 startup_line "start to first drawn frame (settled board)" startup
 startup_line "start to first drawn frame (tutorial)" tutorial_startup
 printf '%-44s %s / %s\n' "RSS / PSS on a settled board (MiB)" "$(median "${figures[rss]}")" "$(median "${figures[pss]}")"
