@@ -21,8 +21,10 @@ namespace {
 constexpr glm::vec3 kBodySize{1.0f, 1.0f, 0.45f};
 constexpr float kShakeTime = 0.35f;
 // A tile that joins the chain beats once, gently, and then holds still, so a finger held on a
-// chain costs no frames; the beat looks as smooth at this many poses a second as at every frame.
-constexpr float kPulseRate = 24.0f;
+// chain costs no frames. The beat grows and shrinks the tile by 3 %: its outline moves at most
+// about a pixel (a 58 px tile at 540 x 960), so a pose a little over a pixel apart, 8 a second,
+// shows all of it; more poses would redraw the tile for moves under a pixel.
+constexpr float kPulseRate = 8.0f;
 
 engine::AnimatorController tileAnimation() {
     engine::AnimatorController controller("State");
