@@ -24,6 +24,14 @@ bool sameQuad(const VertexBatch& a, std::size_t qa, const VertexBatch& b, std::s
                       b.vertices.begin() + static_cast<std::ptrdiff_t>(qb * kQuadVertices));
 }
 
+// Whether the rectangles of two boxes (grown by the margin and rounded out to whole pixels)
+// can share a pixel: such boxes make one rectangle, so no pixel is drawn twice in a frame.
+bool sharePixels(const ScreenBox& a, const ScreenBox& b) {
+    const float reach = 2.0f * kMarginPixels + 2.0f;
+    return a.min.x < b.max.x + reach && b.min.x < a.max.x + reach && a.min.y < b.max.y + reach &&
+           b.min.y < a.max.y + reach;
+}
+
 // Cheap keys of content: equal contents have equal keys.
 class KeyMixer {
 public:
@@ -235,7 +243,7 @@ void ChangedArea::join(Change change) {
     };
     for (;;) {
         auto it = std::find_if(m_changes.begin(), m_changes.end(), [&](const Change& other) {
-            return box.overlaps(other.box) || growth(other) <= kJoinSlackPixels;
+            return sharePixels(box, other.box) || growth(other) <= kJoinSlackPixels;
         });
         if (it == m_changes.end() && m_changes.size() == kMaxAreas)
             it = std::min_element(

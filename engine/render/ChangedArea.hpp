@@ -65,8 +65,9 @@ private:
     // quad is one that drawOrder found whole in the batch.
     void addQuad(const VertexBatch& batch, std::size_t quad, bool world, bool base);
     void add(const std::optional<ScreenBox>& box, bool base);
-    // Joins the change to the ones it overlaps or nearly touches; past kMaxAreas, to the one it
-    // grows least.
+    // Joins the change to the ones whose rectangles it would share pixels with or nearly
+    // touches; past kMaxAreas, to the one it grows least. The rectangles never overlap: a
+    // backend may draw each over what the others drew.
     void join(Change change);
     void makeRects();
 

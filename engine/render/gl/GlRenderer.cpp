@@ -298,13 +298,14 @@ void GlRenderer::drawAreas(const RenderQueue& queue, const Areas& areas) {
         m_crop.crop(queue, areas.rects[i]);
         drawBase(queue, &m_crop);
     }
-    for (std::size_t i = 0; i < areas.rects.size(); ++i) {
-        const PixelRect& a = areas.rects[i];
-        if (areas.baseChanged[i])
-            GlFrameTarget::copy(target, m_base->framebuffer(), std::span(&a, 1));
-        else
-            GlFrameTarget::copy(m_base->framebuffer(), target, std::span(&a, 1));
-    }
+    // Kept first, then brought back: where two areas touch, the one brought back takes the
+    // base just drawn in the other.
+    for (const bool changed : {true, false})
+        for (std::size_t i = 0; i < areas.rects.size(); ++i)
+            if (areas.baseChanged[i] == changed)
+                GlFrameTarget::copy(changed ? target : m_base->framebuffer(),
+                                    changed ? m_base->framebuffer() : target,
+                                    std::span(&areas.rects[i], 1));
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     for (const PixelRect& a : areas.rects) {
         scissor(a);

@@ -189,6 +189,40 @@ TEST(ChangedAreaTest, TellsWhereTheBaseLayerChanged) {
     }
 }
 
+// Two tall changes a few pixels apart are too far apart to join for the pixels saved, but their
+// rectangles, grown by the margin, would share pixels: they make one, so no pixel of a frame
+// is drawn twice.
+TEST(ChangedAreaTest, RectanglesNeverShareAPixel) {
+    RenderQueue drawn;
+    drawn.reset(pixelView(), nullptr);
+    drawn.finish();
+    // Past the screen's top and bottom: 1,200 pixels tall.
+    for (const float gap : {3.5f, 6.5f, 40.0f}) {
+        SCOPED_TRACE(gap);
+        RenderQueue next;
+        next.reset(pixelView(), nullptr);
+        next.beginOverlay();
+        for (const float x : {100.0f, 120.0f + gap}) {
+            next.addQuad({glm::vec3(x, -120, 0), glm::vec3(x + 20, -120, 0),
+                          glm::vec3(x + 20, 1080, 0), glm::vec3(x, 1080, 0)},
+                         {}, glm::vec4(1.0f), glm::vec4(0.0f), ShapeMode::Solid);
+        }
+        next.finish();
+        ChangedArea area;
+        const auto rects = area.between(next, drawn);
+        ASSERT_TRUE(rects);
+        ASSERT_FALSE(rects->empty());
+        for (std::size_t i = 0; i < rects->size(); ++i)
+            for (std::size_t j = i + 1; j < rects->size(); ++j) {
+                const PixelRect& a = (*rects)[i];
+                const PixelRect& b = (*rects)[j];
+                EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                            b.y + b.height <= a.y);
+            }
+        EXPECT_EQ(rects->size(), gap < 6.0f ? 1u : 2u);
+    }
+}
+
 TEST(ChangedAreaTest, GeometryBehindTheEyeRedrawsEverything) {
     RenderView view = pixelView();
     view.viewProjection = glm::perspective(1.0f, 0.5625f, 0.1f, 100.0f);
