@@ -24,12 +24,18 @@ bool sameQuad(const VertexBatch& a, std::size_t qa, const VertexBatch& b, std::s
                       b.vertices.begin() + static_cast<std::ptrdiff_t>(qb * kQuadVertices));
 }
 
-// Whether the rectangles of two boxes (grown by the margin and rounded out to whole pixels)
-// can share a pixel: such boxes make one rectangle, so no pixel is drawn twice in a frame.
+// The whole pixels a box's rectangle covers, from low up to (not including) high: the box
+// grown by the margin and rounded out.
+std::pair<glm::vec2, glm::vec2> pixelsOf(const ScreenBox& box) {
+    return {glm::floor(box.min - kMarginPixels), glm::ceil(box.max + kMarginPixels)};
+}
+
+// Whether the rectangles of two boxes share a pixel: such boxes make one rectangle, so no
+// pixel is drawn twice in a frame.
 bool sharePixels(const ScreenBox& a, const ScreenBox& b) {
-    const float reach = 2.0f * kMarginPixels + 2.0f;
-    return a.min.x < b.max.x + reach && b.min.x < a.max.x + reach && a.min.y < b.max.y + reach &&
-           b.min.y < a.max.y + reach;
+    const auto [lowA, highA] = pixelsOf(a);
+    const auto [lowB, highB] = pixelsOf(b);
+    return lowA.x < highB.x && lowB.x < highA.x && lowA.y < highB.y && lowB.y < highA.y;
 }
 
 // Cheap keys of content: equal contents have equal keys.
@@ -264,10 +270,9 @@ void ChangedArea::makeRects() {
     m_rects.clear();
     const glm::vec2 screen(m_view->screen);
     for (const auto& [box, base] : m_changes) {
-        const glm::vec2 low =
-            glm::clamp(glm::floor(box.min - kMarginPixels), glm::vec2(0.0f), screen);
-        const glm::vec2 high =
-            glm::clamp(glm::ceil(box.max + kMarginPixels), glm::vec2(0.0f), screen);
+        const auto [unclampedLow, unclampedHigh] = pixelsOf(box);
+        const glm::vec2 low = glm::clamp(unclampedLow, glm::vec2(0.0f), screen);
+        const glm::vec2 high = glm::clamp(unclampedHigh, glm::vec2(0.0f), screen);
         const glm::ivec2 origin(low);
         const glm::ivec2 size = glm::ivec2(high) - origin;
         if (size.x <= 0 || size.y <= 0)
