@@ -153,9 +153,10 @@ std::span<const std::uint32_t> RenderQueue::overWorldIndices() const {
 }
 
 int RenderQueue::drawCallCount() const {
-    // The backdrop, one instanced call per body shape, then each non-empty batch.
-    return 1 + static_cast<int>(m_meshes.size()) + (m_world.empty() ? 0 : 1) +
-           (m_overlay.empty() ? 0 : 1);
+    // The backdrop, one instanced call per body shape, each layer of the world batch that holds
+    // quads, and the overlay.
+    return 1 + static_cast<int>(m_meshes.size()) + (baseWorldIndices().empty() ? 0 : 1) +
+           (overWorldIndices().empty() ? 0 : 1) + (m_overlay.empty() ? 0 : 1);
 }
 
 bool RenderQueue::operator==(const RenderQueue& other) const {

@@ -120,6 +120,7 @@ TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
         gl->drawChanged(c.second, *areas, changed.baseChanged());
         const std::vector<std::uint8_t> partial = gl->readPixels(size);
         gl->draw(c.second);
+        EXPECT_EQ(gl->drawCalls(), c.second.drawCallCount()) << "a call for each layer";
         const std::vector<std::uint8_t> whole = gl->readPixels(size);
         EXPECT_TRUE(partial == whole);
         gl->draw(c.first);

@@ -155,22 +155,27 @@ void GlRenderer::uploadAtlas(const RenderQueue& queue) {
                  GL_UNSIGNED_BYTE, font->atlas().data());
 }
 
-void GlRenderer::uploadBatches(const RenderQueue& queue) {
+void GlRenderer::prepareBatches(const RenderQueue& queue) {
     backdropOf(queue.view(), m_backdropData);
-    const std::pair<const Batch*, const VertexBatch*> batches[] = {
+    const std::pair<Batch*, const VertexBatch*> batches[] = {
         {&m_backdrop, &m_backdropData}, {&m_world, &queue.world()}, {&m_overlay, &queue.overlay()}};
     for (const auto& [batch, data] : batches) {
-        glBindBuffer(GL_ARRAY_BUFFER, batch->vertices);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data->vertices.size() * sizeof(RenderVertex)),
-                     data->vertices.data(), GL_STREAM_DRAW);
+        batch->data = data;
+        batch->uploaded = false;
     }
 }
 
-void GlRenderer::drawBatch(const Batch& batch, std::span<const std::uint32_t> indices,
+void GlRenderer::drawBatch(Batch& batch, std::span<const std::uint32_t> indices,
                            const GlShader& program, const glm::mat4& viewProjection) {
     if (indices.empty())
         return;
+    if (!batch.uploaded) {
+        glBindBuffer(GL_ARRAY_BUFFER, batch.vertices);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(batch.data->vertices.size() * sizeof(RenderVertex)),
+                     batch.data->vertices.data(), GL_STREAM_DRAW);
+        batch.uploaded = true;
+    }
     glUseProgram(program.program());
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
@@ -231,7 +236,7 @@ void GlRenderer::drawFrame(const RenderQueue& queue, const Areas* areas) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_atlas);
     uploadAtlas(queue);
-    uploadBatches(queue);
+    prepareBatches(queue);
     if (areas && kept && baseKept && areas->baseChanged.size() == areas->rects.size())
         drawAreas(queue, *areas);
     else

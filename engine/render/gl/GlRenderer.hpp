@@ -53,6 +53,8 @@ private:
         GLuint vao = 0;
         GLuint vertices = 0;
         GLuint indices = 0;
+        const VertexBatch* data = nullptr; // this frame's vertices
+        bool uploaded = false;             // this frame's vertices are in `vertices`
     };
 
     struct Areas {
@@ -62,11 +64,12 @@ private:
 
     GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop, bool windowKeepsPicture);
     MeshBuffers& meshBuffers(const MeshShape& shape);
-    // The frame's vertices, once for all the areas drawn.
-    void uploadBatches(const RenderQueue& queue);
+    // Hands each batch this frame's vertices, uploaded at its first draw of the frame: once for
+    // all the areas drawn, and not at all when no area reaches the batch.
+    void prepareBatches(const RenderQueue& queue);
     // indices: the batch's own, or the part of them a crop kept.
-    void drawBatch(const Batch& batch, std::span<const std::uint32_t> indices,
-                   const GlShader& program, const glm::mat4& viewProjection);
+    void drawBatch(Batch& batch, std::span<const std::uint32_t> indices, const GlShader& program,
+                   const glm::mat4& viewProjection);
     void drawMeshes(const RenderQueue& queue, const QueueCrop* crop);
     void uploadAtlas(const RenderQueue& queue);
     // areas: null for the whole screen.
