@@ -2,6 +2,7 @@
 
 #include "engine/core/Rotation.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/time/PoseSteps.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -66,12 +67,18 @@ float Animator::sampledTime() const {
 }
 
 double Animator::secondsToNextPose() const {
-    if (!m_clip || !m_clip->stepped() || m_stateTime < m_controller->blendTime())
+    // A clip that is stepped, or still (the rest pose), steps on the pose grid, and so does the
+    // short blend into it; any other clip follows every frame.
+    const bool still = !m_clip || (!m_clip->loop && m_clip->length <= 0.0f);
+    if (!still && !m_clip->stepped())
         return 0.0;
-    const float timeScale = scene().time().timeScale;
-    if (timeScale <= 0.0f)
+    const Time& time = scene().time();
+    if (time.timeScale <= 0.0f)
         return std::numeric_limits<double>::infinity();
-    return (static_cast<double>(m_clip->nextStep(m_stateTime)) - m_stateTime) / timeScale;
+    const double toPose = m_stateTime < m_controller->blendTime()
+                              ? 0.0
+                              : static_cast<double>(m_clip->nextStep(m_stateTime)) - m_stateTime;
+    return secondsToPoseGrid(time.time, toPose) / time.timeScale;
 }
 
 bool Animator::playing() const {

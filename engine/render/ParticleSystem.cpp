@@ -3,6 +3,7 @@
 #include "engine/context/Context.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/RenderQueue.hpp"
+#include "engine/time/PoseSteps.hpp"
 
 namespace engine {
 
@@ -49,9 +50,13 @@ void ParticleSystem::spawn(int count) {
         // A little spread in speed and size keeps a burst from looking like a ring.
         const float speed = m_settings.startSpeed * m_random.range(0.6f, 1.0f);
         const float size = m_settings.startSize * m_random.range(0.7f, 1.0f);
-        m_particles.push_back({origin + dir * m_settings.shapeRadius * m_random.value(),
-                               dir * speed, m_settings.startColor, size, 0.0f,
-                               m_settings.startLifetime});
+        const glm::vec3 start = origin + dir * m_settings.shapeRadius * m_random.value();
+        m_particles.push_back({.start = start,
+                               .velocity = dir * speed,
+                               .color = m_settings.startColor,
+                               .size = size,
+                               .born = scene().time().time,
+                               .lifetime = m_settings.startLifetime});
     }
 }
 
@@ -61,18 +66,29 @@ void ParticleSystem::onUpdate() {
         setUpdating(false);
         return;
     }
-    const float dt = scene().time().deltaTime;
+    const Time& time = scene().time();
+    emitDue(time.deltaTime);
+    pose(time);
+}
+
+void ParticleSystem::pose(const Time& time) {
+    const double rate = m_settings.stepRate;
     for (Particle& p : m_particles) {
-        p.age += dt;
-        p.velocity.y -= m_settings.gravity * dt;
-        p.position += p.velocity * dt;
+        p.age = static_cast<float>(rate > 0.0 ? steppedElapsed(p.born, time.time, rate)
+                                              : time.time - p.born);
+        const glm::vec3 fall(0.0f, -0.5f * m_settings.gravity * p.age * p.age, 0.0f);
+        p.position = p.start + p.velocity * p.age + fall;
     }
     std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    emitDue(dt);
     // A burst whose particles have all gone, with no rate to emit more, shows nothing until its
     // emission ends, which nothing on the screen tells: it asks for no frames.
-    if (!m_particles.empty() || (m_emitting && m_settings.rateOverTime > 0.0f))
+    if (m_particles.empty() && !(m_emitting && m_settings.rateOverTime > 0.0f))
+        return;
+    if (rate <= 0.0)
         scene().requestFrame();
+    else if (time.timeScale > 0.0f)
+        scene().requestFrameIn(secondsToPoseGrid(time.time, secondsToNextStep(time.time, rate)) /
+                               time.timeScale);
 }
 
 void ParticleSystem::emitDue(float dt) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/time/Time.hpp"
 
 #include <glm/glm.hpp>
 
@@ -11,10 +12,10 @@
 namespace engine {
 
 // Round particles thrown out from the object's position in random directions, simulated on
-// game time in the frame loop. A play() emits a burst (and, with a rate, keeps emitting for
-// `duration`, or forever when looping); stop() ends the emission while the live particles run
-// their lives out. A particle's colour is its start colour times the material's main colour;
-// it shrinks and fades towards the end of its life. Drawn as camera-facing discs.
+// game time in the frame loop, every frame or stepped. A play() emits a burst (and, with a rate,
+// keeps emitting for `duration`, or forever when looping); stop() ends the emission while the live
+// particles run their lives out. A particle's colour is its start colour times the material's main
+// colour; it shrinks and fades towards the end of its life. Drawn as camera-facing discs.
 class ParticleSystem final : public Renderer {
 public:
     ParticleSystem();
@@ -31,6 +32,9 @@ public:
         glm::vec4 startColor{1.0f};
         float gravity = 0.0f;     // world units per second squared, pulling towards -y
         float shapeRadius = 0.0f; // particles start inside a ball of this radius
+        // Poses a second on the game clock, on the clock's multiples of 1 / rate like a
+        // stepped tween's (0 follows every frame).
+        float stepRate = 0.0f;
     };
 
     [[nodiscard]] Settings& settings() { return m_settings; }
@@ -54,16 +58,22 @@ protected:
     void emit(RenderQueue& queue, const glm::mat4& world) const override;
 
 private:
+    // Its flight is a function of its age, so that a stepped system can pose it at any time.
     struct Particle {
-        glm::vec3 position;
+        glm::vec3 start;
         glm::vec3 velocity;
         glm::vec4 color;
         float size;
-        float age;
+        double born; // game time
         float lifetime;
+        float age = 0.0f; // as shown
+        glm::vec3 position = start;
     };
 
     void spawn(int count);
+    // Poses the particles at the frame's time, drops those whose life is over, and asks for the
+    // frame that shows the next pose.
+    void pose(const Time& time);
     // The rate emission of the frame, until the end of the duration.
     void emitDue(float dt);
 

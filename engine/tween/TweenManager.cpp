@@ -262,9 +262,10 @@ double TweenManager::secondsUntilDue(const Time& time) const {
         if (!e->isCall && e->stepRate <= 0.0f)
             return 0.0;
         double left = std::max(0.0, e->duration - e->elapsed);
-        if (!e->isCall)
-            left = std::min(
-                left, secondsToNextStep(e->unscaled ? time.unscaledTime : time.time, e->stepRate));
+        if (!e->isCall) {
+            const double now = e->unscaled ? time.unscaledTime : time.time;
+            left = secondsToPoseGrid(now, std::min(left, secondsToNextStep(now, e->stepRate)));
+        }
         if (e->unscaled)
             soonest = std::min(soonest, left);
         else if (time.timeScale > 0.0f)

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/TrailRenderer.hpp"
+#include "engine/time/PoseSteps.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
@@ -82,9 +83,20 @@ const glm::vec3& Number::RestingPosition() const {
 void Number::MoveTowardsRest(const glm::vec2& lift, float scale) {
     auto& tweens = scene().tweens();
     const glm::vec3& rest = RestingPosition();
-    tweens.moveYTo(object(), rest.y + lift.x, kSelectTime);
-    tweens.moveZTo(object(), rest.z + lift.y, kSelectTime);
-    tweens.scaleTo(object(), glm::vec3(scale), kSelectTime);
+    // Posed on the pose grid, with the tile's beat and sparkles: a drag draws in its frames.
+    const auto rate = static_cast<float>(engine::kPoseGridRate);
+    tweens.moveYTo(object(), rest.y + lift.x, kSelectTime).setStepRate(rate);
+    tweens.moveZTo(object(), rest.z + lift.y, kSelectTime).setStepRate(rate);
+    // The trail marks falls and tumbles. This small move stays inside the tile's body, where
+    // its ribbon would only ask for frames that show nothing: it starts afresh when the last
+    // move has ended.
+    trailRenderer->setEmitting(false);
+    tweens.scaleTo(object(), glm::vec3(scale), kSelectTime).setStepRate(rate).onComplete([this] {
+        if (scene().tweens().activeCount(object()) != 0)
+            return;
+        trailRenderer->clear();
+        trailRenderer->setEmitting(true);
+    });
 }
 
 void Number::SelectNumber() {

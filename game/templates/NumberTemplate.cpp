@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/TrailRenderer.hpp"
+#include "engine/time/PoseSteps.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -22,9 +23,10 @@ constexpr glm::vec3 kBodySize{1.0f, 1.0f, 0.45f};
 constexpr float kShakeTime = 0.35f;
 // A tile that joins the chain beats once, gently, and then holds still, so a finger held on a
 // chain costs no frames. The beat grows and shrinks the tile by 3 %: its outline moves at most
-// about a pixel (a 58 px tile at 540 x 960), so a pose a little over a pixel apart, 8 a second,
-// shows all of it; more poses would redraw the tile for moves under a pixel.
-constexpr float kPulseRate = 8.0f;
+// about a pixel (a 58 px tile at 540 x 960), so a pose a little over a pixel apart, 7.5 a second,
+// shows all of it; more poses would redraw the tile for moves under a pixel. A quarter of the
+// pose grid's rate, its steps fall on the grid evenly.
+constexpr float kPulseRate = static_cast<float>(engine::kPoseGridRate) / 4.0f;
 
 engine::AnimatorController tileAnimation() {
     engine::AnimatorController controller("State");
@@ -123,6 +125,8 @@ void NumberTemplate::Build(engine::SceneObject& root) {
     number.meshRenderer = &body;
     number.animator = root.getComponent<engine::Animator>();
     number.selectedParticle = &addBurst(root, "SelectedParticle", 8, 1.5f, 0.1f);
+    // Its slow sparkles step with the tile's rise, in the frames of the pose grid.
+    number.selectedParticle->settings().stepRate = static_cast<float>(engine::kPoseGridRate);
     number.explosionParticles = {&addBurst(root, "Explosion", 18, 4.0f, 0.16f),
                                  &addBurst(root, "Sparks", 10, 6.0f, 0.08f)};
     number.outline = &outline;

@@ -1,6 +1,7 @@
 #include "engine/render/Animator.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/time/PoseSteps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,10 @@ TEST_F(AnimatorTest, ListedStepsStepThePoseThereAndSleepBetween) {
         if (std::isinf(s.idle)) {
             EXPECT_EQ(scene.secondsUntilNextFrame(), s.idle);
         } else {
-            EXPECT_NEAR(scene.secondsUntilNextFrame(), s.idle, 1e-4);
+            // The frame for the step comes at the pose grid's first tick from it.
+            EXPECT_NEAR(scene.secondsUntilNextFrame(), secondsToPoseGrid(scene.time().time, s.idle),
+                        1e-4);
+            EXPECT_LT(scene.secondsUntilNextFrame(), s.idle + 1.0 / kPoseGridRate);
         }
     }
 }

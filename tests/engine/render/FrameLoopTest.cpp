@@ -9,10 +9,13 @@
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/time/Clock.hpp"
+#include "engine/time/PoseSteps.hpp"
+#include "engine/tween/Ease.hpp"
 #include "engine/tween/TweenManager.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -153,17 +156,20 @@ TEST_F(FrameLoopTest, IdlesUntilTheNextTimerOnlyWhileNothingMoves) {
     }
 }
 
-// A clock that lets exactly the time pass that the loop said it may sleep, as the desktop does.
+// A clock that lets the time pass that the loop said it may sleep, as the desktop does, and
+// wakes `late` seconds after it, as a real sleep does.
 class SleepingClock final : public Clock {
 public:
-    explicit SleepingClock(const FrameLoop*& loop) : m_loop(&loop) {}
+    explicit SleepingClock(const FrameLoop*& loop, float late = 0.0f)
+        : m_loop(&loop), m_late(late) {}
     float tick() override {
         const double idle = *m_loop ? (*m_loop)->idleFor() : 0.0;
-        return idle > 0.0 && idle < 1e9 ? static_cast<float>(idle) : 1.0f / 60.0f;
+        return idle > 0.0 && idle < 1e9 ? static_cast<float>(idle) + m_late : 1.0f / 60.0f;
     }
 
 private:
     const FrameLoop** m_loop;
+    float m_late;
 };
 
 TEST_F(FrameLoopTest, ASleepingLoopEndsAWaitOfTwoSecondsAfterTwoSeconds) {
@@ -177,6 +183,49 @@ TEST_F(FrameLoopTest, ASleepingLoopEndsAWaitOfTwoSecondsAfterTwoSeconds) {
     l.step({540, 960});
     EXPECT_NEAR(waiter.resumedAt, 2.0, 1e-5) << "one frame of 1/60 s, then one sleep";
     EXPECT_EQ(l.framesRun(), 2);
+}
+
+// A tween at 8 poses a second, a figure stepping at uneven times and slow sparkles, each started
+// at a time of its own, change the picture only on the pose grid's ticks: together they draw no
+// more frames than the grid has.
+TEST_F(FrameLoopTest, SteppedMotionsOfEveryKindDrawOnlyOnThePoseGrid) {
+    const FrameLoop* current = nullptr;
+    SleepingClock sleeper(current, 0.001f);
+    FrameLoop l(scene, sleeper, renderer, backend);
+    current = &l;
+    l.step({540, 960});
+    scene.tweens().moveTo(*tile, {5, 0, 0}, 3.0f).setEase(easeLinear).setStepRate(8.0f);
+    l.step({540, 960});
+    SceneObject& figure = scene.createObject("figure");
+    figure.addComponent<MeshRenderer>();
+    figure.addComponent<Animator>().setController(
+        AnimatorController().addState(0, {[](float t) {
+                                              return Pose{{0, t, 0}};
+                                          },
+                                          1.0f,
+                                          true,
+                                          0.0f,
+                                          {0.0f, 0.07f, 0.4f}}));
+    l.step({540, 960});
+    auto& sparkles = scene.createObject("sparkles").addComponent<ParticleSystem>();
+    sparkles.settings().startLifetime = 3.0f;
+    sparkles.settings().stepRate = 30.0f;
+    sparkles.play();
+    l.step({540, 960}); // draws them where they start
+
+    int drawn = 0;
+    const double start = scene.time().time;
+    while (scene.time().time < 2.5) {
+        if (!l.step({540, 960}))
+            continue;
+        ++drawn;
+        const double t = scene.time().time;
+        const double sinceTick = t - std::floor(t * kPoseGridRate + 1e-6) / kPoseGridRate;
+        EXPECT_LT(sinceTick, 0.0015) << "a frame drawn at " << t;
+    }
+    // The sparkles move at every tick.
+    const double ticks = (scene.time().time - start) * kPoseGridRate;
+    EXPECT_NEAR(drawn, ticks, 1.0);
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "engine/render/ParticleSystem.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderQueue.hpp"
+#include "engine/render/SceneRenderer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -41,6 +46,33 @@ TEST_F(ParticleSystemTest, BurstLivesItsLifetime) {
         << "with nothing left in flight and no rate, nothing is left to draw";
     advance(0.5f);
     EXPECT_FALSE(p.isPlaying());
+}
+
+// Stepped at 10 poses a second, a burst's picture changes only at its steps, and the loop
+// sleeps until the next one; it still dies at the end of its lifetime.
+TEST_F(ParticleSystemTest, ASteppedBurstMovesOnlyOnItsSteps) {
+    scene.createObject("camera").addComponent<Camera>().transform().setPosition({0, 0, -10});
+    ParticleSystem& p = make(6, 0.0f, false);
+    p.settings().stepRate = 10.0f;
+    const SceneRenderer renderer{nullptr};
+    RenderQueue last;
+    RenderQueue now;
+    p.play();
+    renderer.build(scene, {540, 960}, last);
+    std::vector<int> changedAt;
+    for (int frame = 1; frame <= 36; ++frame) {
+        scene.frame(1.0f / 60.0f);
+        renderer.build(scene, {540, 960}, now);
+        if (!(now == last))
+            changedAt.push_back(frame);
+        std::swap(now, last);
+        if (frame == 3) {
+            EXPECT_NEAR(scene.secondsUntilNextFrame(), 0.05, 1e-4) << "asleep until 0.1 s";
+        }
+    }
+    const std::vector<int> steps{6, 12, 18, 24, 30};
+    EXPECT_EQ(changedAt, steps) << "the last step at 0.5 s ends the half second's life";
+    EXPECT_EQ(p.particleCount(), 0);
 }
 
 TEST_F(ParticleSystemTest, StopEndsEmissionButLetsLiveParticlesFinish) {

@@ -13,6 +13,7 @@
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "tests/game/GameFixture.hpp"
@@ -58,6 +59,25 @@ TEST_F(NumberTest, SelectRisesTowardsThePlayerAndUnselectSettlesOnTheCell) {
     EXPECT_EQ(n->animator->getInteger("State"), Number::kStateRest);
     EXPECT_LT(glm::distance(n->transform().position(), rest), 1e-4f);
     EXPECT_NEAR(n->transform().localScale().x, Number::kRestingScale, 1e-4f);
+}
+
+// The trail marks a fall; the rise and return of a selected tile, hidden inside the tile's
+// body, leave none.
+TEST_F(NumberTest, OnlyAFallLeavesATrailNotTheRiseOfASelectedTile) {
+    Number* n = tile({2, 3});
+    const auto pointsWhile = [&](auto move) {
+        move();
+        int most = 0;
+        for (int i = 0; i < 12; ++i) {
+            advance(1.0 / 60.0);
+            most = std::max(most, n->trailRenderer->pointCount());
+        }
+        return most;
+    };
+    EXPECT_EQ(pointsWhile([&] { n->SelectNumber(); }), 0);
+    EXPECT_EQ(pointsWhile([&] { n->UnSelectNumber(); }), 0);
+    const glm::vec3 below = n->transform().position() - glm::vec3(0, 1, 0);
+    EXPECT_GT(pointsWhile([&] { scene().tweens().moveTo(n->object(), below, 0.15f); }), 1);
 }
 
 // Every release unselects the whole board: a tile that is off its rest in any way goes back,
