@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.hpp"
 
 #include "engine/render/Font.hpp"
+#include "engine/render/ShapeRuns.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -153,10 +154,12 @@ std::span<const std::uint32_t> RenderQueue::overWorldIndices() const {
 }
 
 int RenderQueue::drawCallCount() const {
-    // The backdrop, one instanced call per body shape, each layer of the world batch that holds
-    // quads, and the overlay.
-    return 1 + static_cast<int>(m_meshes.size()) + (baseWorldIndices().empty() ? 0 : 1) +
-           (overWorldIndices().empty() ? 0 : 1) + (m_overlay.empty() ? 0 : 1);
+    // The backdrop, one instanced call per body shape, and in each layer of the world batch and
+    // in the overlay one call for each run of quads of one shape mode.
+    return 1 + static_cast<int>(m_meshes.size()) +
+           shapeRunCount(m_world.vertices, baseWorldIndices()) +
+           shapeRunCount(m_world.vertices, overWorldIndices()) +
+           shapeRunCount(m_overlay.vertices, m_overlay.indices);
 }
 
 bool RenderQueue::operator==(const RenderQueue& other) const {

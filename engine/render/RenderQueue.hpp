@@ -84,8 +84,9 @@ struct RenderView {
 
 // One frame's draw lists, built headless from the scene and handed to a backend: solid bodies
 // grouped by shape, see-through world items sorted back to front into one batch, and the
-// screen overlay (UI) in drawing order. A backend issues one call per mesh shape plus one per
-// non-empty batch (and one for the backdrop); the world batch may take one call for each layer.
+// screen overlay (UI) in drawing order. A backend issues one call per mesh shape and one for
+// the backdrop; a batch may take one call for each run of quads of one shape mode (ShapeRuns),
+// the world batch in each of its layers.
 class RenderQueue {
 public:
     enum class Layer { World, Overlay };

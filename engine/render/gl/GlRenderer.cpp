@@ -3,6 +3,7 @@
 #include "engine/render/Font.hpp"
 #include "engine/render/MeshGeometry.hpp"
 #include "engine/render/PixelRect.hpp"
+#include "engine/render/ShapeRuns.hpp"
 #include "engine/render/gl/ShaderSources.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -41,20 +43,26 @@ PixelRect wholeOf(glm::ivec2 size) {
 std::unique_ptr<GlRenderer> GlRenderer::create(bool windowKeepsPicture) {
     std::optional<GlShader> mesh =
         GlShader::build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-    std::optional<GlShader> shape =
-        mesh ? GlShader::build("shape", shaders::kShapeVertex, shaders::kShapeFragment)
-             : std::nullopt;
-    std::optional<GlShader> backdrop =
-        shape ? GlShader::build("backdrop", shaders::kShapeVertex, shaders::kBackdropFragment)
-              : std::nullopt;
-    if (!backdrop)
+    if (!mesh)
         return nullptr;
-    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(*mesh), std::move(*shape),
-                                                      std::move(*backdrop), windowKeepsPicture));
+    // In the order of ShapeMode.
+    const std::pair<const char*, const char*> fills[] = {
+        {"solid", shaders::kSolidFragment},
+        {"rounded rectangle", shaders::kRoundedRectFragment},
+        {"glyph", shaders::kGlyphFragment}};
+    std::vector<GlShader> shapes;
+    for (const auto& [name, fragment] : fills) {
+        std::optional<GlShader> shape = GlShader::build(name, shaders::kShapeVertex, fragment);
+        if (!shape)
+            return nullptr;
+        shapes.push_back(std::move(*shape));
+    }
+    return std::unique_ptr<GlRenderer>(
+        new GlRenderer(std::move(*mesh), std::move(shapes), windowKeepsPicture));
 }
 
-GlRenderer::GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop, bool windowKeepsPicture)
-    : m_mesh(std::move(mesh)), m_shape(std::move(shape)), m_backdropShader(std::move(backdrop)),
+GlRenderer::GlRenderer(GlShader mesh, std::vector<GlShader> shapes, bool windowKeepsPicture)
+    : m_mesh(std::move(mesh)), m_shapes(std::move(shapes)),
       m_windowKeepsPicture(windowKeepsPicture) {
     for (Batch* b : {&m_backdrop, &m_world, &m_overlay}) {
         glGenVertexArrays(1, &b->vao);
@@ -166,7 +174,7 @@ void GlRenderer::prepareBatches(const RenderQueue& queue) {
 }
 
 void GlRenderer::drawBatch(Batch& batch, std::span<const std::uint32_t> indices,
-                           const GlShader& program, const glm::mat4& viewProjection) {
+                           const glm::mat4& viewProjection) {
     if (indices.empty())
         return;
     if (!batch.uploaded) {
@@ -176,17 +184,22 @@ void GlRenderer::drawBatch(Batch& batch, std::span<const std::uint32_t> indices,
                      batch.data->vertices.data(), GL_STREAM_DRAW);
         batch.uploaded = true;
     }
-    glUseProgram(program.program());
-    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform1i(program.uniform("uAtlas"), 0);
     glBindVertexArray(batch.vao);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++m_drawCalls;
+    forEachShapeRun(batch.data->vertices, indices, [&](const ShapeRun& run) {
+        const GlShader& program = m_shapes.at(static_cast<std::size_t>(run.mode));
+        glUseProgram(program.program());
+        glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
+        if (run.mode == ShapeMode::Glyph)
+            glUniform1i(program.uniform("uAtlas"), 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.first * sizeof(std::uint32_t)));
+        ++m_drawCalls;
+    });
 }
 
 void GlRenderer::drawMeshes(const RenderQueue& queue, const QueueCrop* crop) {
@@ -343,7 +356,7 @@ void GlRenderer::drawBase(const RenderQueue& queue, const QueueCrop* crop) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    drawBatch(m_backdrop, m_backdropData.indices, m_backdropShader, glm::mat4(1.0f));
+    drawBatch(m_backdrop, m_backdropData.indices, glm::mat4(1.0f));
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -360,7 +373,7 @@ void GlRenderer::drawBase(const RenderQueue& queue, const QueueCrop* crop) {
 
     glDepthMask(GL_FALSE);
     drawBatch(m_world, crop ? std::span(crop->baseWorldIndices()) : queue.baseWorldIndices(),
-              m_shape, view.viewProjection);
+              view.viewProjection);
     glDepthMask(GL_TRUE);
 }
 
@@ -372,13 +385,13 @@ void GlRenderer::drawOver(const RenderQueue& queue, const QueueCrop* crop) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     drawBatch(m_world, crop ? std::span(crop->overWorldIndices()) : queue.overWorldIndices(),
-              m_shape, view.viewProjection);
+              view.viewProjection);
 
     glDisable(GL_DEPTH_TEST);
     const glm::vec2 screen = view.screen;
     drawBatch(m_overlay,
               crop ? std::span(crop->overlayIndices()) : std::span(queue.overlay().indices),
-              m_shape, glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+              glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
     glDepthMask(GL_TRUE);
 }
 

@@ -62,13 +62,15 @@ private:
         std::span<const bool> baseChanged;
     };
 
-    GlRenderer(GlShader mesh, GlShader shape, GlShader backdrop, bool windowKeepsPicture);
+    // shapes: the programs that fill quads, in the order of ShapeMode.
+    GlRenderer(GlShader mesh, std::vector<GlShader> shapes, bool windowKeepsPicture);
     MeshBuffers& meshBuffers(const MeshShape& shape);
     // Hands each batch this frame's vertices, uploaded at its first draw of the frame: once for
     // all the areas drawn, and not at all when no area reaches the batch.
     void prepareBatches(const RenderQueue& queue);
-    // indices: the batch's own, or the part of them a crop kept.
-    void drawBatch(Batch& batch, std::span<const std::uint32_t> indices, const GlShader& program,
+    // indices: the batch's own, or the part of them a crop kept. One call for each run of
+    // quads of one shape mode, with that mode's program.
+    void drawBatch(Batch& batch, std::span<const std::uint32_t> indices,
                    const glm::mat4& viewProjection);
     void drawMeshes(const RenderQueue& queue, const QueueCrop* crop);
     void uploadAtlas(const RenderQueue& queue);
@@ -88,8 +90,7 @@ private:
     void drawOver(const RenderQueue& queue, const QueueCrop* crop);
 
     GlShader m_mesh;
-    GlShader m_shape;
-    GlShader m_backdropShader;
+    std::vector<GlShader> m_shapes;
     std::vector<MeshBuffers> m_meshBuffers;
     Batch m_backdrop;
     Batch m_world;

@@ -63,8 +63,10 @@ void main() {
 }
 )";
 
-// Flat quads: solid colour, analytic rounded rectangles (circles, rims, soft shadows) and
-// distance-field glyphs, anti-aliased by screen-space derivatives.
+// Flat quads, filled by one program for each shape mode: solid colour, analytic rounded
+// rectangles (circles, rims, soft shadows) and distance-field glyphs, anti-aliased by
+// screen-space derivatives. One program for all three would cost every pixel all three under a
+// software rasteriser, which runs both sides of a branch.
 inline constexpr const char* kShapeVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aLocal;
@@ -85,39 +87,44 @@ void main() {
 }
 )";
 
-inline constexpr const char* kShapeFragment = R"(#version 300 es
+inline constexpr const char* kRoundedRectFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vLocal;
 in vec4 vColor;
 in vec4 vShape;
 in vec2 vStyle;
-uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    float alpha = 1.0;
-    if (vStyle.x > 1.5) {
-        float d = texture(uAtlas, vLocal).r;
-        float w = max(fwidth(d) * 0.7, 0.002);
-        alpha = smoothstep(0.5 - w, 0.5 + w, d);
-    } else if (vStyle.x > 0.5) {
-        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-        // At least a pixel: on the shape's inner diagonals, where the nearest side changes, a
-        // step right and a step up both keep d, fwidth(d) is 0 there, and smoothstep over an
-        // empty range would leave a seam of uncovered pixels.
-        float pixel = max(fwidth(vLocal.x), fwidth(vLocal.y));
-        float aa = max(fwidth(d), pixel);
-        float edge = 0.5 * max(vShape.w, aa);
-        alpha = 1.0 - smoothstep(-edge, edge, d);
-        if (vStyle.y > 0.0)
-            alpha *= smoothstep(-edge, edge, d + vStyle.y);
-    }
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    // At least a pixel: on the shape's inner diagonals, where the nearest side changes, a step
+    // right and a step up both keep d, fwidth(d) is 0 there, and smoothstep over an empty range
+    // would leave a seam of uncovered pixels.
+    float pixel = max(fwidth(vLocal.x), fwidth(vLocal.y));
+    float aa = max(fwidth(d), pixel);
+    float edge = 0.5 * max(vShape.w, aa);
+    float alpha = 1.0 - smoothstep(-edge, edge, d);
+    if (vStyle.y > 0.0)
+        alpha *= smoothstep(-edge, edge, d + vStyle.y);
     fragColor = vec4(vColor.rgb, alpha * vColor.a);
 }
 )";
 
-// The backdrop: vertex colours only, the cheapest fill for the whole screen.
-inline constexpr const char* kBackdropFragment = R"(#version 300 es
+inline constexpr const char* kGlyphFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vLocal;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    float d = texture(uAtlas, vLocal).r;
+    float w = max(fwidth(d) * 0.7, 0.002);
+    fragColor = vec4(vColor.rgb, smoothstep(0.5 - w, 0.5 + w, d) * vColor.a);
+}
+)";
+
+// Vertex colours only: solid quads and the backdrop, the cheapest fill for the whole screen.
+inline constexpr const char* kSolidFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColor;
 out vec4 fragColor;
