@@ -1,5 +1,7 @@
 #include "engine/render/AnimatorController.hpp"
 
+#include "engine/time/PoseSteps.hpp"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -7,9 +9,7 @@
 namespace engine {
 
 namespace {
-// Slack for a frame woken at a step: a thousandth of a step of a rate, a tenth of a
-// millisecond of listed steps.
-constexpr float kRateSlack = 1e-3f;
+// Slack for a frame woken at one of the listed steps: a tenth of a millisecond.
 constexpr float kTimeSlack = 1e-4f;
 } // namespace
 
@@ -36,13 +36,14 @@ float AnimationClip::stepAt(float seconds) const {
         const auto [round, step] = roundAndStep(seconds);
         return round + stepTimes[step];
     }
-    return sampleRate > 0.0f ? std::floor(seconds * sampleRate + kRateSlack) / sampleRate : seconds;
+    return sampleRate > 0.0f ? static_cast<float>(steppedElapsed(0.0, seconds, sampleRate))
+                             : seconds;
 }
 
 float AnimationClip::nextStep(float seconds) const {
     assert(stepped() && "AnimationClip::nextStep: the clip follows every frame");
     if (stepTimes.empty())
-        return (std::floor(seconds * sampleRate + kRateSlack) + 1.0f) / sampleRate;
+        return seconds + static_cast<float>(secondsToNextStep(seconds, sampleRate));
     const auto [round, step] = roundAndStep(seconds);
     if (step + 1 < stepTimes.size())
         return round + stepTimes[step + 1];

@@ -35,6 +35,12 @@ struct TweenManager::Impl {
         std::optional<AnimationCurve> curve;
         std::function<void(float)> apply;
         std::function<void()> onComplete;
+
+        // The clock the entry runs on, now and when it was made.
+        [[nodiscard]] double now(const Time& time) const {
+            return unscaled ? time.unscaledTime : time.time;
+        }
+        [[nodiscard]] double start() const { return unscaled ? createdAtUnscaled : createdAt; }
     };
 
     // Slots keep their addresses and are reused; `order` lists the live ones oldest first, so
@@ -263,7 +269,7 @@ double TweenManager::secondsUntilDue(const Time& time) const {
             return 0.0;
         double left = std::max(0.0, e->duration - e->elapsed);
         if (!e->isCall) {
-            const double now = e->unscaled ? time.unscaledTime : time.time;
+            const double now = e->now(time);
             left = secondsToPoseGrid(now, std::min(left, secondsToNextStep(now, e->stepRate)));
         }
         if (e->unscaled)
@@ -287,10 +293,7 @@ void TweenManager::update(const Time& time) {
         if (!e.isCall) {
             // A stepped tween shows the pose of the last step it passed.
             const double shown =
-                e.stepRate > 0.0f
-                    ? steppedElapsed(e.unscaled ? e.createdAtUnscaled : e.createdAt,
-                                     e.unscaled ? time.unscaledTime : time.time, e.stepRate)
-                    : e.elapsed;
+                e.stepRate > 0.0f ? steppedElapsed(e.start(), e.now(time), e.stepRate) : e.elapsed;
             const float t = done ? 1.0f : static_cast<float>(shown / e.duration);
             e.apply(e.curve ? e.curve->evaluate(t) : (done ? 1.0f : e.ease(t)));
         }

@@ -113,14 +113,15 @@ TEST_P(GlRendererTest, RedrawingTheChangedAreaMatchesAWholeRedraw) {
         for (const PixelRect& area : *areas)
             pixels += area.width * area.height;
         EXPECT_LT(pixels, size.x * size.y / 2) << "a part of the screen";
-        if (c.baseChanged)
+        if (c.baseChanged) {
             for (const bool base : changed.baseChanged())
                 EXPECT_EQ(base, *c.baseChanged);
+        }
         gl->draw(c.first);
         gl->drawChanged(c.second, *areas, changed.baseChanged());
         const std::vector<std::uint8_t> partial = gl->readPixels(size);
         gl->draw(c.second);
-        EXPECT_EQ(gl->drawCalls(), c.second.drawCallCount()) << "a call for each layer";
+        EXPECT_EQ(gl->drawCalls(), c.second.drawCallCount()) << "a call for each run of each layer";
         const std::vector<std::uint8_t> whole = gl->readPixels(size);
         EXPECT_TRUE(partial == whole);
         gl->draw(c.first);

@@ -25,7 +25,6 @@ public:
     // drawn into it; after a new size it holds nothing yet, and is bound for drawing.
     bool resize(glm::ivec2 size);
     [[nodiscard]] GLuint framebuffer() const { return m_framebuffer; }
-    [[nodiscard]] glm::ivec2 size() const { return m_size; }
 
     // Copies the areas from one framebuffer to the same places of another (0: the window's
     // back buffer), outside any scissor, and leaves the destination bound for drawing.

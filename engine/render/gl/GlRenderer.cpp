@@ -35,6 +35,14 @@ void backdropOf(const RenderView& view, VertexBatch& b) {
     b.indices = {0, 1, 2, 0, 2, 3};
 }
 
+// See-through drawing over what is there, behind the bodies' depth.
+void blendTestingDepth() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
 PixelRect wholeOf(glm::ivec2 size) {
     return {0, 0, size.x, size.y};
 }
@@ -358,10 +366,7 @@ void GlRenderer::drawBase(const RenderQueue& queue, const QueueCrop* crop) {
     glDepthMask(GL_FALSE);
     drawBatch(m_backdrop, m_backdropData.indices, glm::mat4(1.0f));
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    blendTestingDepth();
     glDepthMask(GL_TRUE);
     // Bodies are wound counter-clockwise seen from outside in a right-handed sense; the view
     // looks along +z with y up, so their front faces reach the screen clockwise.
@@ -379,10 +384,7 @@ void GlRenderer::drawBase(const RenderQueue& queue, const QueueCrop* crop) {
 
 void GlRenderer::drawOver(const RenderQueue& queue, const QueueCrop* crop) {
     const RenderView& view = queue.view();
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    blendTestingDepth();
     glDepthMask(GL_FALSE);
     drawBatch(m_world, crop ? std::span(crop->overWorldIndices()) : queue.overWorldIndices(),
               view.viewProjection);
